@@ -1,0 +1,45 @@
+#include "platform/Platform.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+class StandardErrorDialogs final : public Dialogs {
+ public:
+  void ShowMessage(const QString& text) override {
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+  }
+  bool AskYesNo(const QString& text) override {
+    std::fprintf(stderr, "%s (Ne)\n", text.toUtf8().constData());
+    return false;
+  }
+  bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+  void Beep() override {}
+};
+
+class SystemClock final : public Clock {
+ public:
+  QDateTime LocalNow() const override { return QDateTime::currentDateTime(); }
+  QDateTime UtcNow() const override { return QDateTime::currentDateTimeUtc(); }
+};
+
+StandardErrorDialogs defaultDialogs;
+SystemClock systemClock;
+Dialogs* installedDialogs = &defaultDialogs;
+Clock* installedClock = &systemClock;
+
+}  // namespace
+
+Dialogs& CurrentDialogs() { return *installedDialogs; }
+Clock& CurrentClock() { return *installedClock; }
+
+ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(installedDialogs) {
+  installedDialogs = &dialogs;
+}
+ScopedDialogs::~ScopedDialogs() { installedDialogs = previous_; }
+
+ScopedClock::ScopedClock(Clock& clock) : previous_(installedClock) { installedClock = &clock; }
+ScopedClock::~ScopedClock() { installedClock = previous_; }
+
+}  // namespace platform

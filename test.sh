@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in build/ and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source ./setup.sh
+kolvex_install_missing
+kolvex_build build
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j2 --timeout 600
