@@ -12,9 +12,15 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint16_t kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Cuts toward zero to a 32-bit integer, as the formulas of the calendar expect.
-std::int32_t Trunc(long double x) { return static_cast<std::int32_t>(x); }
-long double Int(long double x) { return std::trunc(x); }
-long double Frac(long double x) { return x - std::trunc(x); }
+std::int32_t Trunc(long double x) {
+  return static_cast<std::int32_t>(x);
+}
+long double Int(long double x) {
+  return std::trunc(x);
+}
+long double Frac(long double x) {
+  return x - std::trunc(x);
+}
 
 long double CenturyYear(long double epoch) {
   const long double y = Int(epoch * 0.001L);
@@ -29,8 +35,7 @@ long double ModuloL(long double x, long double m) {
 // Greenwich mean sidereal angle for 0 h UT of jd0 plus the day fraction ut.
 double Sidereal(long double jd0, long double ut) {
   const long double tu = (jd0 - 2451545.0L) * (1.0L / 36525.0L);
-  const long double g =
-      24110.54841L + tu * (8640184.812866L + tu * (0.093104L - tu * 6.2e-6L));
+  const long double g = 24110.54841L + tu * (8640184.812866L + tu * (0.093104L - tu * 6.2e-6L));
   return static_cast<double>(ModuloL(g + 86636.555366976L * ut, 86400.0L) * kTwoPi *
                              (1.0L / 86400.0L));
 }
@@ -41,7 +46,9 @@ std::string TwoDigits(int n) {
   return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
-std::string ThreeDigits(int n) { return static_cast<char>('0' + n / 100) + TwoDigits(n % 100); }
+std::string ThreeDigits(int n) {
+  return static_cast<char>('0' + n / 100) + TwoDigits(n % 100);
+}
 
 double JulianDayZero(double year) {
   const long double y = year - 1.0L;
@@ -66,8 +73,7 @@ std::uint16_t DayOfYear(std::uint16_t year, std::uint16_t month, std::uint16_t d
 double DayFraction(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                    std::uint16_t hundredths) {
   return static_cast<double>(
-      (((second + hundredths * 0.01L) * (1.0L / 60) + minute) * (1.0L / 60) + hour) *
-      (1.0L / 24));
+      (((second + hundredths * 0.01L) * (1.0L / 60) + minute) * (1.0L / 60) + hour) * (1.0L / 24));
 }
 
 double SiderealAtEpoch(double epoch) {
@@ -83,7 +89,9 @@ double SiderealAt(double jd) {
   return Sidereal(jd - ut, ut);
 }
 
-double Cube(double x) { return x * x * x; }
+double Cube(double x) {
+  return x * x * x;
+}
 
 double Power(double base, double exponent) {
   if (base <= 0) {
@@ -93,15 +101,25 @@ double Power(double base, double exponent) {
   return static_cast<double>(std::exp(exponent * std::log(static_cast<long double>(base))));
 }
 
-double DegToRad(double degrees) { return degrees * kPi * (1.0 / 180); }
+double DegToRad(double degrees) {
+  return degrees * kPi * (1.0 / 180);
+}
 
-double RadToDeg(double radians) { return radians * 180 * (1.0 / kPi); }
+double RadToDeg(double radians) {
+  return radians * 180 * (1.0 / kPi);
+}
 
-double ArcSine(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
+double ArcSine(double x) {
+  return std::atan(x / std::sqrt(1 - x * x));
+}
 
-double Modulo(double x, double m) { return static_cast<double>(ModuloL(x, m)); }
+double Modulo(double x, double m) {
+  return static_cast<double>(ModuloL(x, m));
+}
 
-double Reduce2Pi(double angle) { return Modulo(angle, kTwoPi); }
+double Reduce2Pi(double angle) {
+  return Modulo(angle, kTwoPi);
+}
 
 double ArcTanQuadrant(double y, double x) {
   if (x == 0) return y > 0 ? kPi / 2 : 3 * kPi / 2;
@@ -109,11 +127,17 @@ double ArcTanQuadrant(double y, double x) {
   return std::atan(y / x) + kPi;
 }
 
-double Dot3(TSatVector a, TSatVector b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Dot3(TSatVector a, TSatVector b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
-void SetMagnitude(TSatVector& v) { v.w = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+void SetMagnitude(TSatVector& v) {
+  v.w = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
-double MaxReal(double a, double b) { return a > b ? a : b; }
+double MaxReal(double a, double b) {
+  return a > b ? a : b;
+}
 
 std::string JulianToDateText(double jd) {
   const std::int32_t z = Trunc(jd + 0.5L);
@@ -131,11 +155,10 @@ std::string JulianToDateText(double jd) {
   const long month = e < 13.5L ? std::lround(e - 1) : std::lround(e - 13);
   const long double year = month > 2.5 ? c - 4716 : c - 4715;
   const std::int32_t dayNumber = Trunc(day);
-  const std::string dayText =
-      dayNumber < 10 ? " " + std::string(1, static_cast<char>('0' + dayNumber))
-                     : TwoDigits(dayNumber);
-  return dayText + "." + TwoDigits(static_cast<int>(month)) + "." +
-         TwoDigits(Trunc(year) % 100);
+  const std::string dayText = dayNumber < 10
+                                  ? " " + std::string(1, static_cast<char>('0' + dayNumber))
+                                  : TwoDigits(dayNumber);
+  return dayText + "." + TwoDigits(static_cast<int>(month)) + "." + TwoDigits(Trunc(year) % 100);
 }
 
 std::string JulianToTimeText(double jd) {

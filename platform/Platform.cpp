@@ -24,22 +24,49 @@ class SystemClock final : public Clock {
   QDateTime UtcNow() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
+class NoStatusLine final : public StatusLine {
+ public:
+  void SetPanelText(int, const QString&) override {}
+};
+
 StandardErrorDialogs defaultDialogs;
+NoStatusLine noStatusLine;
+StatusLine* installedStatusLine = &noStatusLine;
 SystemClock systemClock;
 Dialogs* installedDialogs = &defaultDialogs;
 Clock* installedClock = &systemClock;
 
 }  // namespace
 
-Dialogs& CurrentDialogs() { return *installedDialogs; }
-Clock& CurrentClock() { return *installedClock; }
+Dialogs& CurrentDialogs() {
+  return *installedDialogs;
+}
+Clock& CurrentClock() {
+  return *installedClock;
+}
+StatusLine& CurrentStatusLine() {
+  return *installedStatusLine;
+}
 
 ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(installedDialogs) {
   installedDialogs = &dialogs;
 }
-ScopedDialogs::~ScopedDialogs() { installedDialogs = previous_; }
+ScopedDialogs::~ScopedDialogs() {
+  installedDialogs = previous_;
+}
 
-ScopedClock::ScopedClock(Clock& clock) : previous_(installedClock) { installedClock = &clock; }
-ScopedClock::~ScopedClock() { installedClock = previous_; }
+ScopedClock::ScopedClock(Clock& clock) : previous_(installedClock) {
+  installedClock = &clock;
+}
+ScopedClock::~ScopedClock() {
+  installedClock = previous_;
+}
+
+ScopedStatusLine::ScopedStatusLine(StatusLine& statusLine) : previous_(installedStatusLine) {
+  installedStatusLine = &statusLine;
+}
+ScopedStatusLine::~ScopedStatusLine() {
+  installedStatusLine = previous_;
+}
 
 }  // namespace platform

@@ -29,10 +29,18 @@ class Clock {
   virtual QDateTime UtcNow() const = 0;    // universal time
 };
 
+// The main window's status line, which loading the settings also writes to.
+class StatusLine {
+ public:
+  virtual ~StatusLine() = default;
+  virtual void SetPanelText(int panel, const QString& text) = 0;  // panel 0 is the first
+};
+
 // The installed implementations; a default that writes messages to standard error,
 // answers No and Cancel, and reads the system clocks is in place until one is installed.
 Dialogs& CurrentDialogs();
 Clock& CurrentClock();
+StatusLine& CurrentStatusLine();  // the default one forgets what it is told
 
 // Installs an implementation for the lifetime of the returned guard (tests, tools, the
 // program's start); the previous one comes back when the guard goes.
@@ -56,6 +64,17 @@ class ScopedClock {
 
  private:
   Clock* previous_;
+};
+
+class ScopedStatusLine {
+ public:
+  explicit ScopedStatusLine(StatusLine& statusLine);
+  ~ScopedStatusLine();
+  ScopedStatusLine(const ScopedStatusLine&) = delete;
+  ScopedStatusLine& operator=(const ScopedStatusLine&) = delete;
+
+ private:
+  StatusLine* previous_;
 };
 
 }  // namespace platform

@@ -106,8 +106,8 @@ TEST(SatMat, DigitDateAndTimeTexts) {
        JulianToTimeText(JulianAt(2026, 5, 31, 8 + 5 / 60.0 + 9.4 / 3600.0)), " 8:05:09"},
       {"time 23:59:59.6 rounds to midnight",
        JulianToTimeText(JulianAt(2026, 5, 31, 24 - 0.4 / 3600.0)), " 0:00:00"},
-      {"date 23:59:59.6 is not rounded",
-       JulianToDateText(JulianAt(2026, 5, 31, 24 - 0.4 / 3600.0)), "31.05.26"},
+      {"date 23:59:59.6 is not rounded", JulianToDateText(JulianAt(2026, 5, 31, 24 - 0.4 / 3600.0)),
+       "31.05.26"},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(c.text, c.expected) << c.name;
