@@ -1,0 +1,66 @@
+// The one settings record of the program: the observer's place, the interval to
+// compute, the options, the ordering of the pass table, the table font, the element
+// file, the selected satellites and the output file name. Every subsystem reads and
+// writes the fields of SatSettings directly; Sat.ini is its stored form (SettingsFile.h).
+// The record checks nothing: values from a hand-edited Sat.ini are kept as read.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// The table font as the core knows it; the windows turn it into a QFont.
+struct FontRecord {
+  QString face = QStringLiteral("Courier New");
+  int points = 10;
+  bool bold = false;
+  bool italic = false;
+};
+
+// Output parameters of the "Tisk" command.
+struct TParTisk {
+  QString Soubor = QStringLiteral("sat.txt");  // output file name, any length
+};
+
+// Field names are the keys of Sat.ini; the defaults are those of a first start.
+struct TSatSettings {
+  QString Misto = QStringLiteral("Trinec");  // place name, at most 16 characters
+  double Sirka = 49.661;                     // latitude magnitude, degrees 0..90
+  std::uint16_t SirkaSJ = 0;                 // 0 north, 1 south
+  double Delka = 18.678;                     // longitude magnitude, degrees 0..180
+  std::uint16_t DelkaVZ = 0;                 // 0 east, 1 west
+  std::int32_t NadmVyska = 350;              // height above sea level, metres 0..8000
+  std::int32_t CasPasmo = 1;                 // local time = GMT + CasPasmo hours, -12..12
+
+  std::int32_t PocDen_den = 12;     // start date, day 1..31 (local time)
+  std::int32_t PocDen_mesic = 10;   // start date, month 1..12
+  std::int32_t PocDen_rok = 1999;   // start date, year with all its digits
+  std::int32_t Pochod_hodina = 18;  // start time, hour 0..23
+  std::int32_t Pochod_minuta = 55;  // start time, minute 0..59
+  std::int32_t DelkaDnu = 1;        // interval, whole days 0..30
+  std::int32_t DelkaHodin = 0;      // interval, further hours 0..500
+  std::int32_t PresnostCasu = 120;  // time precision, seconds (the dialog gives 1..100)
+  std::int32_t Obzor = 5;           // horizon elevation, degrees 0..80
+
+  bool Vypocet = false;    // run the calculation once after start
+  bool Tisk = true;        // offer the output file after a complete run with passes
+  bool Ohlasovat = false;  // announce rises
+  bool Cas = true;         // take the zone, start date and time from the clock at start
+
+  std::int32_t TrideniSat = 0;  // satellite name as 0 first key, 1 second key, 2 unused
+  std::int32_t TrideniPol = 0;  // ordered by 0 rise, 1 set, 2 maximum elevation
+
+  FontRecord TableFont;  // font of the pass table and its header
+
+  QString Soubor = QStringLiteral("Noaa.tle");  // element file, at most 60 characters
+  // Selected satellites in computing order; each entry begins with the satellite's
+  // name and, after a run has found it, holds its combined element text.
+  QStringList Druzice;
+  TParTisk ParTisk;
+};
+
+// Limits on the texts that loading and the dialog keep.
+constexpr int kMistoMaxLength = 16;
+constexpr int kSouborMaxLength = 60;
+
+extern TSatSettings SatSettings;

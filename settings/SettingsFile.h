@@ -1,0 +1,20 @@
+// Sat.ini, the stored form of SatSettings, beside the executable. Loading takes every
+// field from the file (defaults for what is missing); saving writes the whole record
+// to a new file and puts it in place of the old one only when it is complete.
+#pragma once
+
+#include <QString>
+
+// The path of Sat.ini in the executable's folder.
+QString SettingsFilePath();
+
+// Fills SatSettings from the file; a missing file gives the defaults. The messages for
+// an unreadable latitude or longitude go to the installed dialogs, "Ohlašování zapnuto"
+// to the second panel of the installed status line when announcements are on.
+void LoadSettings(const QString& path);
+void LoadSettings();
+
+// Writes SatSettings to the file. On failure shows an error naming the file, leaves the
+// old file as it was and answers false.
+bool SaveSettings(const QString& path);
+bool SaveSettings();

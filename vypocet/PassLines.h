@@ -1,0 +1,39 @@
+// The lines of the pass table: 116 characters each, of which 1..76 are shown and
+// written, 77..96 hold the rise instant and 97..116 the set instant as sort keys.
+// Everything downstream (table view, sorting, announcements, output file) reads these
+// positions, so they stay put whatever the visible fields hold.
+#pragma once
+
+#include <QString>
+
+constexpr int kLineLength = 116;
+constexpr int kVisibleLength = 76;  // characters 1..76 are drawn and written
+constexpr int kRiseKeyIndex = 76;   // 0-based start of the rise key (column 77)
+constexpr int kSetKeyIndex = 96;    // 0-based start of the set key (column 97)
+constexpr int kKeyLength = 20;
+
+// One pass as the search found it. Instants are Julian dates in UT; angles radians.
+struct PassResult {
+  double rise = 0;
+  double set = 0;
+  double azimuthRise = 0;
+  double azimuthSet = 0;
+  double elevationCulmination = 0;
+  double azimuthCulmination = 0;
+};
+
+// The ranges of a satellite that stays up over the whole interval; radians.
+struct NeverSetsRange {
+  double elevationMax = 0;
+  double elevationMin = 0;
+  double azimuthMax = 0;
+  double azimuthMin = 0;
+};
+
+// entry: the satellite's entry of Druzice (its first 20 characters name the line);
+// zoneOffsetDays: CasPasmo / 24, added to the instants for the local date and times.
+QString PassLine(const QString& entry, double zoneOffsetDays, const PassResult& pass);
+
+// startInstant: the run's start (Julian date, UT); both keys are 100 days before it,
+// which puts these lines ahead of every pass in an ascending order by time.
+QString NeverSetsLine(const QString& entry, const NeverSetsRange& range, double startInstant);
