@@ -1,0 +1,105 @@
+// Orbit model: element sets, the near-Earth (SGP4) and deep-space (SDP4) models, and the
+// observer's geometry. Standard C++ only.
+//
+// Units inside the models: earth radii (EarthRadiusKm), minutes, radians. ScaleToKm turns a
+// model's position and velocity into km and km/s, the units LookAngles works in.
+//
+// States that cannot be propagated come back with every component of position and velocity
+// non-finite (NaN): a record whose mean motion is not positive or whose eccentricity lies outside
+// [0, 1), a set-up that is not finite (for example eta = 1), and a state that has decayed far from
+// the epoch (1 - C1 t reaching 0, or an eccentricity of magnitude 1 or more). Callers treat a
+// non-finite component as "cannot be propagated". The models never throw, trap or loop without end.
+//
+// The models keep the constants derived from the record they last initialised as module state:
+// one satellite at a time, not re-entrant. A record's NeedsInit = 1 makes the next propagation
+// derive them afresh.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "mat/SatMat.h"
+
+// One satellite's converted element set. ConvertElements writes every field.
+struct TSatElements {
+  std::int32_t NeedsInit = 0;  // 1: the next propagation derives the model's constants from it
+  std::int32_t DeepSpace = 0;  // 1: period of 225 minutes or more, propagated with SDP4
+  double MeanAnomaly = 0;      // radians, at epoch
+  double AscNode = 0;          // right ascension of the ascending node, radians
+  double ArgPerigee = 0;       // radians
+  double Eccentricity = 0;
+  double Inclination = 0;     // radians
+  double MeanMotion = 0;      // radians per minute, as stated (Kozai)
+  double MeanMotionDt = 0;    // radians per minute^2, first derivative / 2
+  double MeanMotionDt2 = 0;   // radians per minute^3, second derivative / 6
+  double BStar = 0;           // per earth radius
+  double EpochJulian = 0;     // Julian date of the epoch
+  double Epoch = 0;           // yyddd.dddddddd as written
+  std::string CatalogNumber;  // 5 characters as written, blanks kept
+  std::string ElementNumber;  // last three digits of the element set number, "012"
+};
+
+// Gravitational rate, earth radii^1.5 per minute; set by InitOrbitConstants.
+extern double GravityRate;
+// Atmospheric density parameter (q0 - s)^4 for q0 = 120 km, s = 78 km, earth radii^4.
+extern double DensityFactor;
+// Kilometres per earth radius: the one earth radius of the whole orbit model.
+inline constexpr double EarthRadiusKm = 6378.135;
+
+// Sets GravityRate and DensityFactor. Runs once when the module starts; calling it again is
+// harmless.
+void InitOrbitConstants();
+
+// Every blank of the text becomes the digit 0; other characters stay.
+void BlanksToZeros(std::string& text);
+// count characters from position first (1-based; fewer where the text is shorter), blanks read as
+// zeros, as a whole signed decimal number; 0 when they are not one.
+std::int32_t FieldInt(std::string_view text, int first, int count);
+// As FieldInt, read as a decimal real (sign, digits, optional point and digits, optional
+// exponent); an empty field is 0, and so is one that is not such a number as a whole.
+double FieldReal(std::string_view text, int first, int count);
+
+// Fills every field from the combined element text: the name in positions 1-20, line 1 in 21-90,
+// line 2 from 91 on. Validates and reports nothing; sets NeedsInit = 1.
+void ConvertElements(TSatElements& elements, std::string_view text);
+
+// Near-Earth model at tsince minutes from the epoch (negative is fine): position in earth radii,
+// velocity in earth radii per minute, x y z written, w left alone. Derives its constants first
+// when NeedsInit is not 0, and clears it.
+void PropagateSgp4(TSatElements& elements, double tsince, TSatVector& position,
+                   TSatVector& velocity);
+// Deep-space model, with the same units and contract as PropagateSgp4.
+void PropagateSdp4(TSatElements& elements, double tsince, TSatVector& position,
+                   TSatVector& velocity);
+// Either model, chosen by DeepSpace, at a Julian date: tsince = (julian - EpochJulian) * 1440.
+void PropagateSatellite(TSatElements& elements, double julian, TSatVector& position,
+                        TSatVector& velocity);
+
+// Earth radii to km, earth radii per minute to km/s; sets w of both to their lengths.
+void ScaleToKm(TSatVector& position, TSatVector& velocity);
+
+// The observer's place on the ellipsoid (equatorial radius EarthRadiusKm, flattening 1/298.26).
+struct TObserverSite {
+  double Latitude = 0;   // geodetic, radians, north positive
+  double Longitude = 0;  // radians, east positive
+  double Height = 0;     // km above the ellipsoid
+  double SiderealAngle =
+      0;  // local sidereal angle, radians in [0, 2*pi); ObserverPosition writes it
+};
+
+struct TLookAngles {
+  double Azimuth = 0;    // radians in [0, 2*pi), from north through east
+  double Elevation = 0;  // radians, -pi/2 .. pi/2, above the horizon plane
+  double Range = 0;      // km
+  double RangeRate = 0;  // km/s, positive while the satellite recedes
+};
+
+// Writes the local sidereal angle into the site and gives the observer's inertial position (km)
+// and velocity (km/s), each with its length in w.
+void ObserverPosition(TObserverSite& site, double julian, TSatVector& position,
+                      TSatVector& velocity);
+// What the observer sees of a satellite whose position and velocity are in km and km/s. The site
+// is not changed. A satellite at the zenith has elevation pi/2 and azimuth 0.
+void LookAngles(const TSatVector& position, const TSatVector& velocity, const TObserverSite& site,
+                double julian, TLookAngles& angles);
