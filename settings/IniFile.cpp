@@ -1,0 +1,112 @@
+#include "settings/IniFile.h"
+
+namespace {
+
+bool SameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool IsComment(const QString& trimmed) {
+  return trimmed.startsWith(QLatin1Char(';'));
+}
+
+}  // namespace
+
+IniFile::IniFile(const QStringList& lines) {
+  sections_.append(Section{});
+  for (const QString& raw : lines) {
+    const QString trimmed = raw.trimmed();
+    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.indexOf(QLatin1Char(']')) > 0) {
+      const QString name = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+      sections_.append(Section{name, true, {}});
+      continue;
+    }
+    const qsizetype equals = raw.indexOf(QLatin1Char('='));
+    const QString key = equals < 0 ? QString() : raw.left(equals).trimmed();
+    if (IsComment(trimmed) || key.isEmpty()) {
+      sections_.last().lines.append(Line{QString(), raw});
+    } else {
+      sections_.last().lines.append(Line{key, raw.mid(equals + 1).trimmed()});
+    }
+  }
+}
+
+const IniFile::Section* IniFile::FindSection(const QString& name) const {
+  for (const Section& section : sections_) {
+    if (section.named && SameName(section.name, name)) return &section;
+  }
+  return nullptr;
+}
+
+IniFile::Section* IniFile::FindSection(const QString& name) {
+  return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+  if (const Section* found = FindSection(section)) {
+    for (const Line& line : found->lines) {
+      if (!line.key.isEmpty() && SameName(line.key, key)) return line.text;
+    }
+  }
+  return defaultValue;
+}
+
+bool IniFile::HasKey(const QString& section, const QString& key) const {
+  if (const Section* found = FindSection(section)) {
+    for (const Line& line : found->lines) {
+      if (!line.key.isEmpty() && SameName(line.key, key)) return true;
+    }
+  }
+  return false;
+}
+
+QStringList IniFile::Keys(const QString& section) const {
+  QStringList keys;
+  if (const Section* found = FindSection(section)) {
+    for (const Line& line : found->lines) {
+      if (!line.key.isEmpty()) keys.append(line.key);
+    }
+  }
+  return keys;
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+  Section* target = FindSection(section);
+  if (target == nullptr) {
+    sections_.append(Section{section, true, {}});
+    target = &sections_.last();
+  }
+  for (Line& line : target->lines) {
+    if (!line.key.isEmpty() && SameName(line.key, key)) {
+      line.text = value;
+      return;
+    }
+  }
+  // New keys go after the section's last key, ahead of the blank lines that part it
+  // from the next section.
+  qsizetype at = target->lines.size();
+  while (at > 0 && target->lines.at(at - 1).key.isEmpty() &&
+         target->lines.at(at - 1).text.trimmed().isEmpty()) {
+    --at;
+  }
+  target->lines.insert(at, Line{key, value});
+}
+
+void IniFile::EraseSection(const QString& section) {
+  sections_.removeIf([&](const Section& s) { return s.named && SameName(s.name, section); });
+}
+
+QStringList IniFile::Lines() const {
+  QStringList out;
+  for (const Section& section : sections_) {
+    if (section.named) {
+      if (!out.isEmpty() && !out.last().trimmed().isEmpty()) out.append(QString());
+      out.append(QLatin1Char('[') + section.name + QLatin1Char(']'));
+    }
+    for (const Line& line : section.lines) {
+      out.append(line.key.isEmpty() ? line.text : line.key + QLatin1Char('=') + line.text);
+    }
+  }
+  return out;
+}

@@ -1,0 +1,3 @@
+#include "settings/SatSettings.h"
+
+TSatSettings SatSettings;

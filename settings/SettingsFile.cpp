@@ -1,0 +1,297 @@
+#include "settings/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
+#include "settings/IniFile.h"
+#include "settings/SatSettings.h"
+
+namespace {
+
+const QString kPozorovatel = QStringLiteral("Pozorovatel");
+const QString kCas = QStringLiteral("Cas");
+const QString kRuzne = QStringLiteral("Ruzne");
+const QString kDruzice = QStringLiteral("Druzice");
+const QString kTisk = QStringLiteral("Tisk");
+
+bool IsDigit(QChar c, int base) {
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
+  if (base != 16) return false;
+  const QChar lower = c.toLower();
+  return lower >= QLatin1Char('a') && lower <= QLatin1Char('f');
+}
+
+bool IsAllDigits(const QString& text) {
+  for (const QChar c : text) {
+    if (!IsDigit(c, 10)) return false;
+  }
+  return !text.isEmpty();
+}
+
+// A whole decimal number with an optional sign, or a hexadecimal one after 0x or $;
+// nothing when the text is anything else or leaves the 32-bit range.
+std::optional<std::int32_t> ParseInteger(const QString& text) {
+  qsizetype at = 0;
+  bool negative = false;
+  if (at < text.size() && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-'))) {
+    negative = text.at(at) == QLatin1Char('-');
+    ++at;
+  }
+  int base = 10;
+  if (text.mid(at, 1) == QLatin1String("$")) {
+    base = 16;
+    at += 1;
+  } else if (text.mid(at, 2).compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0) {
+    base = 16;
+    at += 2;
+  }
+  if (at >= text.size()) return std::nullopt;
+  std::int64_t magnitude = 0;
+  for (; at < text.size(); ++at) {
+    const QChar c = text.at(at);
+    if (!IsDigit(c, base)) return std::nullopt;
+    const int digit = c.isDigit() ? c.digitValue() : c.toLower().unicode() - 'a' + 10;
+    magnitude = magnitude * base + digit;
+    if (magnitude > 0xFFFFFFFFLL) return std::nullopt;
+  }
+  if (base == 16) {
+    // Hexadecimal values fill the 32 bits as they are: $FFFFFFFF is -1.
+    const auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+    return negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(bits)) : bits;
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// Leading blanks, an optional sign, digits with an optional fraction after ".", an
+// optional exponent after E or e, and nothing else; "." whatever the locale.
+std::optional<double> ParseReal(const QString& text) {
+  qsizetype at = 0;
+  while (at < text.size() && text.at(at) == QLatin1Char(' ')) ++at;
+  const qsizetype start = at;
+  if (at < text.size() && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-'))) {
+    ++at;
+  }
+  qsizetype digits = 0;
+  while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 0x80) {
+    ++at, ++digits;
+  }
+  if (at < text.size() && text.at(at) == QLatin1Char('.')) {
+    ++at;
+    while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 0x80) {
+      ++at, ++digits;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  if (at < text.size() && (text.at(at) == QLatin1Char('e') || text.at(at) == QLatin1Char('E'))) {
+    ++at;
+    if (at < text.size() && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-'))) {
+      ++at;
+    }
+    qsizetype exponentDigits = 0;
+    while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 0x80) {
+      ++at, ++exponentDigits;
+    }
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (at != text.size()) return std::nullopt;
+
+  // from_chars takes no leading "+" and is independent of the locale.
+  QByteArray number = text.mid(start).toLatin1();
+  if (number.startsWith('+')) number.remove(0, 1);
+  double value = 0;
+  const auto result = std::from_chars(number.constData(), number.constData() + number.size(), value,
+                                      std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) return std::nullopt;
+  if (result.ec != std::errc() || result.ptr != number.constData() + number.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::int32_t ReadInteger(const IniFile& ini, const QString& section, const QString& key,
+                         std::int32_t defaultValue) {
+  const QString text = ini.ReadString(section, key, QString());
+  return ParseInteger(text).value_or(defaultValue);
+}
+
+bool ReadBool(const IniFile& ini, const QString& section, const QString& key, bool defaultValue) {
+  return ReadInteger(ini, section, key, defaultValue ? 1 : 0) == 1;
+}
+
+// 1 for an odd value, 0 for an even one.
+std::uint16_t ReadParity(const IniFile& ini, const QString& section, const QString& key) {
+  return ReadInteger(ini, section, key, 0) % 2 != 0 ? 1 : 0;
+}
+
+double ReadReal(const IniFile& ini, const QString& key, const QString& defaultText,
+                const QString& message) {
+  const std::optional<double> value = ParseReal(ini.ReadString(kPozorovatel, key, defaultText));
+  if (value) return *value;
+  platform::CurrentDialogs().ShowMessage(message);
+  return *ParseReal(defaultText);
+}
+
+// Fixed point with 4 decimals, right-aligned in 8 characters; larger values take more.
+QString RealText(double value) {
+  return QString::number(value, 'f', 4).rightJustified(8, QLatin1Char(' '));
+}
+
+QString IntText(std::int32_t value) {
+  return QString::number(value);
+}
+
+QString BoolText(bool value) {
+  return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The non-empty values of d1 .. d<count> in the order of their numbers. Walking the
+// keys that are there, rather than every number up to count, keeps a hand-edited
+// count of a billion from holding up the start.
+QStringList ReadEntries(const IniFile& ini, std::int32_t count) {
+  std::map<std::int32_t, QString> byNumber;
+  for (const QString& key : ini.Keys(kDruzice)) {
+    if (key.size() < 2 || key.at(0).toLower() != QLatin1Char('d')) continue;
+    const QString digits = key.mid(1);
+    if (digits.startsWith(QLatin1Char('0'))) continue;
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    if (!ok || number < 1 || number > count || !IsAllDigits(digits)) continue;
+    if (!byNumber.contains(number)) byNumber[number] = ini.ReadString(kDruzice, key, QString());
+  }
+  QStringList entries;
+  for (const auto& [number, value] : byNumber) {
+    if (!value.isEmpty()) entries.append(value);
+  }
+  return entries;
+}
+
+IniFile ReadIni(const QString& path) {
+  return IniFile(platform::ReadTextLines(path).value_or(QStringList()));
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sat.ini"));
+}
+
+void LoadSettings(const QString& path) {
+  const IniFile ini = ReadIni(path);
+  TSatSettings& s = SatSettings;
+  const TSatSettings defaults;
+
+  s.Misto =
+      ini.ReadString(kPozorovatel, QStringLiteral("Misto"), defaults.Misto).left(kMistoMaxLength);
+  s.Sirka = ReadReal(ini, QStringLiteral("Sirka"), QStringLiteral("49.661"),
+                     QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel šířka"));
+  s.Delka = ReadReal(ini, QStringLiteral("Delka"), QStringLiteral("18.678"),
+                     QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel délka"));
+  s.SirkaSJ = ReadParity(ini, kPozorovatel, QStringLiteral("SirkaSJ"));
+  s.DelkaVZ = ReadParity(ini, kPozorovatel, QStringLiteral("DelkaVZ"));
+  s.NadmVyska = ReadInteger(ini, kPozorovatel, QStringLiteral("NadmVyska"), defaults.NadmVyska);
+  s.CasPasmo = ReadInteger(ini, kPozorovatel, QStringLiteral("CasPasmo"), defaults.CasPasmo);
+
+  s.PocDen_den = ReadInteger(ini, kCas, QStringLiteral("PocDen_den"), defaults.PocDen_den);
+  s.PocDen_mesic = ReadInteger(ini, kCas, QStringLiteral("PocDen_mesic"), defaults.PocDen_mesic);
+  s.PocDen_rok = ReadInteger(ini, kCas, QStringLiteral("PocDen_rok"), defaults.PocDen_rok);
+  s.Pochod_hodina = ReadInteger(ini, kCas, QStringLiteral("Pochod_hodina"), defaults.Pochod_hodina);
+  s.Pochod_minuta = ReadInteger(ini, kCas, QStringLiteral("Pochod_minuta"), defaults.Pochod_minuta);
+  s.DelkaDnu = ReadInteger(ini, kCas, QStringLiteral("DelkaDnu"), defaults.DelkaDnu);
+  s.DelkaHodin = ReadInteger(ini, kCas, QStringLiteral("DelkaHodin"), defaults.DelkaHodin);
+  s.PresnostCasu = ReadInteger(ini, kCas, QStringLiteral("PresnostCasu"), defaults.PresnostCasu);
+  s.Obzor = ReadInteger(ini, kCas, QStringLiteral("Obzor"), defaults.Obzor);
+
+  s.Vypocet = ReadBool(ini, kRuzne, QStringLiteral("Vypocet"), defaults.Vypocet);
+  s.Tisk = ReadBool(ini, kRuzne, QStringLiteral("Tisk"), defaults.Tisk);
+  s.Ohlasovat = ReadBool(ini, kRuzne, QStringLiteral("Ohlasovat"), defaults.Ohlasovat);
+  s.Cas = ReadBool(ini, kRuzne, QStringLiteral("Cas"), defaults.Cas);
+  s.TrideniSat = ReadInteger(ini, kRuzne, QStringLiteral("TrideniSat"), defaults.TrideniSat);
+  s.TrideniPol = ReadInteger(ini, kRuzne, QStringLiteral("TrideniPol"), defaults.TrideniPol);
+  s.TableFont.face = ini.ReadString(kRuzne, QStringLiteral("FontName"), defaults.TableFont.face);
+  s.TableFont.points =
+      ReadInteger(ini, kRuzne, QStringLiteral("FontSize"), defaults.TableFont.points);
+  // Any style outside 0..3 leaves the font's style as the window gave it.
+  const std::int32_t style = ReadInteger(ini, kRuzne, QStringLiteral("FontStyle"), 0);
+  if (style >= 0 && style <= 3) {
+    s.TableFont.bold = (style & 1) != 0;
+    s.TableFont.italic = (style & 2) != 0;
+  }
+
+  s.Soubor =
+      ini.ReadString(kDruzice, QStringLiteral("Soubor"), defaults.Soubor).left(kSouborMaxLength);
+  s.Druzice = ReadEntries(ini, ReadInteger(ini, kDruzice, QStringLiteral("Pocet"), 0));
+
+  s.ParTisk.Soubor = ini.ReadString(kTisk, QStringLiteral("Soubor"), defaults.ParTisk.Soubor);
+
+  if (s.Ohlasovat) {
+    platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
+  }
+}
+
+void LoadSettings() {
+  LoadSettings(SettingsFilePath());
+}
+
+bool SaveSettings(const QString& path) {
+  // Starting from what the file holds keeps whatever else a user put into it.
+  IniFile ini = ReadIni(path);
+  const TSatSettings& s = SatSettings;
+
+  ini.WriteString(kPozorovatel, QStringLiteral("Misto"), s.Misto);
+  ini.WriteString(kPozorovatel, QStringLiteral("Sirka"), RealText(s.Sirka));
+  ini.WriteString(kPozorovatel, QStringLiteral("Delka"), RealText(s.Delka));
+  ini.WriteString(kPozorovatel, QStringLiteral("SirkaSJ"), IntText(s.SirkaSJ));
+  ini.WriteString(kPozorovatel, QStringLiteral("DelkaVZ"), IntText(s.DelkaVZ));
+  ini.WriteString(kPozorovatel, QStringLiteral("NadmVyska"), IntText(s.NadmVyska));
+  ini.WriteString(kPozorovatel, QStringLiteral("CasPasmo"), IntText(s.CasPasmo));
+
+  ini.WriteString(kCas, QStringLiteral("PocDen_den"), IntText(s.PocDen_den));
+  ini.WriteString(kCas, QStringLiteral("PocDen_mesic"), IntText(s.PocDen_mesic));
+  ini.WriteString(kCas, QStringLiteral("PocDen_rok"), IntText(s.PocDen_rok));
+  ini.WriteString(kCas, QStringLiteral("Pochod_hodina"), IntText(s.Pochod_hodina));
+  ini.WriteString(kCas, QStringLiteral("Pochod_minuta"), IntText(s.Pochod_minuta));
+  ini.WriteString(kCas, QStringLiteral("DelkaDnu"), IntText(s.DelkaDnu));
+  ini.WriteString(kCas, QStringLiteral("DelkaHodin"), IntText(s.DelkaHodin));
+  ini.WriteString(kCas, QStringLiteral("PresnostCasu"), IntText(s.PresnostCasu));
+  ini.WriteString(kCas, QStringLiteral("Obzor"), IntText(s.Obzor));
+
+  ini.WriteString(kRuzne, QStringLiteral("Vypocet"), BoolText(s.Vypocet));
+  ini.WriteString(kRuzne, QStringLiteral("Tisk"), BoolText(s.Tisk));
+  ini.WriteString(kRuzne, QStringLiteral("Ohlasovat"), BoolText(s.Ohlasovat));
+  ini.WriteString(kRuzne, QStringLiteral("Cas"), BoolText(s.Cas));
+  ini.WriteString(kRuzne, QStringLiteral("TrideniSat"), IntText(s.TrideniSat));
+  ini.WriteString(kRuzne, QStringLiteral("TrideniPol"), IntText(s.TrideniPol));
+  ini.WriteString(kRuzne, QStringLiteral("FontName"), s.TableFont.face);
+  ini.WriteString(kRuzne, QStringLiteral("FontSize"), IntText(s.TableFont.points));
+  ini.WriteString(kRuzne, QStringLiteral("FontStyle"),
+                  IntText((s.TableFont.bold ? 1 : 0) + (s.TableFont.italic ? 2 : 0)));
+
+  // No d key of an earlier, longer list may survive.
+  ini.EraseSection(kDruzice);
+  ini.WriteString(kDruzice, QStringLiteral("Soubor"), s.Soubor);
+  ini.WriteString(kDruzice, QStringLiteral("Pocet"), QString::number(s.Druzice.size()));
+  for (qsizetype i = 0; i < s.Druzice.size(); ++i) {
+    ini.WriteString(kDruzice, QStringLiteral("d%1").arg(i + 1), s.Druzice.at(i));
+  }
+
+  ini.WriteString(kTisk, QStringLiteral("Soubor"), s.ParTisk.Soubor);
+
+  const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
+  if (platform::WriteTextFile(path, text)) return true;
+  platform::CurrentDialogs().ShowMessage(
+      QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
+  return false;
+}
+
+bool SaveSettings() {
+  return SaveSettings(SettingsFilePath());
+}

@@ -1,0 +1,54 @@
+#include "vypocet/PassLines.h"
+
+#include <cmath>
+
+#include "mat/SatMat.h"
+
+namespace {
+
+// Degrees rounded to whole, right-aligned; a wider value is written whole.
+QString Degrees(double radians, int width) {
+  const long long whole = std::llround(RadToDeg(radians));
+  return QString::number(whole).rightJustified(width, QLatin1Char(' '));
+}
+
+QString Blanks(int count) {
+  return QString(count, QLatin1Char(' '));
+}
+
+// A Julian date with 7 decimals, right-aligned in 20 characters.
+QString Key(double jd) {
+  return QString::number(jd, 'f', 7).rightJustified(kKeyLength, QLatin1Char(' '));
+}
+
+// The entry's first 20 characters, padded with blanks when it is shorter.
+QString NameField(const QString& entry) {
+  return entry.leftJustified(20, QLatin1Char(' '), true);
+}
+
+QString Latin(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString PassLine(const QString& entry, double zoneOffsetDays, const PassResult& pass) {
+  const QString riseDate = Latin(JulianToDateText(pass.rise + zoneOffsetDays)).chopped(2);
+  QString line = NameField(entry) + Blanks(1) + riseDate + Blanks(2) +
+                 Latin(JulianToTimeText(pass.rise + zoneOffsetDays)) + Blanks(2) +
+                 Degrees(pass.azimuthRise, 3) + Blanks(3) +
+                 Latin(JulianToTimeText(pass.set + zoneOffsetDays)) + Blanks(2) +
+                 Degrees(pass.azimuthSet, 3) + Blanks(4) + Degrees(pass.elevationCulmination, 2) +
+                 Blanks(5) + Degrees(pass.azimuthCulmination, 3);
+  line = (line + Blanks(13)).left(kVisibleLength) + Key(pass.rise);
+  return (line + Blanks(10)).left(kSetKeyIndex) + Key(pass.set);
+}
+
+QString NeverSetsLine(const QString& entry, const NeverSetsRange& range, double startInstant) {
+  QString line =
+      NameField(entry) + QStringLiteral(" Nezapadá el.max. ") + Degrees(range.elevationMax, 2) +
+      QStringLiteral("  min. ") + Degrees(range.elevationMin, 3) + QStringLiteral("  az.max. ") +
+      Degrees(range.azimuthMax, 3) + QStringLiteral("  min. ") + Degrees(range.azimuthMin, 3);
+  const QString key = Key(startInstant - 100);
+  return (line + Blanks(33)).left(kVisibleLength) + key + key;
+}
