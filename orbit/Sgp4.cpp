@@ -1,0 +1,118 @@
+// The near-Earth model (SGP4) and the conversion of the models' units to kilometres.
+#include <cmath>
+
+#include "orbit/OrbitConstants.h"
+
+namespace {
+
+// Constants derived from the near-Earth record that last initialised them (NeedsInit 1 -> 0);
+// valid until the next initialisation.
+struct Sgp4Constants {
+  orbit::CommonConstants common;
+  bool simpleDrag = false;  // perigee below 220 km: no D2..D4 terms
+  double c3 = 0;
+  double c5 = 0;
+  double kOmega = 0;  // drag coefficient of the perigee, per minute
+  double kM = 0;      // drag coefficient of the mean anomaly
+  double d0 = 0;      // (1 + eta cos M0)^3
+  double sinM0 = 0;
+  double d2 = 0;  // drag terms of the semi-major axis, t^2..t^4
+  double d3 = 0;
+  double d4 = 0;
+  double t3 = 0;  // drag terms of the mean longitude, t^3..t^5
+  double t4 = 0;
+  double t5 = 0;
+};
+
+Sgp4Constants sgp4;
+
+void InitSgp4(TSatElements& el) {
+  Sgp4Constants& k = sgp4;
+  k = Sgp4Constants{};
+  orbit::DeriveCommonConstants(el, k.common);
+  el.NeedsInit = 0;
+  if (!k.common.usable) return;
+  const orbit::CommonConstants& c = k.common;
+  const double e0 = el.Eccentricity;
+  const double e0eta = e0 * c.eta;
+  const double eta2 = c.eta * c.eta;
+
+  k.simpleDrag = c.a0dp * (1 - e0) < orbit::kSimpleDragLimit;
+  // At zero eccentricity the perigee and mean-anomaly drag terms have no value; they vanish.
+  k.c3 = e0 != 0 ? c.c0 * c.xi * orbit::kA30OverK2 * c.n0dp * c.sinio / e0 : 0;
+  k.c5 = 2 * c.c0p * c.a0dp * c.beta0sq * (1 + 2.75 * (eta2 + e0eta) + e0eta * eta2);
+  k.kOmega = el.BStar * k.c3 * std::cos(el.ArgPerigee);
+  k.kM = e0eta != 0 ? -(2.0 / 3) * c.c0 * el.BStar / e0eta : 0;
+  const double d0Root = 1 + c.eta * std::cos(el.MeanAnomaly);
+  k.d0 = d0Root * d0Root * d0Root;
+  k.sinM0 = std::sin(el.MeanAnomaly);
+
+  if (!k.simpleDrag) {
+    const double c1sq = c.c1 * c.c1;
+    k.d2 = 4 * c.a0dp * c.xi * c1sq;
+    const double temp = k.d2 * c.xi * c.c1 / 3;
+    k.d3 = (17 * c.a0dp + c.s) * temp;
+    k.d4 = 0.5 * temp * c.a0dp * c.xi * (221 * c.a0dp + 31 * c.s) * c.c1;
+    k.t3 = k.d2 + 2 * c1sq;
+    k.t4 = 0.25 * (3 * k.d3 + c.c1 * (12 * k.d2 + 10 * c1sq));
+    k.t5 = 0.2 * (3 * k.d4 + 12 * c.c1 * k.d3 + 6 * k.d2 * k.d2 + 15 * c1sq * (2 * k.d2 + c1sq));
+  }
+  const double values[] = {k.c3, k.c5, k.kOmega, k.kM, k.d0, k.d2, k.d3, k.d4, k.t3, k.t4, k.t5};
+  for (const double v : values) {
+    if (!std::isfinite(v)) k.common.usable = false;
+  }
+}
+
+}  // namespace
+
+void PropagateSgp4(TSatElements& el, double tsince, TSatVector& position, TSatVector& velocity) {
+  if (el.NeedsInit != 0) InitSgp4(el);
+  const Sgp4Constants& k = sgp4;
+  const orbit::CommonConstants& c = k.common;
+  if (!c.usable) {
+    orbit::SetCannotPropagate(position, velocity);
+    return;
+  }
+  const double t = tsince;
+  const double t2 = t * t;
+
+  // Secular gravity and drag.
+  const double md = el.MeanAnomaly + c.mdot * t;
+  const double omegad = el.ArgPerigee + c.omegadot * t;
+  const double node = el.AscNode + c.nodedot * t + c.kNode * t2;
+  double fa = 1 - c.c1 * t;
+  double fe = el.BStar * c.c4 * t;
+  double fL = c.kL * t2;
+  double mp = md;
+  double omega = omegad;
+  if (!k.simpleDrag) {
+    const double root = 1 + c.eta * std::cos(md);
+    const double delta = k.kOmega * t + k.kM * (root * root * root - k.d0);
+    mp = md + delta;
+    omega = omegad - delta;
+    const double t3 = t2 * t;
+    const double t4 = t3 * t;
+    fa -= k.d2 * t2 + k.d3 * t3 + k.d4 * t4;
+    fe += el.BStar * k.c5 * (std::sin(mp) - k.sinM0);
+    fL += k.t3 * t3 + t4 * (k.t4 + t * k.t5);
+  }
+  const double e = el.Eccentricity - fe;
+  if (orbit::HasDecayed(fa, e)) {
+    orbit::SetCannotPropagate(position, velocity);
+    return;
+  }
+  const double a = c.a0dp * fa * fa;
+  const double L = mp + omega + node + c.n0dp * fL;
+  orbit::PositionFromMeanElements(c, a, e, omega, L, node, el.Inclination, position, velocity);
+}
+
+void ScaleToKm(TSatVector& position, TSatVector& velocity) {
+  position.x *= EarthRadiusKm;
+  position.y *= EarthRadiusKm;
+  position.z *= EarthRadiusKm;
+  velocity.x = velocity.x * EarthRadiusKm * (1.0 / 60);
+  velocity.y = velocity.y * EarthRadiusKm * (1.0 / 60);
+  velocity.z = velocity.z * EarthRadiusKm * (1.0 / 60);
+  SetMagnitude(position);
+  SetMagnitude(velocity);
+}
