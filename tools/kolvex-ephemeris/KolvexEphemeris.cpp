@@ -1,0 +1,117 @@
+// kolvex-ephemeris FILE MINUTES...: the model's position and velocity for every element set of
+// FILE at each time since its epoch, to check the orbit model against published vectors.
+//
+// Arguments are read by hand rather than with QCommandLineParser: times before the epoch are
+// negative numbers, which an option parser would take for options.
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "orbit/SatOrbit.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitUnreadable = 1;
+
+struct Time {
+  QString text;    // as given, printed back
+  double minutes;  // since the epoch
+};
+
+void PrintUsage(std::FILE* to) {
+  std::fputs(
+      "Použití: kolvex-ephemeris SOUBOR MINUTY...\n"
+      "Pro každou sadu elementů ze SOUBORU a každý čas v minutách od epochy vypíše\n"
+      "katalogové číslo, minuty, x y z (km) a xdot ydot zdot (km/s).\n",
+      to);
+}
+
+bool IsElementLine(const QString& line, QChar number) {
+  return line.size() >= 2 && line.at(0) == number && line.at(1) == u' ';
+}
+
+// The combined element text the conversion reads: name in 20 characters, line 1 in 70, line 2.
+QByteArray CombinedText(const QString& name, const QString& line1, const QString& line2) {
+  return (name.leftJustified(20, u' ', true) + line1.leftJustified(70, u' ', true) + line2)
+      .toLatin1();
+}
+
+// The one place that chooses the model. Deep-space sets cannot be propagated until the
+// deep-space model exists.
+bool Propagate(TSatElements& elements, double minutes, TSatVector& position, TSatVector& velocity) {
+  if (elements.DeepSpace != 0) return false;
+  PropagateSgp4(elements, minutes, position, velocity);
+  return true;
+}
+
+bool IsFinite(const TSatVector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+void PrintRecord(TSatElements& elements, const std::vector<Time>& times) {
+  const QByteArray catalog = QString::fromLatin1(elements.CatalogNumber).trimmed().toLatin1();
+  for (const Time& time : times) {
+    const QByteArray minutes = time.text.toLatin1();
+    TSatVector position;
+    TSatVector velocity;
+    if (!Propagate(elements, time.minutes, position, velocity) || !IsFinite(position) ||
+        !IsFinite(velocity)) {
+      std::printf("%s %s invalid\n", catalog.constData(), minutes.constData());
+      continue;
+    }
+    ScaleToKm(position, velocity);
+    std::printf("%s %s %.8f %.8f %.8f %.8f %.8f %.8f\n", catalog.constData(), minutes.constData(),
+                position.x, position.y, position.z, velocity.x, velocity.y, velocity.z);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  if (args.size() < 2) {
+    PrintUsage(stderr);
+    return kExitUsage;
+  }
+  std::vector<Time> times;
+  for (const QString& arg : args.mid(1)) {
+    bool ok = false;
+    const double minutes = arg.toDouble(&ok);
+    if (!ok || !std::isfinite(minutes)) {
+      std::fprintf(stderr, "Neplatný čas v minutách: %s\n", arg.toLocal8Bit().constData());
+      return kExitUsage;
+    }
+    times.push_back({arg, minutes});
+  }
+  const std::optional<QStringList> lines = platform::ReadTextLines(args.at(0));
+  if (!lines) {
+    std::fprintf(stderr, "Soubor nelze přečíst: %s\n", args.at(0).toLocal8Bit().constData());
+    return kExitUnreadable;
+  }
+
+  // A record is line 1 followed by line 2; the line before them, when it is not an element
+  // line, names the satellite. So two-line files read as well as three-line ones.
+  for (qsizetype i = 0; i + 1 < lines->size(); ++i) {
+    const QString& line1 = lines->at(i);
+    const QString& line2 = lines->at(i + 1);
+    if (!IsElementLine(line1, u'1') || !IsElementLine(line2, u'2')) continue;
+    const QString name =
+        i > 0 && !IsElementLine(lines->at(i - 1), u'2') ? lines->at(i - 1) : QString();
+    TSatElements elements;
+    const QByteArray text = CombinedText(name, line1, line2);
+    ConvertElements(elements, std::string_view(text.constData(), text.size()));
+    PrintRecord(elements, times);
+    ++i;
+  }
+  return 0;
+}
