@@ -30,6 +30,13 @@ class SatHost {
   // The output file of the window's "Tisk" command, with its prompt for the name.
   virtual void WriteOutputFile() = 0;
 
+  // The run is about to compute satellite number (1-based) of count. The window sees
+  // the same in the status text; a terminal draws its own progress line from it.
+  virtual void SatelliteStarted(int number, int count) {
+    (void)number;
+    (void)count;
+  }
+
   // Message box with an OK button, and a Yes/No question; the caption is the
   // question box's title. By default they go to the installed platform dialogs.
   virtual void ShowMessage(const QString& text) { platform::CurrentDialogs().ShowMessage(text); }
