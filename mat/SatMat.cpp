@@ -11,8 +11,13 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint16_t kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Cuts toward zero to a 32-bit integer, as the formulas of the calendar expect.
+// Cuts toward zero to a 32-bit integer, as the formulas of the calendar expect. A value
+// outside that range (an epoch field of fourteen nines, an instant that is not finite)
+// gives the nearest end of the range, NaN gives 0: nonsense in, nonsense out, never a trap.
 std::int32_t Trunc(long double x) {
+  if (std::isnan(x)) return 0;
+  if (x <= -2147483648.0L) return INT32_MIN;
+  if (x >= 2147483647.0L) return INT32_MAX;
   return static_cast<std::int32_t>(x);
 }
 long double Int(long double x) {
@@ -28,7 +33,9 @@ long double CenturyYear(long double epoch) {
 }
 
 long double ModuloL(long double x, long double m) {
-  const long double r = x - m * Trunc(x / m);
+  const long double q = x / m;
+  // A quotient beyond 32 bits cannot be cut to an integer; the exact remainder takes its place.
+  const long double r = std::fabs(q) < 2147483648.0L ? x - m * Trunc(q) : std::fmod(x, m);
   return r < 0 ? r + m : r;
 }
 

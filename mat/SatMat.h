@@ -34,7 +34,7 @@ double Power(double base, double exponent);
 double DegToRad(double degrees);
 double RadToDeg(double radians);
 double ArcSine(double x);                   // |x| < 1
-double Modulo(double x, double m);          // 0 <= result < m; x / m must fit 32 bits
+double Modulo(double x, double m);          // 0 <= result < m for finite x, m > 0
 double Reduce2Pi(double angle);             // 0 <= result < 2*pi
 double ArcTanQuadrant(double y, double x);  // -pi/2 .. 3*pi/2, not reduced further
 double Dot3(TSatVector a, TSatVector b);
