@@ -18,15 +18,15 @@ IniFile::IniFile(const QStringList& lines) {
     const QString trimmed = raw.trimmed();
     if (trimmed.startsWith(QLatin1Char('[')) && trimmed.indexOf(QLatin1Char(']')) > 0) {
       const QString name = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
-      sections_.append(Section{name, true, {}});
+      sections_.append(Section{name, true, raw, {}});
       continue;
     }
     const qsizetype equals = raw.indexOf(QLatin1Char('='));
     const QString key = equals < 0 ? QString() : raw.left(equals).trimmed();
     if (IsComment(trimmed) || key.isEmpty()) {
-      sections_.last().lines.append(Line{QString(), raw});
+      sections_.last().lines.append(Line{QString(), QString(), raw});
     } else {
-      sections_.last().lines.append(Line{key, raw.mid(equals + 1).trimmed()});
+      sections_.last().lines.append(Line{key, raw.mid(equals + 1).trimmed(), raw});
     }
   }
 }
@@ -46,7 +46,7 @@ QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
   if (const Section* found = FindSection(section)) {
     for (const Line& line : found->lines) {
-      if (!line.key.isEmpty() && SameName(line.key, key)) return line.text;
+      if (!line.key.isEmpty() && SameName(line.key, key)) return line.value;
     }
   }
   return defaultValue;
@@ -74,12 +74,13 @@ QStringList IniFile::Keys(const QString& section) const {
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
   Section* target = FindSection(section);
   if (target == nullptr) {
-    sections_.append(Section{section, true, {}});
+    sections_.append(Section{section, true, QString(), {}});
     target = &sections_.last();
   }
   for (Line& line : target->lines) {
     if (!line.key.isEmpty() && SameName(line.key, key)) {
-      line.text = value;
+      line.value = value;
+      line.raw.clear();
       return;
     }
   }
@@ -87,10 +88,10 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
   // from the next section.
   qsizetype at = target->lines.size();
   while (at > 0 && target->lines.at(at - 1).key.isEmpty() &&
-         target->lines.at(at - 1).text.trimmed().isEmpty()) {
+         target->lines.at(at - 1).raw.trimmed().isEmpty()) {
     --at;
   }
-  target->lines.insert(at, Line{key, value});
+  target->lines.insert(at, Line{key, value, QString()});
 }
 
 void IniFile::EraseSection(const QString& section) {
@@ -100,12 +101,15 @@ void IniFile::EraseSection(const QString& section) {
 QStringList IniFile::Lines() const {
   QStringList out;
   for (const Section& section : sections_) {
-    if (section.named) {
+    if (section.named && !section.header.isEmpty()) {
+      out.append(section.header);
+    } else if (section.named) {
       if (!out.isEmpty() && !out.last().trimmed().isEmpty()) out.append(QString());
       out.append(QLatin1Char('[') + section.name + QLatin1Char(']'));
     }
     for (const Line& line : section.lines) {
-      out.append(line.key.isEmpty() ? line.text : line.key + QLatin1Char('=') + line.text);
+      const bool kept = line.key.isEmpty() || !line.raw.isEmpty();
+      out.append(kept ? line.raw : line.key + QLatin1Char('=') + line.value);
     }
   }
   return out;

@@ -28,17 +28,20 @@ class IniFile {
   // Removes every section of that name with all its lines.
   void EraseSection(const QString& section);
 
-  // The file's lines, a blank line between sections that lack one.
+  // The file's lines: those read and not written again exactly as they were, a blank
+  // line ahead of each section added since.
   QStringList Lines() const;
 
  private:
   struct Line {
-    QString key;   // empty for a comment, a blank or any other line kept as it was
-    QString text;  // the value of a key, the whole line otherwise
+    QString key;    // empty for a comment, a blank or any other line kept as it was
+    QString value;  // the value of a key
+    QString raw;    // the line as read; empty once the key is written
   };
   struct Section {
     QString name;  // empty for the lines before the first section
     bool named = false;
+    QString header;  // the "[name]" line as read; empty for an added section
     QList<Line> lines;
   };
 

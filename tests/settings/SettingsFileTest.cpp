@@ -1,0 +1,544 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
+#include "settings/IniFile.h"
+#include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
+
+namespace {
+
+const QString kLatitudeMessage =
+    QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel šířka");
+const QString kLongitudeMessage =
+    QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel délka");
+
+class RecordingDialogs final : public platform::Dialogs {
+ public:
+  void ShowMessage(const QString& text) override { messages.append(text); }
+  bool AskYesNo(const QString&) override { return false; }
+  bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+  void Beep() override {}
+  QStringList messages;
+};
+
+class RecordingStatusLine final : public platform::StatusLine {
+ public:
+  void SetPanelText(int panel, const QString& text) override {
+    texts.append(QString::number(panel) + QLatin1Char(':') + text);
+  }
+  QStringList texts;
+};
+
+// Every field as text, so a failed comparison says which field differs.
+QString Describe(const TSatSettings& s) {
+  QStringList parts = {
+      "Misto=" + s.Misto,
+      "Sirka=" + QString::number(s.Sirka, 'g', 17),
+      "SirkaSJ=" + QString::number(s.SirkaSJ),
+      "Delka=" + QString::number(s.Delka, 'g', 17),
+      "DelkaVZ=" + QString::number(s.DelkaVZ),
+      "NadmVyska=" + QString::number(s.NadmVyska),
+      "CasPasmo=" + QString::number(s.CasPasmo),
+      "PocDen_den=" + QString::number(s.PocDen_den),
+      "PocDen_mesic=" + QString::number(s.PocDen_mesic),
+      "PocDen_rok=" + QString::number(s.PocDen_rok),
+      "Pochod_hodina=" + QString::number(s.Pochod_hodina),
+      "Pochod_minuta=" + QString::number(s.Pochod_minuta),
+      "DelkaDnu=" + QString::number(s.DelkaDnu),
+      "DelkaHodin=" + QString::number(s.DelkaHodin),
+      "PresnostCasu=" + QString::number(s.PresnostCasu),
+      "Obzor=" + QString::number(s.Obzor),
+      "Vypocet=" + QString::number(s.Vypocet),
+      "Tisk=" + QString::number(s.Tisk),
+      "Ohlasovat=" + QString::number(s.Ohlasovat),
+      "Cas=" + QString::number(s.Cas),
+      "TrideniSat=" + QString::number(s.TrideniSat),
+      "TrideniPol=" + QString::number(s.TrideniPol),
+      "FontName=" + s.TableFont.face,
+      "FontSize=" + QString::number(s.TableFont.points),
+      "FontBold=" + QString::number(s.TableFont.bold),
+      "FontItalic=" + QString::number(s.TableFont.italic),
+      "Soubor=" + s.Soubor,
+      "Druzice=[" + s.Druzice.join("|") + "]",
+      "ParTisk.Soubor=" + s.ParTisk.Soubor,
+  };
+  return parts.join('\n');
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    SatSettings = TSatSettings{};
+  }
+
+  QString IniPath() const { return dir_.filePath("Sat.ini"); }
+
+  void WriteIni(const QByteArray& bytes) {
+    QFile file(IniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  QByteArray IniBytes() const {
+    QFile file(IniPath());
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll();
+  }
+
+  IniFile SavedIni() const { return IniFile(platform::ReadTextLines(IniPath()).value()); }
+
+  QTemporaryDir dir_;
+  RecordingDialogs dialogs_;
+  RecordingStatusLine status_;
+  platform::ScopedDialogs installDialogs_{dialogs_};
+  platform::ScopedStatusLine installStatus_{status_};
+};
+
+TEST_F(SettingsFile, FirstStartWithoutTheFileGivesTheDefaults) {
+  SatSettings.Druzice = {"left over"};
+  LoadSettings(IniPath());
+  const TSatSettings& s = SatSettings;
+  EXPECT_EQ(s.Misto, "Trinec");
+  EXPECT_EQ(s.Sirka, 49.661);
+  EXPECT_EQ(s.SirkaSJ, 0);
+  EXPECT_EQ(s.Delka, 18.678);
+  EXPECT_EQ(s.DelkaVZ, 0);
+  EXPECT_EQ(s.NadmVyska, 350);
+  EXPECT_EQ(s.CasPasmo, 1);
+  EXPECT_EQ(s.PocDen_den, 12);
+  EXPECT_EQ(s.PocDen_mesic, 10);
+  EXPECT_EQ(s.PocDen_rok, 1999);
+  EXPECT_EQ(s.Pochod_hodina, 18);
+  EXPECT_EQ(s.Pochod_minuta, 55);
+  EXPECT_EQ(s.DelkaDnu, 1);
+  EXPECT_EQ(s.DelkaHodin, 0);
+  EXPECT_EQ(s.PresnostCasu, 120);
+  EXPECT_EQ(s.Obzor, 5);
+  EXPECT_FALSE(s.Vypocet);
+  EXPECT_TRUE(s.Tisk);
+  EXPECT_FALSE(s.Ohlasovat);
+  EXPECT_TRUE(s.Cas);
+  EXPECT_EQ(s.TrideniSat, 0);
+  EXPECT_EQ(s.TrideniPol, 0);
+  EXPECT_EQ(s.TableFont.face, "Courier New");
+  EXPECT_EQ(s.TableFont.points, 10);
+  EXPECT_FALSE(s.TableFont.bold);
+  EXPECT_FALSE(s.TableFont.italic);
+  EXPECT_EQ(s.Soubor, "Noaa.tle");
+  EXPECT_TRUE(s.Druzice.isEmpty());
+  EXPECT_EQ(s.ParTisk.Soubor, "sat.txt");
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  EXPECT_TRUE(status_.texts.isEmpty());
+  EXPECT_FALSE(QFile::exists(IniPath())) << "loading creates no file";
+}
+
+TEST_F(SettingsFile, SaveThenLoadGivesBackEveryField) {
+  const QString combined =
+      QString("ISS (ZARYA)").leftJustified(20) +
+      QString("1 25544U 98067A   26150.51748228  .00011776  00000+0  21767-3 0  9998")
+          .leftJustified(70) +
+      "2 25544  51.6337 27.5746 0007245 114.7080 245.4664 15.49496548569014";
+  struct Case {
+    const char* name;
+    std::function<void(TSatSettings&)> change;
+  };
+  const Case cases[] = {
+      {"observer",
+       [](TSatSettings& s) {
+         s.Misto = "Frýdek-Místek ÚŽ";
+         s.Sirka = 33.8688;
+         s.SirkaSJ = 1;
+         s.Delka = 151.2093;
+         s.DelkaVZ = 1;
+         s.NadmVyska = 8000;
+         s.CasPasmo = -12;
+       }},
+      {"start and interval",
+       [](TSatSettings& s) {
+         s.PocDen_den = 31;
+         s.PocDen_mesic = 12;
+         s.PocDen_rok = 2049;
+         s.Pochod_hodina = 0;
+         s.Pochod_minuta = 59;
+         s.DelkaDnu = 30;
+         s.DelkaHodin = 500;
+         s.PresnostCasu = 1;
+         s.Obzor = 80;
+       }},
+      {"options and order",
+       [](TSatSettings& s) {
+         s.Vypocet = true;
+         s.Tisk = false;
+         s.Ohlasovat = true;
+         s.Cas = false;
+         s.TrideniSat = 2;
+         s.TrideniPol = 1;
+       }},
+      {"bold font",
+       [](TSatSettings& s) {
+         s.TableFont = {"Liberation Mono", 20, true, false};
+       }},
+      {"italic font",
+       [](TSatSettings& s) {
+         s.TableFont = {"DejaVu Sans Mono", 8, false, true};
+       }},
+      {"bold italic font",
+       [](TSatSettings& s) {
+         s.TableFont = {"Courier New", 12, true, true};
+       }},
+      {"files and satellites",
+       [&](TSatSettings& s) {
+         s.Soubor = "/home/pozorovatel/dráhové elementy/Noaa.tle";
+         s.Druzice = {"NOAA 19", "Družice Žluťoučká", combined, "METEOR-M 2 [+]"};
+         s.ParTisk.Soubor = "výsledky/přelety; říjen=1999.txt";
+       }},
+      {"negative and zero values",
+       [](TSatSettings& s) {
+         s.Sirka = 0;
+         s.Delka = 0.5;
+         s.CasPasmo = 0;
+         s.NadmVyska = -20;
+         s.DelkaDnu = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    TSatSettings expected;
+    c.change(expected);
+    SatSettings = expected;
+    ASSERT_TRUE(SaveSettings(IniPath())) << c.name;
+    SatSettings = TSatSettings{};
+    LoadSettings(IniPath());
+    EXPECT_EQ(Describe(SatSettings), Describe(expected)) << c.name;
+  }
+  EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
+}
+
+TEST_F(SettingsFile, ReadingRulesForIntegersBooleansAndHemispheres) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    std::function<std::int32_t(const TSatSettings&)> field;
+    std::int32_t expected;
+  };
+  const auto nadmVyska = [](const TSatSettings& s) { return s.NadmVyska; };
+  const auto sirkaSJ = [](const TSatSettings& s) { return std::int32_t{s.SirkaSJ}; };
+  const auto delkaVZ = [](const TSatSettings& s) { return std::int32_t{s.DelkaVZ}; };
+  const auto vypocet = [](const TSatSettings& s) { return std::int32_t{s.Vypocet}; };
+  const auto tisk = [](const TSatSettings& s) { return std::int32_t{s.Tisk}; };
+  const Case cases[] = {
+      {"Pozorovatel", "NadmVyska", "abc", nadmVyska, 350},
+      {"Pozorovatel", "NadmVyska", "0x10", nadmVyska, 16},
+      {"Pozorovatel", "NadmVyska", "0X1f", nadmVyska, 31},
+      {"Pozorovatel", "NadmVyska", "$10", nadmVyska, 16},
+      {"Pozorovatel", "NadmVyska", "-$10", nadmVyska, -16},
+      {"Pozorovatel", "NadmVyska", "-40", nadmVyska, -40},
+      {"Pozorovatel", "NadmVyska", "+40", nadmVyska, 40},
+      {"Pozorovatel", "NadmVyska", "", nadmVyska, 350},
+      {"Pozorovatel", "NadmVyska", "12.5", nadmVyska, 350},
+      {"Pozorovatel", "NadmVyska", "0x", nadmVyska, 350},
+      {"Pozorovatel", "NadmVyska", "1 000", nadmVyska, 350},
+      {"Pozorovatel", "NadmVyska", "2147483647", nadmVyska, 2147483647},
+      {"Pozorovatel", "NadmVyska", "2147483648", nadmVyska, 350},
+      {"Pozorovatel", "NadmVyska", "-2147483648", nadmVyska, INT32_MIN},
+      {"Pozorovatel", "NadmVyska", "$FFFFFFFF", nadmVyska, -1},
+      {"Pozorovatel", "SirkaSJ", "3", sirkaSJ, 1},
+      {"Pozorovatel", "SirkaSJ", "-1", sirkaSJ, 1},
+      {"Pozorovatel", "SirkaSJ", "-2", sirkaSJ, 0},
+      {"Pozorovatel", "SirkaSJ", "x", sirkaSJ, 0},
+      {"Pozorovatel", "DelkaVZ", "7", delkaVZ, 1},
+      {"Pozorovatel", "DelkaVZ", "4", delkaVZ, 0},
+      {"Ruzne", "Vypocet", "2", vypocet, 0},
+      {"Ruzne", "Vypocet", "1", vypocet, 1},
+      {"Ruzne", "Vypocet", "0x1", vypocet, 1},
+      {"Ruzne", "Tisk", "2", tisk, 0},
+      {"Ruzne", "Tisk", "-1", tisk, 0},
+      {"Ruzne", "Tisk", "yes", tisk, 1},
+  };
+  for (const Case& c : cases) {
+    WriteIni(QString("[%1]\n%2=%3\n").arg(c.section, c.key, c.value).toUtf8());
+    SatSettings = TSatSettings{};
+    LoadSettings(IniPath());
+    EXPECT_EQ(c.field(SatSettings), c.expected) << c.key << "=" << c.value;
+  }
+  EXPECT_TRUE(dialogs_.messages.isEmpty()) << "integers never show a message";
+}
+
+TEST_F(SettingsFile, ReadingRulesForLatitudeAndLongitude) {
+  struct Case {
+    const char* file;
+    double sirka;
+    double delka;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"Sirka=49,661\n", 49.661, 18.678, {kLatitudeMessage}},
+      {"Sirka=50.5\nDelka=\n", 50.5, 18.678, {kLongitudeMessage}},
+      {"Sirka=\nDelka=abc\n", 49.661, 18.678, {kLatitudeMessage, kLongitudeMessage}},
+      {"Sirka=  -0.5000\nDelka= 1e2\n", -0.5, 100, {}},
+      {"Sirka=+5.\nDelka=.25E+1\n", 5, 2.5, {}},
+      {"Sirka=1e\nDelka=5.5x\n", 49.661, 18.678, {kLatitudeMessage, kLongitudeMessage}},
+      {"Sirka=1e400\n", 49.661, 18.678, {kLatitudeMessage}},
+      {"Sirka=0x10\n", 49.661, 18.678, {kLatitudeMessage}},
+      {"Misto=Ostrava\n", 49.661, 18.678, {}},
+  };
+  for (const Case& c : cases) {
+    WriteIni(QByteArray("[Pozorovatel]\n") + c.file);
+    SatSettings = TSatSettings{};
+    dialogs_.messages.clear();
+    LoadSettings(IniPath());
+    EXPECT_EQ(SatSettings.Sirka, c.sirka) << c.file;
+    EXPECT_EQ(SatSettings.Delka, c.delka) << c.file;
+    EXPECT_EQ(dialogs_.messages, c.messages) << c.file;
+  }
+}
+
+TEST_F(SettingsFile, FontStyleOutsideZeroToThreeKeepsTheWindowsStyle) {
+  struct Case {
+    const char* style;
+    bool bold;
+    bool italic;
+  };
+  const Case cases[] = {
+      {"0", false, false}, {"1", true, false}, {"2", false, true},  {"3", true, true},
+      {"5", true, true},   {"-1", true, true}, {"x", false, false},
+  };
+  for (const Case& c : cases) {
+    WriteIni(QByteArray("[Ruzne]\nFontName=Liberation Mono\nFontSize=14\nFontStyle=") + c.style);
+    SatSettings = TSatSettings{};
+    SatSettings.TableFont.bold = true;  // the header font as the window gave it
+    SatSettings.TableFont.italic = true;
+    LoadSettings(IniPath());
+    EXPECT_EQ(SatSettings.TableFont.bold, c.bold) << "FontStyle=" << c.style;
+    EXPECT_EQ(SatSettings.TableFont.italic, c.italic) << "FontStyle=" << c.style;
+    EXPECT_EQ(SatSettings.TableFont.face, "Liberation Mono");
+    EXPECT_EQ(SatSettings.TableFont.points, 14);
+  }
+}
+
+TEST_F(SettingsFile, TextsAreCutToTheirLengths) {
+  const QString place20 = "Velké Karlovice-Léš";  // 19 letters and one more below
+  const QString path70 = QString("/data/").leftJustified(66, 'x') + ".tle";
+  WriteIni(("[Pozorovatel]\nMisto=" + place20 + "X\n[Druzice]\nSoubor=" + path70 +
+            "\n[Tisk]\nSoubor=" + path70 + path70 + "\n")
+               .toUtf8());
+  LoadSettings(IniPath());
+  EXPECT_EQ(SatSettings.Misto, place20.left(16));
+  EXPECT_EQ(SatSettings.Soubor, path70.left(60));
+  EXPECT_EQ(SatSettings.ParTisk.Soubor, path70 + path70) << "the output file name is not cut";
+}
+
+TEST_F(SettingsFile, EntriesAreReadUpToPocetSkippingGaps) {
+  struct Case {
+    const char* name;
+    const char* file;
+    QStringList entries;
+  };
+  const Case cases[] = {
+      {"Pocet 3, d2 missing", "Pocet=3\nd1=NOAA 15\nd3=NOAA 19\n", {"NOAA 15", "NOAA 19"}},
+      {"empty key skipped", "Pocet=3\nd1=\nd2=A\nd3=B\n", {"A", "B"}},
+      {"keys beyond Pocet unread", "Pocet=1\nd1=A\nd2=B\n", {"A"}},
+      {"Pocet 0", "Pocet=0\nd1=A\n", {}},
+      {"Pocet negative", "Pocet=-3\nd1=A\n", {}},
+      {"Pocet missing", "d1=A\n", {}},
+      {"order by number, not by line", "Pocet=2\nd2=B\nd1=A\n", {"A", "B"}},
+      {"letter case of the key", "Pocet=2\nD1=A\nd2=B\n", {"A", "B"}},
+      {"leading zero is another key", "Pocet=2\nd01=A\nd2=B\n", {"B"}},
+      {"huge Pocet", "Pocet=2147483647\nd1=A\nd2000000000=B\n", {"A", "B"}},
+  };
+  for (const Case& c : cases) {
+    WriteIni(QByteArray("[Druzice]\n") + c.file);
+    SatSettings = TSatSettings{};
+    LoadSettings(IniPath());
+    EXPECT_EQ(SatSettings.Druzice, c.entries) << c.name;
+  }
+}
+
+TEST_F(SettingsFile, SavingRenumbersTheEntriesAndDropsEveryOldKey) {
+  WriteIni("[Druzice]\nSoubor=Noaa.tle\nPocet=5\nd1=A\nd2=B\nd3=C\nd4=D\nd5=E\n");
+  SatSettings.Druzice = {"NOAA 15", "NOAA 19"};
+  ASSERT_TRUE(SaveSettings(IniPath()));
+  const IniFile saved = SavedIni();
+  EXPECT_EQ(saved.Keys("Druzice"), QStringList({"Soubor", "Pocet", "d1", "d2"}));
+  EXPECT_EQ(saved.ReadString("Druzice", "Pocet", ""), "2");
+  EXPECT_EQ(saved.ReadString("Druzice", "d1", ""), "NOAA 15");
+  EXPECT_EQ(saved.ReadString("Druzice", "d2", ""), "NOAA 19");
+
+  WriteIni("[Druzice]\nPocet=3\nd1=NOAA 15\nd3=NOAA 19\n");
+  SatSettings = TSatSettings{};
+  LoadSettings(IniPath());
+  ASSERT_TRUE(SaveSettings(IniPath()));
+  EXPECT_EQ(SavedIni().Keys("Druzice"), QStringList({"Soubor", "Pocet", "d1", "d2"}));
+  EXPECT_EQ(SavedIni().ReadString("Druzice", "d2", ""), "NOAA 19");
+}
+
+TEST_F(SettingsFile, RealsAreWrittenWithFourDecimalsInEightCharacters) {
+  struct Case {
+    double value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {0.5, "Sirka=  0.5000"},   {49.661, "Sirka= 49.6610"}, {180, "Sirka=180.0000"},
+      {1000, "Sirka=1000.0000"}, {-12.25, "Sirka=-12.2500"}, {0.00004, "Sirka=  0.0000"},
+  };
+  for (const Case& c : cases) {
+    SatSettings.Sirka = c.value;
+    ASSERT_TRUE(SaveSettings(IniPath()));
+    const QStringList lines = platform::ReadTextLines(IniPath()).value();
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(c.written))) << c.written << "\n"
+                                                                << lines.join('\n').toStdString();
+  }
+}
+
+TEST_F(SettingsFile, NewFileHoldsTheSectionsAndKeysInOrderWithLineFeeds) {
+  SatSettings.Druzice = {"NOAA 19"};
+  ASSERT_TRUE(SaveSettings(IniPath()));
+  const QByteArray expected =
+      "[Pozorovatel]\nMisto=Trinec\nSirka= 49.6610\nDelka= 18.6780\nSirkaSJ=0\nDelkaVZ=0\n"
+      "NadmVyska=350\nCasPasmo=1\n\n"
+      "[Cas]\nPocDen_den=12\nPocDen_mesic=10\nPocDen_rok=1999\nPochod_hodina=18\n"
+      "Pochod_minuta=55\nDelkaDnu=1\nDelkaHodin=0\nPresnostCasu=120\nObzor=5\n\n"
+      "[Ruzne]\nVypocet=0\nTisk=1\nOhlasovat=0\nCas=1\nTrideniSat=0\nTrideniPol=0\n"
+      "FontName=Courier New\nFontSize=10\nFontStyle=0\n\n"
+      "[Druzice]\nSoubor=Noaa.tle\nPocet=1\nd1=NOAA 19\n\n"
+      "[Tisk]\nSoubor=sat.txt\n";
+  EXPECT_EQ(IniBytes(), expected);
+}
+
+TEST_F(SettingsFile, SavingKeepsWhatElseTheFileHolds) {
+  WriteIni("; poznámka\n[Pozorovatel]\nMisto=Ostrava\nVlastni=ano\n[Jine]\nKlic=1\n");
+  SatSettings.Misto = "Brno";
+  ASSERT_TRUE(SaveSettings(IniPath()));
+  const QStringList lines = platform::ReadTextLines(IniPath()).value();
+  EXPECT_EQ(lines.first(), QString::fromUtf8("; poznámka"));
+  const IniFile saved(lines);
+  EXPECT_EQ(saved.ReadString("Pozorovatel", "Misto", ""), "Brno");
+  EXPECT_EQ(saved.ReadString("Pozorovatel", "Vlastni", ""), "ano");
+  EXPECT_EQ(saved.ReadString("Jine", "Klic", ""), "1");
+}
+
+TEST_F(SettingsFile, WindowsFileInCodePage1250WithCrLfLoadsWithTheRightLetters) {
+  LoadSettings(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"));
+  EXPECT_EQ(SatSettings.Misto, QString::fromUtf8("Třinec"));
+  EXPECT_EQ(SatSettings.Druzice,
+            QStringList({"ISS (ZARYA)", QString::fromUtf8("Družice Žluťoučká")}));
+  EXPECT_EQ(SatSettings.ParTisk.Soubor, QString::fromUtf8("výsledky.txt"));
+  EXPECT_EQ(SatSettings.Sirka, 49.661);
+  EXPECT_EQ(SatSettings.PresnostCasu, 100);
+  EXPECT_EQ(SatSettings.TableFont.face, "Courier New") << "no CR left at the end of a value";
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+
+  // Saved again, it is UTF-8 with LF line ends and reads the same.
+  const TSatSettings loaded = SatSettings;
+  QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"), IniPath());
+  QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_TRUE(SaveSettings(IniPath()));
+  const QByteArray bytes = IniBytes();
+  EXPECT_FALSE(bytes.contains('\r'));
+  EXPECT_TRUE(bytes.contains("Misto=T\xC5\x99inec\n"));
+  SatSettings = TSatSettings{};
+  LoadSettings(IniPath());
+  EXPECT_EQ(Describe(SatSettings), Describe(loaded));
+}
+
+TEST_F(SettingsFile, AnnouncementsOnWriteTheSecondStatusPanel) {
+  WriteIni("[Ruzne]\nOhlasovat=1\n");
+  LoadSettings(IniPath());
+  EXPECT_TRUE(SatSettings.Ohlasovat);
+  EXPECT_EQ(status_.texts, QStringList({QStringLiteral("1:Ohlašování zapnuto")}));
+
+  status_.texts.clear();
+  WriteIni("[Ruzne]\nOhlasovat=0\n");
+  LoadSettings(IniPath());
+  EXPECT_TRUE(status_.texts.isEmpty());
+}
+
+// Makes a folder refuse new files for as long as the guard lives: by its permissions,
+// or, for a user whom permissions do not stop, by the file system's immutable flag.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& path) : path_(path) {
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+    if (Refuses()) return;
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~ReadOnlyFolder() {
+    if (immutable_) {
+      const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+      int flags = 0;
+      if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      }
+      if (fd >= 0) ::close(fd);
+    }
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  bool Refuses() const {
+    QFile probe(QDir(path_).filePath("probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.close();
+    probe.remove();
+    return false;
+  }
+
+ private:
+  QString path_;
+  bool immutable_ = false;
+};
+
+TEST_F(SettingsFile, SaveIntoAReadOnlyFolderNamesTheFileAndKeepsTheOldOne) {
+  const QByteArray old = "[Pozorovatel]\r\nMisto=Ostrava\r\n[Druzice]\r\nPocet=1\r\nd1=NOAA 19\r\n";
+  WriteIni(old);
+  SatSettings.Misto = "Brno";
+  {
+    ReadOnlyFolder readOnly(dir_.path());
+    if (!readOnly.Refuses()) GTEST_SKIP() << "this file system lets the folder be written";
+    EXPECT_FALSE(SaveSettings(IniPath()));
+  }
+  EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
+                                            QDir::toNativeSeparators(IniPath())}));
+  EXPECT_EQ(IniBytes(), old);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"Sat.ini"}));
+  EXPECT_EQ(SatSettings.Misto, "Brno") << "the settings in memory stay as they were set";
+}
+
+TEST_F(SettingsFile, SaveIntoAMissingFolderNamesTheFile) {
+  const QString path = dir_.filePath("gone/Sat.ini");
+  EXPECT_FALSE(SaveSettings(path));
+  EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
+                                            QDir::toNativeSeparators(path)}));
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(SettingsFilePath, IsSatIniInTheExecutablesFolder) {
+  int argc = 1;
+  char name[] = "test_settings_file";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  EXPECT_EQ(SettingsFilePath(), QDir(QCoreApplication::applicationDirPath()).filePath("Sat.ini"));
+  EXPECT_TRUE(SettingsFilePath().endsWith("/Sat.ini"));
+}
+
+}  // namespace
