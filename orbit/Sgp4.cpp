@@ -1,29 +1,14 @@
 // The near-Earth model (SGP4) and the conversion of the models' units to kilometres.
 #include <cmath>
 
-#include "orbit/OrbitConstants.h"
+#include "orbit/Sgp4Internals.h"
 
 namespace {
 
+using orbit::Sgp4Constants;
+
 // Constants derived from the near-Earth record that last initialised them (NeedsInit 1 -> 0);
 // valid until the next initialisation.
-struct Sgp4Constants {
-  orbit::CommonConstants common;
-  bool simpleDrag = false;  // perigee below 220 km: no D2..D4 terms
-  double c3 = 0;
-  double c5 = 0;
-  double kOmega = 0;  // drag coefficient of the perigee, per minute
-  double kM = 0;      // drag coefficient of the mean anomaly
-  double d0 = 0;      // (1 + eta cos M0)^3
-  double sinM0 = 0;
-  double d2 = 0;  // drag terms of the semi-major axis, t^2..t^4
-  double d3 = 0;
-  double d4 = 0;
-  double t3 = 0;  // drag terms of the mean longitude, t^3..t^5
-  double t4 = 0;
-  double t5 = 0;
-};
-
 Sgp4Constants sgp4;
 
 void InitSgp4(TSatElements& el) {
@@ -64,6 +49,10 @@ void InitSgp4(TSatElements& el) {
 }
 
 }  // namespace
+
+const Sgp4Constants& orbit::CurrentSgp4Constants() {
+  return sgp4;
+}
 
 void PropagateSgp4(TSatElements& el, double tsince, TSatVector& position, TSatVector& velocity) {
   if (el.NeedsInit != 0) InitSgp4(el);

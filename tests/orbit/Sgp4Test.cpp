@@ -1,0 +1,297 @@
+// The near-Earth model: published vectors, the branches of its set-up, and the states it cannot
+// propagate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "TestSupport.h"
+#include "orbit/SatOrbit.h"
+#include "orbit/Sgp4Internals.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kMinutesPerDay = 1440;
+
+double Rad(double degrees) {
+  return degrees * kPi / 180;
+}
+
+struct State {
+  TSatVector position;  // km
+  TSatVector velocity;  // km/s
+};
+
+State PropagateKm(TSatElements& el, double minutes) {
+  State s;
+  PropagateSgp4(el, minutes, s.position, s.velocity);
+  ScaleToKm(s.position, s.velocity);
+  return s;
+}
+
+bool AllFinite(const State& s) {
+  return std::isfinite(s.position.x) && std::isfinite(s.position.y) &&
+         std::isfinite(s.position.z) && std::isfinite(s.velocity.x) &&
+         std::isfinite(s.velocity.y) && std::isfinite(s.velocity.z);
+}
+
+bool AllNaN(const State& s) {
+  return std::isnan(s.position.x) && std::isnan(s.position.y) && std::isnan(s.position.z) &&
+         std::isnan(s.velocity.x) && std::isnan(s.velocity.y) && std::isnan(s.velocity.z);
+}
+
+double Distance(const TSatVector& a, double x, double y, double z) {
+  return std::hypot(a.x - x, a.y - y, a.z - z);
+}
+
+// A near-Earth record straight from its elements, as ConvertElements leaves it.
+TSatElements MakeElements(double revPerDay, double e, double inclinationDeg, double bstar) {
+  TSatElements el;
+  el.NeedsInit = 1;
+  el.MeanMotion = revPerDay * 2 * kPi / kMinutesPerDay;
+  el.Eccentricity = e;
+  el.Inclination = Rad(inclinationDeg);
+  el.BStar = bstar;
+  el.ArgPerigee = Rad(30);
+  el.MeanAnomaly = Rad(60);
+  el.AscNode = Rad(120);
+  el.Epoch = 26150.5;
+  el.EpochJulian = EpochToJulian(el.Epoch);
+  return el;
+}
+
+const orbit::CommonConstants& Initialise(TSatElements& el) {
+  el.NeedsInit = 1;
+  TSatVector position;
+  TSatVector velocity;
+  PropagateSgp4(el, 0, position, velocity);
+  return orbit::CurrentSgp4Constants().common;
+}
+
+// A record whose recovered perigee lies at heightKm above the surface.
+TSatElements ElementsWithPerigee(double heightKm, double e) {
+  const double target = (1 + heightKm / EarthRadiusKm) / (1 - e);  // semi-major axis, earth radii
+  TSatElements el = MakeElements(0, e, 51.6, 1e-4);
+  el.MeanMotion = GravityRate / std::pow(target, 1.5);
+  for (int i = 0; i < 20; ++i) {
+    const double a0dp = Initialise(el).a0dp;
+    el.MeanMotion *= std::pow(a0dp / target, 1.5);
+  }
+  Initialise(el);
+  return el;
+}
+
+// The published vectors are given to the metre and the millimetre per second; a double-precision
+// model lands within some metres of them, and the task sets 25 m and 0.025 m/s.
+TEST(Sgp4, ReproducesThePublishedVectors) {
+  const orbit_test::VectorCase vectors = orbit_test::ReadVectorCase("SGP4");
+  TSatElements el;
+  ConvertElements(el, orbit_test::CombinedText("SGP4 TEST", vectors.line1, vectors.line2));
+  ASSERT_EQ(el.DeepSpace, 0);
+  for (const orbit_test::VectorRow& row : vectors.rows) {
+    const State s = PropagateKm(el, row.minutes);
+    EXPECT_LE(Distance(s.position, row.x, row.y, row.z), 0.025) << "minute " << row.minutes;
+    EXPECT_LE(Distance(s.velocity, row.xdot, row.ydot, row.zdot), 0.025e-3)
+        << "minute " << row.minutes;
+    EXPECT_NEAR(s.position.w, std::hypot(s.position.x, s.position.y, s.position.z), 1e-9);
+  }
+}
+
+// Perigee heights around the switch points of the density parameter and of the simple drag.
+TEST(Sgp4, PerigeeHeightChoosesDensityParameterAndDragTerms) {
+  struct Case {
+    double perigeeKm;
+    bool simpleDrag;
+    double sStarKm;  // 0: follows the perigee, p - 78 km
+  };
+  const Case cases[] = {
+      {80, true, 20},    {97.9, true, 20},  {98.1, true, 0},    {120, true, 0},   {155.9, true, 0},
+      {156.1, true, 78}, {219.9, true, 78}, {220.1, false, 78}, {400, false, 78}, {1200, false, 78},
+  };
+  for (const Case& c : cases) {
+    TSatElements el = ElementsWithPerigee(c.perigeeKm, 0.002);
+    const orbit::Sgp4Constants& k = orbit::CurrentSgp4Constants();
+    ASSERT_TRUE(k.common.usable) << c.perigeeKm;
+    ASSERT_NEAR(k.common.perigeeKm, c.perigeeKm, 1e-6) << "the record is not in its band";
+    EXPECT_EQ(k.simpleDrag, c.simpleDrag) << c.perigeeKm;
+    const double sStarKm = c.sStarKm != 0 ? c.sStarKm : k.common.perigeeKm - 78;
+    const double q0ms = (120 - sStarKm) / EarthRadiusKm;
+    EXPECT_NEAR(k.common.s, 1 + sStarKm / EarthRadiusKm, 1e-13) << c.perigeeKm;
+    EXPECT_NEAR(k.common.q / (q0ms * q0ms * q0ms * q0ms), 1, 1e-12) << c.perigeeKm;
+    if (c.simpleDrag) {
+      EXPECT_EQ(k.d2, 0) << c.perigeeKm;
+      EXPECT_EQ(k.d3, 0) << c.perigeeKm;
+      EXPECT_EQ(k.d4, 0) << c.perigeeKm;
+      EXPECT_EQ(k.t5, 0) << c.perigeeKm;
+    } else {
+      EXPECT_GT(k.d2, 0) << c.perigeeKm;
+      EXPECT_GT(k.d3, 0) << c.perigeeKm;
+      EXPECT_GT(k.d4, 0) << c.perigeeKm;
+      EXPECT_GT(k.t5, 0) << c.perigeeKm;
+    }
+    EXPECT_TRUE(AllFinite(PropagateKm(el, 60))) << c.perigeeKm;
+  }
+}
+
+// Without the D terms the semi-major axis decays only with 1 - C1 t; with them, faster.
+TEST(Sgp4, DragTermsShortenTheOrbitOnlyAbove220Km) {
+  for (const double perigeeKm : {200.0, 240.0}) {
+    TSatElements el = ElementsWithPerigee(perigeeKm, 0.002);
+    const orbit::Sgp4Constants k = orbit::CurrentSgp4Constants();
+    const double t = 100;
+    const double linear = 1 - k.common.c1 * t;
+    const double expected =
+        k.simpleDrag ? linear : linear - k.d2 * t * t - k.d3 * t * t * t - k.d4 * t * t * t * t;
+    // The recovered semi-major axis after t follows from the mean motion of the propagated state:
+    // a = a0'' fa^2. Recover fa from the energy of the state, which the short-period terms
+    // disturb by less than 1e-3.
+    const State s = PropagateKm(el, t);
+    const double r = s.position.w / EarthRadiusKm;
+    const double v = s.velocity.w / EarthRadiusKm * 60;  // earth radii per minute
+    const double a = 1 / (2 / r - v * v / (GravityRate * GravityRate));
+    EXPECT_NEAR(std::sqrt(a / k.common.a0dp), expected, 1e-3) << perigeeKm;
+    EXPECT_EQ(k.simpleDrag, perigeeKm < 220) << perigeeKm;
+  }
+}
+
+TEST(Sgp4, SameTimeTwiceGivesIdenticalStates) {
+  TSatElements el = MakeElements(15.5, 0.0012, 51.6, 1e-4);
+  const State first = PropagateKm(el, 123.456);
+  EXPECT_EQ(el.NeedsInit, 0);
+  const State second = PropagateKm(el, 123.456);
+  EXPECT_EQ(first.position.x, second.position.x);
+  EXPECT_EQ(first.position.y, second.position.y);
+  EXPECT_EQ(first.position.z, second.position.z);
+  EXPECT_EQ(first.velocity.x, second.velocity.x);
+  EXPECT_EQ(first.velocity.y, second.velocity.y);
+  EXPECT_EQ(first.velocity.z, second.velocity.z);
+}
+
+// The constants belong to the record that last initialised them; converting again switches back.
+TEST(Sgp4, ReinitialisingSwitchesBetweenSatellites) {
+  TSatElements a = MakeElements(15.5, 0.0012, 51.6, 1e-4);
+  TSatElements b = MakeElements(14.2, 0.0300, 98.7, 3e-4);
+  const State alone = PropagateKm(a, 500);
+  PropagateKm(b, 500);
+  a.NeedsInit = 1;
+  const State again = PropagateKm(a, 500);
+  EXPECT_EQ(alone.position.x, again.position.x);
+  EXPECT_EQ(alone.velocity.z, again.velocity.z);
+}
+
+// Before the epoch the model runs backwards without special handling: the velocity it gives still
+// matches the slope of its positions. Central differences over 1 s are good to far below a mm/s;
+// the model's own velocity leaves out the rates of its drag and short-period coefficients, which
+// for this set stay below 6 cm/s within a day of the epoch.
+TEST(Sgp4, NegativeTimesPropagateBackwards) {
+  const orbit_test::VectorCase vectors = orbit_test::ReadVectorCase("SGP4");
+  TSatElements el;
+  ConvertElements(el, orbit_test::CombinedText("SGP4 TEST", vectors.line1, vectors.line2));
+  const double h = 1.0 / 120;  // minutes
+  for (const double t : {-1440.0, -720.0, -0.5, 0.5, 720.0}) {
+    const State before = PropagateKm(el, t - h);
+    const State at = PropagateKm(el, t);
+    const State after = PropagateKm(el, t + h);
+    ASSERT_TRUE(AllFinite(at)) << t;
+    const double seconds = 2 * h * 60;
+    const double vx = (after.position.x - before.position.x) / seconds;
+    const double vy = (after.position.y - before.position.y) / seconds;
+    const double vz = (after.position.z - before.position.z) / seconds;
+    EXPECT_LE(Distance(at.velocity, vx, vy, vz), 1e-4) << "minute " << t;
+  }
+  // Backwards is not a mirror of forwards.
+  EXPECT_GT(Distance(PropagateKm(el, -720).position, 2567.56, -6112.50, 713.96), 100);
+}
+
+// Zero eccentricity leaves C3 and the mean-anomaly drag term undefined; they are taken as 0. The
+// orbit stays within 10 m of one with e = 1e-7: that eccentricity moves the satellite by e a,
+// under a metre, and its drag terms, which grow as 1/e, by about as much again.
+TEST(Sgp4, ZeroEccentricityPropagates) {
+  TSatElements circular = MakeElements(15.5, 0, 51.6, 1e-4);
+  TSatElements nearly = MakeElements(15.5, 1e-7, 51.6, 1e-4);
+  for (double t = -1440; t <= 1440; t += 240) {
+    const State c = PropagateKm(circular, t);
+    const State n = PropagateKm(nearly, t);
+    ASSERT_TRUE(AllFinite(c)) << t;
+    EXPECT_LE(Distance(c.position, n.position.x, n.position.y, n.position.z), 0.01) << t;
+  }
+  Initialise(circular);
+  EXPECT_EQ(orbit::CurrentSgp4Constants().c3, 0);
+  EXPECT_EQ(orbit::CurrentSgp4Constants().kM, 0);
+}
+
+TEST(Sgp4, StatesThatCannotBePropagatedAreNaN) {
+  struct Case {
+    const char* what;
+    TSatElements el;
+    double minutes;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"mean motion 0", MakeElements(0, 0.001, 51.6, 1e-4), 0},
+      {"negative mean motion", MakeElements(-15, 0.001, 51.6, 1e-4), 0},
+      {"eccentricity 1", MakeElements(15.5, 1, 51.6, 1e-4), 0},
+      {"eccentricity 1.5", MakeElements(15.5, 1.5, 51.6, 1e-4), 0},
+      {"negative eccentricity", MakeElements(15.5, -0.1, 51.6, 1e-4), 0},
+      {"time NaN", MakeElements(15.5, 0.001, 51.6, 1e-4), nan},
+      {"time infinite", MakeElements(15.5, 0.001, 51.6, 1e-4), inf},
+      {"time far beyond reduction", MakeElements(15.5, 0.001, 51.6, 0), 1e12},
+      {"decayed a year on", MakeElements(16.2, 0.001, 51.6, 1e-2), 525960},
+  };
+  for (Case c : cases) {
+    testing::internal::CaptureStdout();
+    const State s = PropagateKm(c.el, c.minutes);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;
+    EXPECT_TRUE(AllNaN(s)) << c.what;
+    EXPECT_TRUE(std::isnan(s.position.w)) << c.what;
+  }
+}
+
+// eta = 1 makes |1 - eta^2| zero; search for an eccentricity that lands on it exactly.
+TEST(Sgp4, EtaOfOneCannotBePropagated) {
+  TSatElements el = MakeElements(16.4, 0.05, 51.6, 1e-4);
+  double low = 0.0;
+  double high = 0.5;
+  for (int i = 0; i < 200 && low < high; ++i) {
+    el.Eccentricity = 0.5 * (low + high);
+    const double eta = Initialise(el).eta;
+    if (eta == 1) break;
+    (eta < 1 ? low : high) = el.Eccentricity;
+  }
+  double e = low;
+  for (int i = 0; i < 64 && Initialise(el).eta != 1; ++i) {
+    el.Eccentricity = e;
+    e = std::nextafter(e, 1.0);
+  }
+  ASSERT_EQ(Initialise(el).eta, 1) << "no eccentricity gives eta = 1 exactly";
+  EXPECT_FALSE(orbit::CurrentSgp4Constants().common.usable);
+  for (const double t : {0.0, 10.0, -10.0}) {
+    EXPECT_TRUE(AllNaN(PropagateKm(el, t))) << t;
+  }
+}
+
+// Far from the epoch a low, draggy orbit decays: from then on the state is NaN, before then it
+// was finite and had sunk below the surface.
+TEST(Sgp4, DecayIsPermanentAndComesAfterReentry) {
+  TSatElements el = ElementsWithPerigee(180, 0.001);
+  el.BStar = 5e-3;
+  el.NeedsInit = 1;
+  double firstNaN = 0;
+  double lowestKm = 1e9;
+  for (double t = 0; t <= 200 * kMinutesPerDay; t += 10) {
+    const State s = PropagateKm(el, t);
+    if (firstNaN == 0 && AllNaN(s)) firstNaN = t;
+    if (firstNaN != 0) {
+      ASSERT_TRUE(AllNaN(s)) << "minute " << t << " after decay at " << firstNaN;
+    } else {
+      ASSERT_TRUE(AllFinite(s)) << t;
+      lowestKm = std::min(lowestKm, s.position.w);
+    }
+  }
+  EXPECT_GT(firstNaN, 0);
+  EXPECT_LT(lowestKm, EarthRadiusKm);
+}
+
+}  // namespace
