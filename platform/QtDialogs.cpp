@@ -1,0 +1,51 @@
+#include "platform/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace platform {
+
+QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
+
+QWidget* QtDialogs::Owner() const {
+  if (owner_) return owner_.data();
+  return QApplication::activeWindow();
+}
+
+void QtDialogs::ShowMessage(const QString& text) {
+  // A plain message carries the application's title, as the desktop's own boxes do.
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                  Owner());
+  box.exec();
+}
+
+bool QtDialogs::AskYesNo(const QString& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Upozornění"), text,
+                  QMessageBox::Yes | QMessageBox::No, Owner());
+  box.setDefaultButton(QMessageBox::Yes);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+  QInputDialog dialog(Owner());
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextEchoMode(QLineEdit::Normal);
+  dialog.setTextValue(value);
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Storno"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue();
+  return true;
+}
+
+void QtDialogs::Beep() {
+  QApplication::beep();
+}
+
+}  // namespace platform

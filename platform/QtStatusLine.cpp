@@ -1,0 +1,38 @@
+#include "platform/QtStatusLine.h"
+
+#include <QFrame>
+
+namespace platform {
+
+QtStatusLine::QtStatusLine(QStatusBar& bar, const QList<int>& widths) {
+  for (qsizetype i = 0; i < widths.size(); ++i) {
+    auto* panel = new QLabel(&bar);
+    panel->setObjectName(QStringLiteral("StLinePanel%1").arg(i));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setTextFormat(Qt::PlainText);
+    const bool last = i + 1 == widths.size();
+    if (last) {
+      panel->setMinimumWidth(widths[i]);
+    } else {
+      panel->setFixedWidth(widths[i]);
+    }
+    bar.addWidget(panel, last ? 1 : 0);
+    panels_.append(panel);
+  }
+}
+
+void QtStatusLine::SetPanelText(int panel, const QString& text) {
+  if (QLabel* label = Panel(panel)) label->setText(text);
+}
+
+QString QtStatusLine::PanelText(int panel) const {
+  const QLabel* label = Panel(panel);
+  return label ? label->text() : QString();
+}
+
+QLabel* QtStatusLine::Panel(int panel) const {
+  if (panel < 0 || panel >= panels_.size()) return nullptr;
+  return panels_[panel];
+}
+
+}  // namespace platform

@@ -1,0 +1,206 @@
+// The output file of "Tisk": the empty-table message, the name prompt, the header
+// lines byte for byte, the shown order, and what cancel and failures leave behind.
+#include <QAction>
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "settings/SatSettings.h"
+#include "ui/SatMain.h"
+#include "ui/TableModel.h"
+#include "ui/TitleLabel.h"
+#include "vypocet/PassLines.h"
+
+namespace {
+
+const QString kEmptyTable = QStringLiteral("Není co tisknout - tabulka neobsahuje žádné údaje.");
+const QString kPrompt = QStringLiteral("Výstupní soubor|Název souboru|");
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QList<QByteArray> FileLines(const QString& path) {
+  QList<QByteArray> lines = ReadAll(path).split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+}  // namespace
+
+class OutputFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void EmptyTableIsReportedWithoutPrompt();
+  void HeaderLinesByteForByte_data();
+  void HeaderLinesByteForByte();
+  void TableLinesInShownOrderWithoutHiddenColumns();
+  void CancelWritesNothing();
+  void EmptyNameIsRefusedAndAskedAgain();
+  void UncreatableFileIsReportedAndNameKept();
+  void SameNameOverwrites();
+
+ private:
+  void FillThree();
+
+  std::unique_ptr<WorkFolder> folder_;
+  std::unique_ptr<RecordingDialogs> dialogs_;
+  std::unique_ptr<platform::ScopedDialogs> dialogsInstalled_;
+  std::unique_ptr<TSatMainf> window_;
+};
+
+void OutputFileTest::init() {
+  ResetSettings();
+  SatSettings.Cas = false;
+  folder_ = std::make_unique<WorkFolder>();
+  dialogs_ = std::make_unique<RecordingDialogs>();
+  dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
+  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere());
+}
+
+void OutputFileTest::cleanup() {
+  window_.reset();
+  dialogsInstalled_.reset();
+  dialogs_.reset();
+  folder_.reset();
+}
+
+void OutputFileTest::FillThree() {
+  const double day = 2461191.0;
+  window_->AddTableLine(TestLine(QStringLiteral("CHARLIE"), day + 0.10, day + 0.11, 25));
+  window_->AddTableLine(TestLine(QStringLiteral("ALFA"), day + 0.30, day + 0.31, 10));
+  window_->AddTableLine(TestLine(QStringLiteral("BRAVO"), day + 0.20, day + 0.21, 40));
+}
+
+void OutputFileTest::EmptyTableIsReportedWithoutPrompt() {
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->messages, QStringList{kEmptyTable});
+  QVERIFY(dialogs_->prompts.isEmpty());
+  QVERIFY(!QFile::exists(folder_->Path("sat.txt")));
+}
+
+void OutputFileTest::HeaderLinesByteForByte_data() {
+  QTest::addColumn<double>("sirka");
+  QTest::addColumn<int>("sirkaSJ");
+  QTest::addColumn<double>("delka");
+  QTest::addColumn<int>("delkaVZ");
+  QTest::addColumn<int>("zone");
+  QTest::addColumn<QByteArray>("line1");
+  QTest::addColumn<QByteArray>("line2");
+  QTest::newRow("north east, zone 1")
+      << 49.661 << 0 << 18.678 << 0 << 1
+      << QByteArray("Keplers based on latitude  49.661 deg. N, longitude  18.678 deg. E\r")
+      << QByteArray("time GMT+1 hours\r");
+  QTest::newRow("south west, zone -5")
+      << 5.5 << 1 << 77.25 << 1 << -5
+      << QByteArray("Keplers based on latitude   5.500 deg. S, longitude  77.250 deg. W\r")
+      << QByteArray("time GMT+-5 hours\r");
+}
+
+void OutputFileTest::HeaderLinesByteForByte() {
+  QFETCH(double, sirka);
+  QFETCH(int, sirkaSJ);
+  QFETCH(double, delka);
+  QFETCH(int, delkaVZ);
+  QFETCH(int, zone);
+  QFETCH(QByteArray, line1);
+  QFETCH(QByteArray, line2);
+  SatSettings.Sirka = sirka;
+  SatSettings.SirkaSJ = static_cast<std::uint16_t>(sirkaSJ);
+  SatSettings.Delka = delka;
+  SatSettings.DelkaVZ = static_cast<std::uint16_t>(delkaVZ);
+  SatSettings.CasPasmo = zone;
+  FillThree();
+  dialogs_->inputAnswers = {QStringLiteral("vystup.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->prompts, QStringList{kPrompt + "sat.txt"});
+  QCOMPARE(SatSettings.ParTisk.Soubor, QStringLiteral("vystup.txt"));
+
+  const QList<QByteArray> lines = FileLines(folder_->Path("vystup.txt"));
+  QCOMPARE(lines.size(), 5 + 3);
+  QCOMPARE(lines[0], line1);
+  QCOMPARE(lines[1], line2);
+  QVERIFY(lines[2].startsWith("Age of TLE min "));
+  QVERIFY(lines[2].endsWith(" days\r"));
+  QVERIFY(lines[3].size() > 1);
+  QCOMPARE(
+      lines[4],
+      QByteArray("Satelit               datum   vychod azimut   zapad  azimut max.el. azimut\r"));
+}
+
+void OutputFileTest::TableLinesInShownOrderWithoutHiddenColumns() {
+  FillThree();
+  window_->show();
+  // A title click before "Tisk" decides the order in the file.
+  QTest::mouseClick(window_->Title("VychodL"), Qt::LeftButton);
+  dialogs_->inputAnswers = {QStringLiteral("poradi.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  const QList<QByteArray> lines = FileLines(folder_->Path("poradi.txt"));
+  QCOMPARE(lines.size(), 8);
+  const QStringList shown = window_->Table().Lines();
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(lines[5 + i], (shown[i].left(kVisibleLength) + u'\r').toUtf8());
+  }
+  QVERIFY(lines[5].startsWith("CHARLIE"));
+  QVERIFY(lines[6].startsWith("BRAVO"));
+  QVERIFY(lines[7].startsWith("ALFA"));
+}
+
+void OutputFileTest::CancelWritesNothing() {
+  FillThree();
+  SatSettings.ParTisk.Soubor = QStringLiteral("minule.txt");
+  dialogs_->inputAnswers = {QString()};
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->prompts, QStringList{kPrompt + "minule.txt"});
+  QVERIFY(dialogs_->messages.isEmpty());
+  QCOMPARE(SatSettings.ParTisk.Soubor, QStringLiteral("minule.txt"));
+  QVERIFY(!QFile::exists(folder_->Path("minule.txt")));
+}
+
+void OutputFileTest::EmptyNameIsRefusedAndAskedAgain() {
+  FillThree();
+  dialogs_->inputAnswers = {QStringLiteral(""), QStringLiteral("   "), QStringLiteral("dalsi.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->prompts.size(), 3);
+  QCOMPARE(dialogs_->prompts[1], kPrompt + "sat.txt");  // the last good name comes back
+  QCOMPARE(dialogs_->messages.size(), 2);
+  QCOMPARE(dialogs_->messages[0], QStringLiteral("Zadejte prosím název výstupního souboru."));
+  QCOMPARE(SatSettings.ParTisk.Soubor, QStringLiteral("dalsi.txt"));
+  QVERIFY(QFile::exists(folder_->Path("dalsi.txt")));
+}
+
+void OutputFileTest::UncreatableFileIsReportedAndNameKept() {
+  FillThree();
+  const QString name = folder_->Path("chybi/vystup.txt");
+  dialogs_->inputAnswers = {name};
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->messages, QStringList{"Nepodařilo se vytvořit výstupní soubor"});
+  QCOMPARE(SatSettings.ParTisk.Soubor, name);
+  QVERIFY(!QFile::exists(name));
+}
+
+void OutputFileTest::SameNameOverwrites() {
+  FillThree();
+  dialogs_->inputAnswers = {QStringLiteral("sat.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  window_->ClearTable();
+  window_->AddTableLine(TestLine(QStringLiteral("DELTA"), 2461191.5, 2461191.51, 12));
+  dialogs_->inputAnswers = {QStringLiteral("sat.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->prompts.size(), 2);
+  QCOMPARE(dialogs_->prompts[1], kPrompt + "sat.txt");
+  const QList<QByteArray> lines = FileLines(folder_->Path("sat.txt"));
+  QCOMPARE(lines.size(), 6);
+  QVERIFY(lines[5].startsWith("DELTA"));
+  QVERIFY(dialogs_->questions.isEmpty());
+}
+
+QTEST_MAIN(OutputFileTest)
+#include "OutputFileTest.moc"

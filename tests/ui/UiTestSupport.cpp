@@ -1,0 +1,64 @@
+#include "UiTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <numbers>
+
+#include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
+#include "vypocet/PassLines.h"
+
+void RecordingDialogs::ShowMessage(const QString& text) {
+  messages.append(text);
+}
+
+bool RecordingDialogs::AskYesNo(const QString& text) {
+  questions.append(text);
+  return yesNoAnswer;
+}
+
+bool RecordingDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+  prompts.append(caption + u'|' + prompt + u'|' + value);
+  if (inputAnswers.isEmpty()) return false;
+  const QString answer = inputAnswers.takeFirst();
+  if (answer.isNull()) return false;
+  value = answer;
+  return true;
+}
+
+WorkFolder::WorkFolder() : previous_(QDir::currentPath()) {
+  QDir::setCurrent(dir_.path());
+  QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/weather.tle"), dir_.filePath("Noaa.tle"));
+}
+
+WorkFolder::~WorkFolder() {
+  QDir::setCurrent(previous_);
+}
+
+QString WorkFolder::SaveSettingsHere() const {
+  const QString path = dir_.filePath(QStringLiteral("Sat.ini"));
+  SaveSettings(path);
+  return path;
+}
+
+void ResetSettings() {
+  SatSettings = TSatSettings();
+}
+
+QStringList SampleSatellites() {
+  return {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18"), QStringLiteral("NOAA 19"),
+          QStringLiteral("METEOR-M 2")};
+}
+
+QString TestLine(const QString& name, double rise, double set, int elevationDeg) {
+  PassResult pass;
+  pass.rise = rise;
+  pass.set = set;
+  pass.azimuthRise = 0.5;
+  pass.azimuthSet = 2.5;
+  pass.elevationCulmination = elevationDeg * std::numbers::pi / 180.0;
+  pass.azimuthCulmination = 1.5;
+  // The run hands over the entry padded to the 20 characters of the name field.
+  return PassLine(name.leftJustified(20, u' ', true), 1.0 / 24.0, pass);
+}

@@ -1,0 +1,62 @@
+// What the widget tests share: dialogs that record what the program asks and answer
+// as the test says, a clock that stands still, and a working folder with a Sat.ini
+// and the bundled element file.
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/Platform.h"
+
+class RecordingDialogs final : public platform::Dialogs {
+ public:
+  void ShowMessage(const QString& text) override;
+  bool AskYesNo(const QString& text) override;
+  bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+  void Beep() override { ++beeps; }
+
+  QStringList messages;   // message boxes, in order
+  QStringList questions;  // Yes/No questions, in order
+  QStringList prompts;    // "caption|prompt|offered value" of each input dialog
+  int beeps = 0;
+
+  bool yesNoAnswer = false;
+  // Answers of the input dialog in turn: a value to confirm, or a null string to
+  // cancel; when they run out, the dialog is cancelled.
+  QStringList inputAnswers;
+};
+
+class FixedClock final : public platform::Clock {
+ public:
+  QDateTime LocalNow() const override { return local; }
+  QDateTime UtcNow() const override { return utc; }
+  QDateTime local;
+  QDateTime utc;
+};
+
+// A temporary working folder made current for the test's life: Sat.ini written from
+// SatSettings as the test set it, and Noaa.tle copied from the bundled sample.
+class WorkFolder {
+ public:
+  WorkFolder();
+  ~WorkFolder();
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  // Saves SatSettings as Sat.ini here and answers its path.
+  QString SaveSettingsHere() const;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// Puts SatSettings back to a first start's values.
+void ResetSettings();
+
+// The satellites of the bundled sample that the run tests compute.
+QStringList SampleSatellites();
+
+// A pass-table line as the run writes it, from its name and instants (UT Julian dates),
+// with the culmination elevation in degrees.
+QString TestLine(const QString& name, double rise, double set, int elevationDeg);

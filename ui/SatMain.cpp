@@ -1,0 +1,416 @@
+#include "ui/SatMain.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QListView>
+#include <QScreen>
+#include <QUrl>
+#include <exception>
+#include <functional>
+
+#include "platform/Platform.h"
+#include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
+#include "ui/HelpWindow.h"
+#include "ui/OutputText.h"
+#include "ui/SatInfo.h"
+#include "ui/SettingsWindow.h"
+#include "ui/TableDelegate.h"
+#include "ui/TableFont.h"
+#include "ui/TableModel.h"
+#include "ui/TableSort.h"
+#include "ui/TitleLabel.h"
+#include "ui_SatMain.h"
+#include "vypocet/SatVypocet.h"
+
+TSatMainf* SatMainf = nullptr;
+
+namespace {
+
+// The header text up to each title's word, and one character more than the whole
+// header: the widths that place the titles and fit the window.
+const QString kUpToVychod = QStringLiteral("Satelit               datum   ");
+const QString kUpToZapad = QStringLiteral("Satelit               datum   vychod azimut   ");
+const QString kUpToMaxelev =
+    QStringLiteral("Satelit               datum   vychod azimut   zapad  azimut ");
+const QString kWholeHeader =
+    QStringLiteral("Satelit               datum   vychod azimut   zapad  azimut max.elev azimut  ");
+
+const QColor kMarkedColour(255, 0, 0);
+const QColor kTitleColour(0, 0, 0);
+
+DataAges LastRunAges() {
+  return {SatVypocet.DataAgeMin, SatVypocet.DataAgeMax, SatVypocet.DataAgeAverage};
+}
+
+constexpr int kStartDisplayMs = 3000;  // the about box at start
+constexpr int kAnnounceTickMs = 5000;
+
+// Keeps the wait cursor and the disabled commands for exactly the life of a run,
+// whichever way it ends.
+class RunScope {
+ public:
+  explicit RunScope(std::function<void(bool)> setCommandsEnabled)
+      : setCommandsEnabled_(std::move(setCommandsEnabled)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setCommandsEnabled_(false);
+  }
+  ~RunScope() {
+    setCommandsEnabled_(true);
+    QApplication::restoreOverrideCursor();
+  }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  std::function<void(bool)> setCommandsEnabled_;
+};
+
+}  // namespace
+
+TSatMainf::TSatMainf(QWidget* parent) : TSatMainf(SettingsFilePath(), parent) {}
+
+TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TSatMainf>()), table_(new TableModel(this)) {
+  ui_->setupUi(this);
+  SatMainf = this;
+
+  // Courier New at 13 pixels, as designed; fontconfig gives a metric-compatible face.
+  designFont_ = ui_->ZahlaviL->font();
+  designFont_.setStyleHint(QFont::TypeWriter);
+  designFont_.setFixedPitch(true);
+
+  ui_->Bevel1->setFrameShape(QFrame::HLine);
+  ui_->Bevel1->setFrameShadow(QFrame::Sunken);
+
+  ui_->VystTabLB->setModel(table_);
+  ui_->VystTabLB->setItemDelegate(new TableDelegate(ui_->VystTabLB));
+  ui_->VystTabLB->setUniformItemSizes(true);
+  ui_->VystTabLB->setLayoutMode(QListView::SinglePass);
+
+  QFont statusFont = QApplication::font();
+  statusFont.setBold(true);
+  ui_->StLine->setFont(statusFont);
+  stLine_ = std::make_unique<platform::QtStatusLine>(*ui_->StLine, QList<int>{400, 20});
+
+  for (TitleLabel* title : {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
+    title->setAutoFillBackground(true);
+    title->raise();
+    connect(title, &TitleLabel::clicked, this, [this, title] { ZahlClick(title); });
+  }
+
+  connect(ui_->VypocetMI, &QAction::triggered, this, &TSatMainf::VypocetMIClick);
+  connect(ui_->TiskMI, &QAction::triggered, this, &TSatMainf::TiskMIClick);
+  connect(ui_->NastaveniMI, &QAction::triggered, this, &TSatMainf::NastaveniMIClick);
+  connect(ui_->OdkazyMI, &QAction::triggered, this, &TSatMainf::OdkazyMIClick);
+  connect(ui_->NapovedaMI, &QAction::triggered, this, &TSatMainf::NapovedaMIClick);
+  connect(ui_->InfoMI, &QAction::triggered, this, &TSatMainf::InfoMIClick);
+  connect(ui_->KonecMI, &QAction::triggered, this, &TSatMainf::KonecMIClick);
+
+  startT_.setObjectName(QStringLiteral("StartT"));
+  satT_.setObjectName(QStringLiteral("SatT"));
+  satT_.setInterval(kAnnounceTickMs);
+  connect(&startT_, &QTimer::timeout, this, &TSatMainf::StartTTimer);
+  connect(&satT_, &QTimer::timeout, this, &TSatMainf::SatTTimer);
+
+  // Escape is seen before any control of this window gets it (key preview).
+  qApp->installEventFilter(this);
+
+  FormCreate(settingsPath);
+}
+
+TSatMainf::~TSatMainf() {
+  qApp->removeEventFilter(this);
+  if (SatMainf == this) SatMainf = nullptr;
+}
+
+void TSatMainf::FormCreate(const QString& settingsPath) {
+  SatSettings.Druzice.clear();
+  riseList_.clear();
+  SatSettings.TableFont = ToFontRecord(designFont_);
+  announceState_ = asIdle;
+
+  // Loading writes the announcement note into this window's status line.
+  stLineInstalled_ = std::make_unique<platform::ScopedStatusLine>(*stLine_);
+  LoadSettings(settingsPath);
+  ApplyTableFont(TableQFont());
+  if (SatSettings.Ohlasovat) {
+    satT_.start();
+  } else {
+    satT_.stop();
+  }
+  if (SatSettings.Cas) TakeStartFromClocks();
+
+  startPending_ = true;
+  connect(
+      qApp, &QGuiApplication::applicationStateChanged, this,
+      [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) FirstActivate();
+      },
+      Qt::QueuedConnection);
+
+  for (TitleLabel* title : {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
+    title->move(title->x(), ui_->ZahlaviL->y());
+  }
+}
+
+void TSatMainf::TakeStartFromClocks() {
+  const platform::Clock& clock = platform::CurrentClock();
+  const QDateTime utc = clock.UtcNow();
+  const QDateTime local = clock.LocalNow();
+  // Whole hours: the minutes of a zone such as +5:30 fall away with the hour fields,
+  // and the day difference keeps a zone across midnight from wrapping to -23.
+  const qint64 dayDifference = local.date().toJulianDay() - utc.date().toJulianDay();
+  SatSettings.CasPasmo =
+      local.time().hour() - utc.time().hour() + 24 * static_cast<int>(dayDifference);
+
+  const QDateTime start = clock.LocalNow();
+  SatSettings.Pochod_hodina = start.time().hour();
+  SatSettings.Pochod_minuta = start.time().minute();
+  SatSettings.PocDen_rok = start.date().year();
+  SatSettings.PocDen_mesic = start.date().month();
+  SatSettings.PocDen_den = start.date().day();
+}
+
+void TSatMainf::FirstActivate() {
+  if (!startPending_) return;
+  startT_.setInterval(kStartDisplayMs);
+  startT_.start();
+  startPending_ = false;
+  if (SatInfoF) SatInfoF->exec();
+  if (SatSettings.Vypocet) VypocetMIClick();
+}
+
+void TSatMainf::StartTTimer() {
+  if (SatInfoF && SatInfoF->isVisible()) SatInfoF->done(QDialog::Accepted);
+  startT_.stop();
+}
+
+void TSatMainf::SetCommandsEnabled(bool enabled) {
+  ui_->VypocetMI->setEnabled(enabled);
+  ui_->TiskMI->setEnabled(enabled);
+  ui_->NastaveniMI->setEnabled(enabled);
+}
+
+void TSatMainf::VypocetMIClick() {
+  // The three commands come back on every path, an unhandled failure of the run
+  // included: otherwise the user could neither compute again nor change the settings.
+  RunScope scope([this](bool enabled) { SetCommandsEnabled(enabled); });
+  interruptRequest_ = false;
+  announceState_ = asComputing;
+  ApplyTableFont(TableQFont());
+  try {
+    RunCalculation(*this);
+  } catch (const std::exception& error) {
+    // The run's unhandled failure reaches the user as its text; no rise is announced
+    // until the next run, since the state stays asComputing.
+    platform::CurrentDialogs().ShowMessage(QString::fromLocal8Bit(error.what()));
+    return;
+  }
+  riseList_ = table_->Lines();
+  SortTableLines(riseList_, TSortMode::Rise);
+  announceState_ = asComputed;
+  SetCommandsEnabled(true);
+  announceZone_ = SatSettings.CasPasmo;
+}
+
+void TSatMainf::TiskMIClick() {
+  WriteOutputFile();
+}
+
+void TSatMainf::NastaveniMIClick() {
+  ShowSettingsWindow(*this);
+}
+
+void TSatMainf::OdkazyMIClick() {
+  // The desktop's handler opens the page; what it answers is not examined.
+  const QString page =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Kolvex.htm"));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void TSatMainf::NapovedaMIClick() {
+  if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+  helpWindow_->ShowContents();
+}
+
+void TSatMainf::InfoMIClick() {
+  if (SatInfoF) SatInfoF->exec();
+}
+
+void TSatMainf::KonecMIClick() {
+  close();
+}
+
+bool TSatMainf::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (key->key() == Qt::Key_Escape && widget && widget->window() == this) {
+      interruptRequest_ = true;
+    }
+  }
+  return false;
+}
+
+QFont TSatMainf::TableQFont() const {
+  return ToQFont(SatSettings.TableFont, designFont_);
+}
+
+void TSatMainf::ApplyTableFont(const QFont& font) {
+  QLabel* header = ui_->ZahlaviL;
+  TitleLabel* titles[] = {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL};
+  // The header's place is the layout's; settle it before the titles are laid over it.
+  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+  for (TitleLabel* title : titles) title->move(title->x(), header->y());
+
+  const QFontMetrics metrics(font);
+  const int left = header->x();
+  ui_->SatelitL->move(left, header->y());
+  ui_->VychodL->move(left + metrics.horizontalAdvance(kUpToVychod), header->y());
+  ui_->ZapadL->move(left + metrics.horizontalAdvance(kUpToZapad), header->y());
+  ui_->MaxelevL->move(left + metrics.horizontalAdvance(kUpToMaxelev), header->y());
+
+  const int tableWidth = metrics.horizontalAdvance(kWholeHeader);
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect available = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect outer = frameGeometry();
+  const int frameExtra = outer.width() - width();  // the window's borders, outside the client
+  if (tableWidth > available.width()) {
+    move(available.left(), outer.top());
+    resize(available.width() - frameExtra, height());
+  } else if (tableWidth > outer.width()) {
+    resize(tableWidth - frameExtra, height());
+    if (outer.left() + tableWidth > available.left() + available.width()) {
+      move(available.left() + available.width() - tableWidth, outer.top());
+    }
+  }
+
+  const int headerHeight = std::max(TableDelegate::kRowHeight, metrics.height());
+  header->setFont(font);
+  header->setFixedHeight(headerHeight);
+  for (TitleLabel* title : titles) {
+    title->setFont(font);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, kTitleColour);
+    title->setPalette(palette);
+    title->resize(metrics.horizontalAdvance(title->text()), headerHeight);
+    title->raise();
+  }
+  ui_->VystTabLB->setFont(font);
+
+  if (SatSettings.TrideniSat == 0) {
+    MarkTitle(ui_->SatelitL);
+  } else if (SatSettings.TrideniPol >= 0 && SatSettings.TrideniPol <= 2) {
+    MarkTitle(titles[1 + SatSettings.TrideniPol]);
+  }
+}
+
+bool TSatMainf::IsMarked(const TitleLabel* title) const {
+  return title->palette().color(QPalette::WindowText) == kMarkedColour;
+}
+
+void TSatMainf::MarkTitle(TitleLabel* title) {
+  QPalette palette = title->palette();
+  palette.setColor(QPalette::WindowText, kMarkedColour);
+  title->setPalette(palette);
+}
+
+void TSatMainf::ZahlClick(TitleLabel* title) {
+  if (IsMarked(title)) return;
+  for (TitleLabel* each : {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
+    QPalette palette = each->palette();
+    palette.setColor(QPalette::WindowText, kTitleColour);
+    each->setPalette(palette);
+  }
+  MarkTitle(title);
+  const QString name = title->objectName();
+  if (name == QLatin1String("SatelitL")) {
+    SatSettings.TrideniSat = 0;
+  } else {
+    SatSettings.TrideniSat = 1;
+    if (name == QLatin1String("VychodL")) SatSettings.TrideniPol = 0;
+    if (name == QLatin1String("ZapadL")) SatSettings.TrideniPol = 1;
+    if (name == QLatin1String("MaxelevL")) SatSettings.TrideniPol = 2;
+  }
+  SortTable();
+}
+
+void TSatMainf::ClearTable() {
+  table_->Clear();
+}
+
+void TSatMainf::AddTableLine(const QString& line) {
+  table_->Append(line);
+}
+
+int TSatMainf::TableLineCount() const {
+  return table_->rowCount();
+}
+
+void TSatMainf::SetStatusText(const QString& text) {
+  stLine_->SetPanelText(0, text);
+}
+
+void TSatMainf::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TSatMainf::SortTable() {
+  QStringList lines = table_->Lines();
+  // A line whose elevation does not read leaves the table as it was.
+  if (!SortTableLines(lines, TSortMode::Display)) return;
+  table_->Replace(std::move(lines));
+}
+
+void TSatMainf::WriteOutputFile() {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  if (table_->rowCount() == 0) {
+    dialogs.ShowMessage(QStringLiteral("Není co tisknout - tabulka neobsahuje žádné údaje."));
+    return;
+  }
+  QString name = SatSettings.ParTisk.Soubor;
+  for (;;) {
+    if (!dialogs.InputQuery(QStringLiteral("Výstupní soubor"), QStringLiteral("Název souboru"),
+                            name)) {
+      return;
+    }
+    if (!name.trimmed().isEmpty()) break;
+    // A file needs a name; ask again with the last name given.
+    dialogs.ShowMessage(QStringLiteral("Zadejte prosím název výstupního souboru."));
+    name = SatSettings.ParTisk.Soubor;
+  }
+  SatSettings.ParTisk.Soubor = name;
+
+  QFile file(name);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    dialogs.ShowMessage(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
+    return;
+  }
+  const QByteArray text = OutputFileText(SatSettings, LastRunAges(), table_->Lines()).toUtf8();
+  if (file.write(text) != text.size() || !file.flush()) {
+    dialogs.ShowMessage(
+        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, file.errorString()));
+  }
+}
+
+QListView* TSatMainf::VystTabLB() const {
+  return ui_->VystTabLB;
+}
+
+QLabel* TSatMainf::ZahlaviL() const {
+  return ui_->ZahlaviL;
+}
+
+TitleLabel* TSatMainf::Title(const QString& name) const {
+  return findChild<TitleLabel*>(name);
+}
+
+QAction* TSatMainf::MenuItem(const QString& name) const {
+  return findChild<QAction*>(name);
+}

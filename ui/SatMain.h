@@ -1,0 +1,114 @@
+// The main window: the menu commands, the pass table under its clickable header, the
+// status line, the start-up sequence and the two timers. It is the calculation run's
+// host: the run fills the table, writes the status text and asks for the sorting and
+// the output file through it.
+#pragma once
+
+#include <QFont>
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+#include "platform/QtStatusLine.h"
+#include "vypocet/SatHost.h"
+
+namespace Ui {
+class TSatMainf;
+}
+class QAction;
+class QLabel;
+class QListView;
+class HelpWindow;
+class TableModel;
+class TitleLabel;
+
+enum TAnnounceState {
+  asIdle,       // nothing to watch
+  asWatching,   // watching RiseList from AnnounceIndex + 1 on
+  asComputing,  // a run is in progress
+  asComputed,   // a run has ended; the next tick finds the first pass not yet risen
+};
+
+class TSatMainf final : public QMainWindow, public SatHost {
+  Q_OBJECT
+
+ public:
+  // Loads the settings from Sat.ini beside the executable, or from settingsPath.
+  explicit TSatMainf(QWidget* parent = nullptr);
+  explicit TSatMainf(const QString& settingsPath, QWidget* parent = nullptr);
+  ~TSatMainf() override;
+
+  // Menu commands.
+  void VypocetMIClick();
+  void TiskMIClick();
+  void NastaveniMIClick();
+  void OdkazyMIClick();
+  void NapovedaMIClick();
+  void InfoMIClick();
+  void KonecMIClick();
+
+  // Lays the header out for font, widens the window to the table and gives the font
+  // to the header, the titles and the table; marks the title of the current sort.
+  void ApplyTableFont(const QFont& font);
+  // The settings' TableFont as a font of the header's kind.
+  QFont TableQFont() const;
+  // The click on a column title: chooses the sort order and re-sorts.
+  void ZahlClick(TitleLabel* title);
+
+  // SatHost: what the calculation run asks of the window.
+  void ClearTable() override;
+  void AddTableLine(const QString& line) override;
+  int TableLineCount() const override;
+  void SetStatusText(const QString& text) override;
+  void ProcessMessages() override;
+  void SortTable() override;
+  bool InterruptRequest() const override { return interruptRequest_; }
+  void ClearInterruptRequest() override { interruptRequest_ = false; }
+  void WriteOutputFile() override;
+
+  // The controls and state the settings dialog and the announcements work with.
+  QTimer& SatT() { return satT_; }
+  QTimer& StartT() { return startT_; }
+  platform::QtStatusLine& StLine() { return *stLine_; }
+  QListView* VystTabLB() const;
+  QLabel* ZahlaviL() const;
+  TitleLabel* Title(const QString& name) const;  // SatelitL, VychodL, ZapadL, MaxelevL
+  QAction* MenuItem(const QString& name) const;
+  const TableModel& Table() const { return *table_; }
+  const QStringList& RiseList() const { return riseList_; }
+  TAnnounceState AnnounceState() const { return announceState_; }
+  bool StartPending() const { return startPending_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate(const QString& settingsPath);
+  void FirstActivate();
+  void StartTTimer();
+  void SatTTimer();
+  void SetCommandsEnabled(bool enabled);
+  void TakeStartFromClocks();
+  bool IsMarked(const TitleLabel* title) const;
+  void MarkTitle(TitleLabel* title);
+
+  std::unique_ptr<Ui::TSatMainf> ui_;
+  TableModel* table_;
+  std::unique_ptr<platform::QtStatusLine> stLine_;
+  std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
+  HelpWindow* helpWindow_ = nullptr;
+  QTimer startT_;
+  QTimer satT_;
+  QFont designFont_;  // the header's font as designed; TableFont's other attributes
+
+  QStringList riseList_;  // the last run's lines in rise order, for the announcements
+  bool interruptRequest_ = false;
+  bool startPending_ = true;
+  TAnnounceState announceState_ = asIdle;
+  int announceIndex_ = -1;  // position in riseList_ of the last line counted as risen
+  int announceZone_ = 0;    // CasPasmo when the last run ended, hours
+};
+
+// The one main window, while it exists.
+extern TSatMainf* SatMainf;

@@ -1,0 +1,37 @@
+#include "ui/TableDelegate.h"
+
+#include <QPainter>
+
+#include "vypocet/PassLines.h"
+
+QString TableDelegate::VisiblePart(const QString& line) {
+  return line.left(kVisibleLength);
+}
+
+void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+  const bool selected = option.state & QStyle::State_Selected;
+  const QPalette::ColorGroup group =
+      option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+  painter->save();
+  painter->fillRect(option.rect, selected ? option.palette.brush(group, QPalette::Highlight)
+                                          : option.palette.brush(group, QPalette::Base));
+  painter->setPen(
+      option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->setFont(option.font);
+  const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
+  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    VisiblePart(index.data(Qt::DisplayRole).toString()));
+  if (option.state & QStyle::State_HasFocus) {
+    painter->setPen(QPen(option.palette.color(group, QPalette::Text), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+  }
+  painter->restore();
+}
+
+QSize TableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+  // As wide as a full visible line, so a window narrower than the table can scroll to it.
+  const int width = option.fontMetrics.horizontalAdvance(QString(kVisibleLength, u'0')) + 2;
+  return {width, kRowHeight};
+}
