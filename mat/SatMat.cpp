@@ -58,10 +58,12 @@ std::string ThreeDigits(int n) {
 }
 
 double JulianDayZero(double year) {
+  // Whole numbers in long double: exact for every year a calendar knows, and no
+  // overflow for the years a nonsense epoch brings.
   const long double y = year - 1.0L;
-  const std::int32_t a = Trunc(y * 0.01L);
-  const std::int32_t b = 2 - a + Trunc(a * 0.25L);
-  return static_cast<double>(Trunc(365.25L * y) + 428 + 1720994.5L + b);
+  const long double a = Int(y * 0.01L);
+  const long double b = 2 - a + Int(a * 0.25L);
+  return static_cast<double>(Int(365.25L * y) + 428 + 1720994.5L + b);
 }
 
 double EpochToJulian(double epoch) {
