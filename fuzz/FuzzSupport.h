@@ -1,0 +1,46 @@
+// What every fuzz target needs around the reader it drives: dialogs that answer
+// without a person, a check that stops the fuzzer with a message when a property
+// breaks, and ways to turn the fuzzer's bytes into lines or into a file on disk.
+// The same targets run in the test suite over the kept inputs (tests/hostile), where
+// a broken property aborts the test just as it stops the fuzzer.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Platform.h"
+
+namespace fuzz {
+
+// Counts what the code under test shows and answers every question with No, every
+// input with Cancel.
+class CountingDialogs final : public platform::Dialogs {
+ public:
+  void ShowMessage(const QString& text) override;
+  bool AskYesNo(const QString& text) override;
+  bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+  void Beep() override {}
+
+  int messages = 0;
+  int questions = 0;
+  QString lastMessage;
+};
+
+// A property of the code under test that must hold for every input; when it does not,
+// says which and aborts, so that the fuzzer keeps the input.
+void Check(bool holds, const char* property);
+
+// The bytes as text, one character per byte (Latin-1), so that every column stays
+// where the bytes put it.
+QString BytesToText(const std::uint8_t* data, std::size_t size);
+
+// Writes the bytes to a file in this process's temporary folder and answers its path;
+// the same name is reused by every call with the same name.
+QString WriteTempFile(const QString& name, const std::uint8_t* data, std::size_t size);
+
+// The whole content of a file, empty when it cannot be read.
+QByteArray ReadWholeFile(const QString& path);
+
+}  // namespace fuzz

@@ -1,0 +1,26 @@
+// The fuzz targets as plain functions: each takes the fuzzer's bytes, drives one reader
+// and checks its properties (fuzz::Check). The fuzzers call them from
+// LLVMFuzzerTestOneInput; the test suite calls them on the kept inputs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// ConvertElements and the column readers on a combined element text, then propagation.
+int ElementsInput(const std::uint8_t* data, std::size_t size);
+// SortTableLines on lines; the first byte chooses the sort.
+int TableSortInput(const std::uint8_t* data, std::size_t size);
+
+}  // namespace fuzz
+
+// Each target's file defines LLVMFuzzerTestOneInput over its function in the fuzz build.
+#ifdef KOLVEX_FUZZ_BUILD
+#define KOLVEX_FUZZ_ENTRY(function)                                                   \
+  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
+    return function(data, size);                                                      \
+  }
+#else
+#define KOLVEX_FUZZ_ENTRY(function)
+#endif

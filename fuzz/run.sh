@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets in build-fuzz/ with clang (installing clang-14 and its
+# libFuzzer runtime when missing) and runs each one for a bounded time, one after the
+# other, from the seed files and the kept regression inputs.
+#
+#   fuzz/run.sh [SECONDS [TARGET...]]     SECONDS per target, default 60
+#
+# Exits non-zero when a target finds a crash, a hang or a broken property; the input is
+# printed in hex, and kept as build-fuzz/artifacts/<target>/crash-*.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+seconds=${1:-60}
+shift || true
+[[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: fuzz/run.sh [SECONDS [TARGET...]]" >&2; exit 2; }
+
+source ./setup.sh
+kolvex_install_missing clang-14 libclang-rt-14-dev
+
+build=$root/build-fuzz
+CXX=clang++-14 cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for exe in "$build"/fuzz_*; do
+    [[ -x $exe ]] && targets+=("${exe##*/fuzz_}")
+  done
+fi
+
+# The seeds of a target: its own folder in fuzz/seeds, the kept regressions, and for the
+# element readers the records of the real element files of the tests.
+seed_dirs() {
+  local name=$1
+  for d in fuzz/seeds/$name tests/data/fuzz-regressions/$name "$build/seeds/$name"; do
+    [[ -d $d ]] && echo "$d"
+  done
+}
+
+make_generated_seeds() {
+  local out=$build/seeds
+  rm -rf "$out"
+  mkdir -p "$out/elements" "$out/element_file"
+  # Combined element texts as the run builds them: name to 20, line 1 to 70, line 2.
+  local f
+  for f in tests/data/*.tle; do
+    cp "$f" "$out/element_file/"
+    awk -v out="$out/elements/$(basename "$f" .tle)" '
+      { sub(/\r$/, "") }
+      /^#/ { next }
+      /^1 / { l1 = $0; next }
+      /^2 / && l1 != "" {
+        if (n++ >= 40) exit
+        printf "%-20.20s%-70.70s%s", name, l1, $0 > (out "-" n); close(out "-" n)
+        l1 = ""; next
+      }
+      { name = $0 }' "$f"
+  done
+}
+
+make_generated_seeds
+
+export ASAN_OPTIONS=abort_on_error=1:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+failed=()
+for name in "${targets[@]}"; do
+  exe=$build/fuzz_$name
+  [[ -x $exe ]] || { echo "no fuzz target $name" >&2; failed+=("$name"); continue; }
+  corpus=$build/corpus/$name
+  artifacts=$build/artifacts/$name
+  rm -rf "$artifacts"
+  mkdir -p "$corpus" "$artifacts" "$build/logs"
+  log=$build/logs/$name.log
+  mapfile -t seeds < <(seed_dirs "$name")
+  echo "== fuzz_$name for ${seconds}s"
+  if "$exe" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=16384 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    grep -E '^Done [0-9]+ runs' "$log" || tail -n 3 "$log"
+  else
+    tail -n 60 "$log"
+    failed+=("$name")
+    for input in "$artifacts"/crash-* "$artifacts"/timeout-* "$artifacts"/oom-* "$artifacts"/leak-*; do
+      [[ -f $input ]] || continue
+      echo "-- input $input ($(stat -c %s "$input") bytes):"
+      od -A x -t x1z -v "$input" | head -n 512
+    done
+  fi
+done
+
+if ((${#failed[@]})); then
+  echo "fuzzing found faults in: ${failed[*]}" >&2
+  exit 1
+fi
+echo "fuzzing: no findings in ${targets[*]}"
