@@ -18,6 +18,9 @@ void PropagateSdp4(TSatElements& elements, double tsince, TSatVector& position,
   if (elements.NeedsInit != 0) {
     orbit::DeriveCommonConstants(elements, sdp4);
     elements.NeedsInit = 0;
+    // A set whose perigee lies inside the Earth at epoch describes no orbit; its short-period
+    // terms would place the satellite anywhere.
+    if (sdp4.a0dp * (1 - elements.Eccentricity) < 1) sdp4.usable = false;
     if (sdp4.usable) orbit::DeepInit(sdp4, elements);
   }
   if (!sdp4.usable || !std::isfinite(tsince)) {
