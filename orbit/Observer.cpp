@@ -33,47 +33,63 @@ double ElevationOf(double sine) {
   return ArcSine(sine);
 }
 
+// The observer's place with the sines and cosines that the look angles use again.
+struct SiteGeometry {
+  double theta = 0;  // local sidereal angle, [0, 2 pi)
+  double sinLat = 0;
+  double cosLat = 0;
+  double sinTheta = 0;
+  double cosTheta = 0;
+  TSatVector position;  // km
+  TSatVector velocity;  // km/s
+};
+
+SiteGeometry GeometryOf(const TObserverSite& site, double julian) {
+  SiteGeometry g;
+  g.theta = Modulo(SiderealAt(julian) + site.Longitude, orbit::kTwoPi);
+  g.sinLat = std::sin(site.Latitude);
+  g.cosLat = std::cos(site.Latitude);
+  g.sinTheta = std::sin(g.theta);
+  g.cosTheta = std::cos(g.theta);
+  const double c = 1 / std::sqrt(1 - kFlatteningTerm * g.sinLat * g.sinLat);
+  const double s = kOneMinusFlattening * kOneMinusFlattening * c;
+  const double rho = (EarthRadiusKm * c + site.Height) * g.cosLat;
+  g.position.x = rho * g.cosTheta;
+  g.position.y = rho * g.sinTheta;
+  g.position.z = (EarthRadiusKm * s + site.Height) * g.sinLat;
+  g.velocity.x = -kEarthRotation * g.position.y;
+  g.velocity.y = kEarthRotation * g.position.x;
+  g.velocity.z = 0;
+  return g;
+}
+
 }  // namespace
 
 void ObserverPosition(TObserverSite& site, double julian, TSatVector& position,
                       TSatVector& velocity) {
-  const double theta = Modulo(SiderealAt(julian) + site.Longitude, orbit::kTwoPi);
-  site.SiderealAngle = theta;
-  const double sinLat = std::sin(site.Latitude);
-  const double cosLat = std::cos(site.Latitude);
-  const double c = 1 / std::sqrt(1 - kFlatteningTerm * sinLat * sinLat);
-  const double s = kOneMinusFlattening * kOneMinusFlattening * c;
-  const double rho = (EarthRadiusKm * c + site.Height) * cosLat;
-  position.x = rho * std::cos(theta);
-  position.y = rho * std::sin(theta);
-  position.z = (EarthRadiusKm * s + site.Height) * sinLat;
-  velocity.x = -kEarthRotation * position.y;
-  velocity.y = kEarthRotation * position.x;
-  velocity.z = 0;
+  const SiteGeometry g = GeometryOf(site, julian);
+  site.SiderealAngle = g.theta;
+  position = g.position;
+  velocity = g.velocity;
   SetMagnitude(position);
   SetMagnitude(velocity);
 }
 
+// Works on its own copy of the site's geometry, so the site itself stays as it was given.
 void LookAngles(const TSatVector& position, const TSatVector& velocity, const TObserverSite& site,
                 double julian, TLookAngles& angles) {
-  TObserverSite here = site;
-  TSatVector observer;
-  TSatVector observerVelocity;
-  ObserverPosition(here, julian, observer, observerVelocity);
-
-  TSatVector range{position.x - observer.x, position.y - observer.y, position.z - observer.z, 0};
+  const SiteGeometry g = GeometryOf(site, julian);
+  TSatVector range{position.x - g.position.x, position.y - g.position.y, position.z - g.position.z,
+                   0};
   SetMagnitude(range);
-  const TSatVector rangeRate{velocity.x - observerVelocity.x, velocity.y - observerVelocity.y,
-                             velocity.z - observerVelocity.z, 0};
+  const TSatVector rangeRate{velocity.x - g.velocity.x, velocity.y - g.velocity.y,
+                             velocity.z - g.velocity.z, 0};
 
-  const double sinLat = std::sin(here.Latitude);
-  const double cosLat = std::cos(here.Latitude);
-  const double sinTheta = std::sin(here.SiderealAngle);
-  const double cosTheta = std::cos(here.SiderealAngle);
-  const double south = sinLat * cosTheta * range.x + sinLat * sinTheta * range.y - cosLat * range.z;
-  const double east = -sinTheta * range.x + cosTheta * range.y;
+  const double south =
+      g.sinLat * g.cosTheta * range.x + g.sinLat * g.sinTheta * range.y - g.cosLat * range.z;
+  const double east = -g.sinTheta * range.x + g.cosTheta * range.y;
   const double zenith =
-      cosLat * cosTheta * range.x + cosLat * sinTheta * range.y + sinLat * range.z;
+      g.cosLat * g.cosTheta * range.x + g.cosLat * g.sinTheta * range.y + g.sinLat * range.z;
 
   angles.Azimuth = AzimuthOf(south, east);
   angles.Elevation = ElevationOf(zenith / range.w);

@@ -1,0 +1,67 @@
+// One sample of the pass search for near-Earth satellites: PropagateSgp4, ScaleToKm and
+// LookAngles, over the near-Earth sets of starlink.tle. Each satellite is sampled as the pass
+// search does, many instants after one initialisation; ns per iteration is ns per sample.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "orbit/SatOrbit.h"
+
+namespace {
+
+constexpr int kSamplesPerSatellite = 1000;
+constexpr double kStepMinutes = 10.0 / 60;  // the pass search's coarse step is seconds apart
+
+std::vector<TSatElements> NearEarthSets(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<TSatElements> sets;
+  std::string name, line1, line2;
+  while (std::getline(in, name) && std::getline(in, line1) && std::getline(in, line2)) {
+    for (std::string* s : {&name, &line1, &line2}) {
+      if (!s->empty() && s->back() == '\r') s->pop_back();
+    }
+    name.resize(20, ' ');
+    line1.resize(70, ' ');
+    TSatElements el;
+    ConvertElements(el, name + line1 + line2);
+    if (el.DeepSpace == 0) sets.push_back(el);
+  }
+  return sets;
+}
+
+void BM_Sgp4Sample(benchmark::State& state) {
+  std::vector<TSatElements> sets = NearEarthSets(KOLVEX_TEST_DATA "/starlink.tle");
+  if (sets.empty()) {
+    state.SkipWithError("no near-Earth element sets");
+    return;
+  }
+  TObserverSite site;
+  site.Latitude = DegToRad(50.08);
+  site.Longitude = DegToRad(14.42);
+  site.Height = 0.3;
+  std::size_t satellite = 0;
+  int sample = 0;
+  for (auto _ : state) {
+    TSatElements& el = sets[satellite];
+    const double minutes = sample * kStepMinutes;
+    TSatVector position;
+    TSatVector velocity;
+    PropagateSgp4(el, minutes, position, velocity);
+    ScaleToKm(position, velocity);
+    TLookAngles look;
+    LookAngles(position, velocity, site, el.EpochJulian + minutes / 1440, look);
+    benchmark::DoNotOptimize(look);
+    if (++sample == kSamplesPerSatellite) {
+      sample = 0;
+      satellite = (satellite + 1) % sets.size();
+      sets[satellite].NeedsInit = 1;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["sets"] = static_cast<double>(sets.size());
+}
+BENCHMARK(BM_Sgp4Sample);
+
+}  // namespace
