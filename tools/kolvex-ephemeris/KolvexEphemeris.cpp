@@ -41,10 +41,14 @@ QByteArray CombinedText(const QString& name, const QString& line1, const QString
       .toLatin1();
 }
 
-// The one place that chooses the model. Deep-space sets cannot be propagated until the
-// deep-space model exists.
+// The one place that chooses the model. Deep-space sets go through PropagateSatellite at the
+// Julian date, the way the pass search reaches them; the date carries the time to well under
+// a metre of the satellite's path.
 bool Propagate(TSatElements& elements, double minutes, TSatVector& position, TSatVector& velocity) {
-  if (elements.DeepSpace != 0) return false;
+  if (elements.DeepSpace != 0) {
+    PropagateSatellite(elements, elements.EpochJulian + minutes / 1440, position, velocity);
+    return true;
+  }
   PropagateSgp4(elements, minutes, position, velocity);
   return true;
 }
