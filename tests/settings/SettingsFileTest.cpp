@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -522,6 +523,18 @@ TEST_F(SettingsFile, SaveIntoAReadOnlyFolderNamesTheFileAndKeepsTheOldOne) {
   EXPECT_EQ(IniBytes(), old);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"Sat.ini"}));
   EXPECT_EQ(SatSettings.Misto, "Brno") << "the settings in memory stay as they were set";
+}
+
+TEST_F(SettingsFile, ReadOnlySatIniIsNotReplaced) {
+  const QByteArray old = "[Pozorovatel]\nMisto=Ostrava\n";
+  WriteIni(old);
+  QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  if (QFileInfo(IniPath()).isWritable()) GTEST_SKIP() << "permissions do not stop this user";
+  SatSettings.Misto = "Brno";
+  EXPECT_FALSE(SaveSettings(IniPath()));
+  EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
+                                            QDir::toNativeSeparators(IniPath())}));
+  EXPECT_EQ(IniBytes(), old);
 }
 
 TEST_F(SettingsFile, SaveIntoAMissingFolderNamesTheFile) {
