@@ -1,0 +1,445 @@
+#include "settings/SatNastaveni.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <optional>
+
+#include "platform/Choosers.h"
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
+#include "settings/EnhEdits.h"
+#include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
+#include "ui_SatNastaveni.h"
+
+TSatNastaveniF* SatNastaveniF = nullptr;
+
+namespace {
+
+constexpr int kListItemHeight = 16;  // pixels, as the lists were designed
+constexpr int kNameLength = 20;      // characters of a satellite's name
+constexpr int kFontMinPoints = 8;
+constexpr int kFontMaxPoints = 20;
+
+const QString kUnreadableFile = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
+const QString kBadDate = QStringLiteral(
+    "Pole Počátek výpočtu - datum neobsahuje platné datum ve formátu dd.mm.rr nebo dd.mm.rrrr");
+const QString kBadTime =
+    QStringLiteral("Pole Počátek výpočtu - čas neobsahuje platný čas ve formátu hh:mm");
+
+class FixedHeightDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
+  }
+};
+
+struct StartDate {
+  std::int32_t day;
+  std::int32_t month;
+  std::int32_t year;  // as typed: two digits or four
+};
+
+struct StartTime {
+  std::int32_t hour;
+  std::int32_t minute;
+};
+
+// The date field without its blanks, cut at its first "." and the next one after it.
+std::optional<StartDate> SplitDate(QString text) {
+  text.remove(u' ');
+  const qsizetype first = text.indexOf(u'.');
+  if (first < 0) return std::nullopt;
+  const qsizetype second = text.indexOf(u'.', first + 1);
+  if (second < 0) return std::nullopt;
+  const auto day = TextToInteger(text.left(first));
+  const auto month = TextToInteger(text.mid(first + 1, second - first - 1));
+  const auto year = TextToInteger(text.mid(second + 1));
+  if (!day || !month || !year) return std::nullopt;
+  return StartDate{*day, *month, *year};
+}
+
+// Neither a lower bound nor the length of the month is checked: 0.0.03 and 31.2.03 pass.
+bool IsAcceptedDate(const StartDate& date) {
+  const bool yearAccepted = date.year < 100 || (date.year >= 1951 && date.year <= 2049);
+  return date.day <= 31 && date.month <= 12 && yearAccepted;
+}
+
+std::optional<StartTime> SplitTime(QString text) {
+  text.remove(u' ');
+  const qsizetype colon = text.indexOf(u':');
+  if (colon < 0) return std::nullopt;
+  const auto hour = TextToInteger(text.left(colon));
+  const auto minute = TextToInteger(text.mid(colon + 1));
+  if (!hour || !minute) return std::nullopt;
+  return StartTime{*hour, *minute};
+}
+
+bool IsAcceptedTime(const StartTime& time) {
+  return time.hour <= 23 && time.minute <= 59;
+}
+
+// Buttons named <group>0, <group>1, ... become the items of a radio group, in order.
+QButtonGroup* RadioGroup(QWidget& box) {
+  auto* group = new QButtonGroup(&box);
+  for (int i = 0;; ++i) {
+    auto* button = box.findChild<QRadioButton*>(box.objectName() + QString::number(i));
+    if (!button) break;
+    group->addButton(button, i);
+  }
+  return group;
+}
+
+// An index past the last item selects the last; a negative one selects none.
+void SelectItem(QButtonGroup& group, int index) {
+  const int count = int(group.buttons().size());
+  if (index < 0 || count == 0) {
+    group.setExclusive(false);
+    for (QAbstractButton* button : group.buttons()) button->setChecked(false);
+    group.setExclusive(true);
+    return;
+  }
+  group.button(std::min(index, count - 1))->setChecked(true);
+}
+
+QFont PixelFont(const QFont& base, int pixels, bool bold) {
+  QFont font = base;
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+QString StartDateText(int day, int month, int year) {
+  const int shown = year >= 1951 && year <= 2049 ? year % 100 : year;
+  const QString yearText =
+      shown >= 0 && shown < 10 ? u'0' + QString::number(shown) : QString::number(shown);
+  return QStringLiteral("%1.%2.%3").arg(day).arg(month).arg(yearText);
+}
+
+QString StartTimeText(int hour, int minute) {
+  return QString::number(hour).rightJustified(2, u' ') + u':' +
+         QString::number(minute).rightJustified(2, u'0');
+}
+
+TSatNastaveniF::TSatNastaveniF(SettingsDialogHost& host, const QString& settingsPath,
+                               QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TSatNastaveniF>()),
+      host_(host),
+      settingsPath_(settingsPath) {
+  ui_->setupUi(this);
+  SatNastaveniF = this;
+  FormCreate();
+}
+
+TSatNastaveniF::~TSatNastaveniF() {
+  if (SatNastaveniF == this) SatNastaveniF = nullptr;
+}
+
+void TSatNastaveniF::FormCreate() {
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(432, 322);
+  setFont(PixelFont(font(), 11, false));
+  ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
+  ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
+  ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
+
+  for (QListWidget* list : {ui_->DruzicevSouboruLB, ui_->VybranedruziceLB}) {
+    list->setItemDelegate(new FixedHeightDelegate(list));
+    list->setUniformItemSizes(true);
+  }
+  sjGroup_ = RadioGroup(*ui_->SJRG);
+  vzGroup_ = RadioGroup(*ui_->VZRG);
+  trideniSatGroup_ = RadioGroup(*ui_->TrideniSatRG);
+  trideniPolGroup_ = RadioGroup(*ui_->TrideniPolRG);
+
+  connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui_->Button2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->NactiBT, &QPushButton::clicked, this, &TSatNastaveniF::NactiBTClick);
+  connect(ui_->PridejBT, &QPushButton::clicked, this, &TSatNastaveniF::PridejBTClick);
+  connect(ui_->VsechnyBT, &QPushButton::clicked, this, &TSatNastaveniF::VsechnyBTClick);
+  connect(ui_->OdeberBT, &QPushButton::clicked, this, &TSatNastaveniF::OdeberBTClick);
+  connect(ui_->VyberSBt, &QPushButton::clicked, this, &TSatNastaveniF::VyberSBtClick);
+  connect(ui_->Button3, &QPushButton::clicked, this, &TSatNastaveniF::Button3Click);
+  ui_->PocVypDenE->installEventFilter(this);
+  ui_->PocVypHodE->installEventFilter(this);
+
+  ui_->NastaveniPC->setCurrentWidget(ui_->DruziceTS);
+}
+
+bool TSatNastaveniF::Execute() {
+  TransferIn();
+  const bool confirmed = exec() == QDialog::Accepted;
+  if (confirmed) TransferOut();
+  return confirmed;
+}
+
+void TSatNastaveniF::TransferIn() {
+  const TSatSettings& s = SatSettings;
+  ui_->DruziceSouborE->setText(s.Soubor);
+  ui_->DruzicevSouboruLB->clear();
+  if (!ReadElementNames(ui_->DruziceSouborE->text())) {
+    platform::CurrentDialogs().ShowMessage(kUnreadableFile);
+    ui_->DruzicevSouboruLB->clear();
+    ui_->VybranedruziceLB->clear();
+  } else {
+    ui_->VybranedruziceLB->clear();
+    for (const QString& entry : s.Druzice) ui_->VybranedruziceLB->addItem(entry);
+  }
+
+  ui_->MistoE->setText(s.Misto);
+  ui_->SirkaFE->SetValue(s.Sirka);
+  ui_->DelkaFE->SetValue(s.Delka);
+  ui_->NadmVyskaLE->SetValue(s.NadmVyska);
+  ui_->CasPLE->SetValue(s.CasPasmo);
+  SelectItem(*sjGroup_, s.SirkaSJ);
+  SelectItem(*vzGroup_, s.DelkaVZ);
+
+  ui_->PocVypDenE->setText(StartDateText(s.PocDen_den, s.PocDen_mesic, s.PocDen_rok));
+  ui_->PocVypHodE->setText(StartTimeText(s.Pochod_hodina, s.Pochod_minuta));
+
+  ui_->DelkaVypDnuLE->SetValue(s.DelkaDnu);
+  ui_->DelkaVypHodinLE->SetValue(s.DelkaHodin);
+  ui_->PresnostCasuLE->SetValue(s.PresnostCasu);
+  ui_->ObzorLE->SetValue(s.Obzor);
+
+  ui_->VypocetChB->setChecked(s.Vypocet);
+  ui_->TiskChB->setChecked(s.Tisk);
+  ui_->OhlasChb->setChecked(s.Ohlasovat);
+  ui_->CasChB->setChecked(s.Cas);
+  SelectItem(*trideniSatGroup_, s.TrideniSat);
+  SelectItem(*trideniPolGroup_, s.TrideniPol);
+}
+
+void TSatNastaveniF::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FormShow();
+  QDialog::showEvent(event);
+}
+
+void TSatNastaveniF::FormShow() {
+  // A run leaves combined element texts in the selection; the dialog deals in names.
+  QListWidget& right = *ui_->VybranedruziceLB;
+  for (int i = 0; i < right.count(); ++i) {
+    QListWidgetItem* item = right.item(i);
+    item->setText(item->text().left(kNameLength));
+  }
+}
+
+void TSatNastaveniF::done(int result) {
+  if (result == QDialog::Accepted && !FormCloseQuery()) return;
+  QDialog::done(result);
+}
+
+bool TSatNastaveniF::FormCloseQuery() {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+
+  // Conversion, in the order of the fields; the first failure ends the check.
+  long double sirka = 0;
+  long double delka = 0;
+  std::int32_t vyska = 0;
+  std::int32_t dnu = 0;
+  std::int32_t presnost = 0;
+  std::int32_t obzor = 0;
+  std::int32_t hodin = 0;
+  try {
+    const auto read = [&dialogs](auto& target, auto& edit, const char* message) {
+      try {
+        target = edit.Value();
+        return true;
+      } catch (const ConversionError&) {
+        dialogs.ShowMessage(QString::fromUtf8(message));
+        return false;
+      }
+    };
+    if (!read(sirka, *ui_->SirkaFE, "Údaj zadaný jako zeměpisná šířka není reálné číslo") ||
+        !read(delka, *ui_->DelkaFE, "Údaj zadaný jako zeměpisná délka není reálné číslo") ||
+        !read(vyska, *ui_->NadmVyskaLE, "Údaj zadaný jako nadmořská výška není celé číslo") ||
+        !read(dnu, *ui_->DelkaVypDnuLE, "Údaj zadaný jako délka výpočtu dny není celé číslo") ||
+        !read(presnost, *ui_->PresnostCasuLE, "Údaj zadaný jako přesnost času není celé číslo") ||
+        !read(obzor, *ui_->ObzorLE, "Údaj zadaný jako obzor není celé číslo") ||
+        !read(hodin, *ui_->DelkaVypHodinLE,
+              "Údaj zadaný jako délka výpočtu hodiny není celé číslo")) {
+      return false;
+    }
+
+    // Ranges: every failing one is reported, one message after another.
+    bool accepted = true;
+    const auto check = [&](bool inRange, const char* message) {
+      if (!inRange) {
+        dialogs.ShowMessage(QString::fromUtf8(message));
+        accepted = false;
+      }
+    };
+    check(sirka >= 0 && sirka <= 90, "Hodnota zeměpisné šířky musí být od 0 do 90 stupňů");
+    check(delka >= 0 && delka <= 180, "Hodnota zeměpisné délky musí být od 0 do 180 stupňů");
+    check(vyska >= 0 && vyska <= 8000, "Hodnota nadmořské výšky musí být od 0 do 8000 metrů");
+    // The time zone has no conversion message of its own: a text that is no whole number
+    // ends the check here with the conversion error's text.
+    const std::int32_t pasmo = ui_->CasPLE->Value();
+    check(pasmo >= -12 && pasmo <= 12, "Hodnota časového pásma musí být od -12 do +12 hodin");
+    check(dnu >= 0 && dnu <= 30, "Hodnota délky intervalu výpočtu musí být od 0 do 30 dní");
+    check(hodin >= 0 && hodin <= 500, "Hodnota délky intervalu výpočtu musí být od 0 do 500 hodin");
+    check(presnost >= 1 && presnost <= 300,
+          "Hodnota přesnosti výpočtu musí být od 1 do 300 sekund");
+    check(obzor >= 0 && obzor <= 80, "Hodnota obzoru musí být od 0 do 80 stupňů");
+    if (!accepted) return false;
+  } catch (const ConversionError& error) {
+    dialogs.ShowMessage(error.text());
+    return false;
+  }
+
+  const std::optional<StartDate> date = SplitDate(ui_->PocVypDenE->text());
+  if (!date || !IsAcceptedDate(*date)) {
+    dialogs.ShowMessage(kBadDate);
+    return false;
+  }
+  const std::optional<StartTime> time = SplitTime(ui_->PocVypHodE->text());
+  if (!time || !IsAcceptedTime(*time)) {
+    dialogs.ShowMessage(kBadTime);
+    return false;
+  }
+  return true;
+}
+
+void TSatNastaveniF::TransferOut() {
+  TSatSettings& s = SatSettings;
+  s.Soubor = ui_->DruziceSouborE->text().left(kSouborMaxLength);
+  s.Druzice.clear();
+  for (int i = 0; i < ui_->VybranedruziceLB->count(); ++i) {
+    s.Druzice.append(ui_->VybranedruziceLB->item(i)->text());
+  }
+  s.Misto = ui_->MistoE->text().left(kMistoMaxLength);
+
+  // The close check has read every field, so none of these conversions fails.
+  s.Sirka = double(ui_->SirkaFE->Value());
+  s.Delka = double(ui_->DelkaFE->Value());
+  s.NadmVyska = ui_->NadmVyskaLE->Value();
+  s.CasPasmo = ui_->CasPLE->Value();
+  s.SirkaSJ = std::uint16_t(std::max(0, sjGroup_->checkedId()));
+  s.DelkaVZ = std::uint16_t(std::max(0, vzGroup_->checkedId()));
+
+  if (const std::optional<StartDate> date = SplitDate(ui_->PocVypDenE->text())) {
+    s.PocDen_den = date->day;
+    s.PocDen_mesic = date->month;
+    s.PocDen_rok = date->year;
+    if (s.PocDen_rok < 100) s.PocDen_rok += s.PocDen_rok < 50 ? 2000 : 1900;
+  }
+  if (const std::optional<StartTime> time = SplitTime(ui_->PocVypHodE->text())) {
+    s.Pochod_hodina = time->hour;
+    s.Pochod_minuta = time->minute;
+  }
+
+  s.DelkaDnu = ui_->DelkaVypDnuLE->Value();
+  s.DelkaHodin = ui_->DelkaVypHodinLE->Value();
+  s.PresnostCasu = ui_->PresnostCasuLE->Value();
+  s.Obzor = ui_->ObzorLE->Value();
+
+  s.Vypocet = ui_->VypocetChB->isChecked();
+  s.Tisk = ui_->TiskChB->isChecked();
+  s.Ohlasovat = ui_->OhlasChb->isChecked();
+  s.Cas = ui_->CasChB->isChecked();
+  s.TrideniSat = trideniSatGroup_->checkedId();
+  s.TrideniPol = trideniPolGroup_->checkedId();
+
+  host_.SetAnnouncing(s.Ohlasovat);
+  platform::CurrentStatusLine().SetPanelText(
+      1, s.Ohlasovat ? QStringLiteral("Ohlašování zapnuto") : QString());
+  SaveSettings(settingsPath_);
+}
+
+bool TSatNastaveniF::ReadElementNames(const QString& path) {
+  const std::optional<QStringList> lines = platform::ReadTextLines(path);
+  if (!lines) return false;
+  // Three lines a record; only the name line is listed, exactly as it stands.
+  platform::TextLineReader reader(*lines);
+  while (!reader.AtEnd()) {
+    const QString name = reader.ReadLine();
+    reader.ReadLine();
+    reader.ReadLine();
+    if (!name.isEmpty()) ui_->DruzicevSouboruLB->addItem(name);
+  }
+  return true;
+}
+
+void TSatNastaveniF::NactiBTClick() {
+  ui_->DruzicevSouboruLB->clear();
+  ui_->VybranedruziceLB->clear();
+  if (!ReadElementNames(ui_->DruziceSouborE->text())) {
+    platform::CurrentDialogs().ShowMessage(kUnreadableFile);
+  }
+}
+
+void TSatNastaveniF::PridejBTClick() {
+  QListWidget& left = *ui_->DruzicevSouboruLB;
+  QListWidget& right = *ui_->VybranedruziceLB;
+  for (int i = 0; i < left.count(); ++i) {
+    QListWidgetItem* item = left.item(i);
+    if (!item->isSelected()) continue;
+    item->setSelected(false);
+    if (right.findItems(item->text(), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+      right.addItem(item->text());
+    }
+  }
+}
+
+void TSatNastaveniF::VsechnyBTClick() {
+  QListWidget& left = *ui_->DruzicevSouboruLB;
+  QListWidget& right = *ui_->VybranedruziceLB;
+  right.clear();
+  for (int i = 0; i < left.count(); ++i) right.addItem(left.item(i)->text());
+}
+
+void TSatNastaveniF::OdeberBTClick() {
+  QListWidget& right = *ui_->VybranedruziceLB;
+  for (int i = right.count() - 1; i >= 0; --i) {
+    if (right.item(i)->isSelected()) delete right.takeItem(i);
+  }
+}
+
+void TSatNastaveniF::VyberSBtClick() {
+  const QFileInfo stored(SatSettings.Soubor);
+  const std::optional<QString> chosen = platform::CurrentChoosers().ChooseOpenFile(
+      this, QStringLiteral("Výběr soubory s údaji o družicích"),
+      {QStringLiteral("Soubory TLE (*.tle)"), QStringLiteral("Textové soubory (*.txt)"),
+       QStringLiteral("Všechny soubory (*)")},
+      stored.path(), stored.fileName());
+  if (!chosen) return;
+  SatSettings.Soubor = chosen->left(kSouborMaxLength);
+  ui_->DruziceSouborE->setText(*chosen);
+  NactiBTClick();
+}
+
+void TSatNastaveniF::Button3Click() {
+  const std::optional<QFont> font = platform::CurrentChoosers().ChooseFont(
+      this, host_.TableFont(), kFontMinPoints, kFontMaxPoints);
+  if (font) host_.TakeTableFont(*font);
+}
+
+bool TSatNastaveniF::PocVypDenEKeyPress(QChar typed) const {
+  return typed == u'\b' || typed == u'.' || (typed >= u'0' && typed <= u'9');
+}
+
+bool TSatNastaveniF::PocVypHodEKeyPress(QChar typed) const {
+  return typed == u'\b' || typed == u':' || (typed >= u'0' && typed <= u'9');
+}
+
+bool TSatNastaveniF::eventFilter(QObject* watched, QEvent* event) {
+  const bool dateField = watched == ui_->PocVypDenE;
+  if (event->type() == QEvent::KeyPress && (dateField || watched == ui_->PocVypHodE)) {
+    const std::optional<QChar> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+    if (typed && !(dateField ? PocVypDenEKeyPress(*typed) : PocVypHodEKeyPress(*typed))) {
+      platform::CurrentDialogs().Beep();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,676 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "RecordingDialogs.h"
+#include "platform/Choosers.h"
+#include "settings/EnhEdits.h"
+#include "settings/SatNastaveni.h"
+#include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
+
+namespace {
+
+const QString kDateMessage = QStringLiteral(
+    "Pole Počátek výpočtu - datum neobsahuje platné datum ve formátu dd.mm.rr nebo dd.mm.rrrr");
+const QString kTimeMessage =
+    QStringLiteral("Pole Počátek výpočtu - čas neobsahuje platný čas ve formátu hh:mm");
+const QString kUnreadable = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
+
+class FakeHost final : public SettingsDialogHost {
+ public:
+  QFont TableFont() const override { return font; }
+  void TakeTableFont(const QFont& f) override {
+    font = f;
+    ++fontsTaken;
+  }
+  void SetAnnouncing(bool on) override { announcing = on; }
+
+  QFont font{QStringLiteral("Courier New"), 10};
+  int fontsTaken = 0;
+  std::optional<bool> announcing;
+};
+
+class FakeChoosers final : public platform::Choosers {
+ public:
+  std::optional<QString> ChooseOpenFile(QWidget*, const QString& t, const QStringList& f,
+                                        const QString& d, const QString& n) override {
+    title = t;
+    filters = f;
+    directory = d;
+    fileName = n;
+    return fileAnswer;
+  }
+  std::optional<QFont> ChooseFont(QWidget*, const QFont& initial, int minPoints,
+                                  int maxPoints) override {
+    initialFont = initial;
+    pointRange = {minPoints, maxPoints};
+    return fontAnswer;
+  }
+
+  std::optional<QString> fileAnswer;
+  std::optional<QFont> fontAnswer;
+  QString title, directory, fileName;
+  QStringList filters;
+  QFont initialFont;
+  std::pair<int, int> pointRange{0, 0};
+};
+
+class RecordingStatusLine final : public platform::StatusLine {
+ public:
+  void SetPanelText(int panel, const QString& text) override { panels[panel] = text; }
+  QMap<int, QString> panels;
+};
+
+QString Data(const char* name) {
+  return QStringLiteral(KOLVEX_TEST_DATA "/") + QLatin1String(name);
+}
+
+QStringList Entries(const QListWidget& list) {
+  QStringList entries;
+  for (int i = 0; i < list.count(); ++i) entries << list.item(i)->text();
+  return entries;
+}
+
+}  // namespace
+
+class SatNastaveniTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { Reset(); }
+  void cleanup() { TearDown(); }
+
+  void OpensOnTheSatelliteSheetWithTheSettingsFilledIn() {
+    SatSettings.Druzice = {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18")};
+    SatSettings.PocDen_den = 12;
+    SatSettings.PocDen_mesic = 10;
+    SatSettings.PocDen_rok = 1999;
+    SatSettings.Pochod_hodina = 8;
+    SatSettings.Pochod_minuta = 5;
+    SatSettings.DelkaVZ = 1;
+    OpenShown();
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Nastavení parametrů"));
+    QCOMPARE(dialog_->size(), QSize(432, 322));
+    QCOMPARE(Find<QTabWidget>("NastaveniPC")->currentWidget()->objectName(),
+             QStringLiteral("DruziceTS"));
+    QCOMPARE(Find<QLineEdit>("DruziceSouborE")->text(), Data("weather.tle"));
+    QCOMPARE(Left().count(), 74);  // the weather file's records
+    QCOMPARE(Left().item(0)->text(), QStringLiteral("DMSP 5D-3 F16 (USA 172) "));
+    QCOMPARE(Entries(Right()), SatSettings.Druzice);
+    QCOMPARE(Find<QLineEdit>("MistoE")->text(), QStringLiteral("Trinec"));
+    QCOMPARE(Find<TFloatEdit>("SirkaFE")->text(), QStringLiteral("49,661"));
+    QCOMPARE(Find<TFloatEdit>("DelkaFE")->text(), QStringLiteral("18,678"));
+    QCOMPARE(Find<TLongEdit>("NadmVyskaLE")->text(), QStringLiteral("350"));
+    QVERIFY(Find<QRadioButton>("SJRG0")->isChecked());
+    QVERIFY(Find<QRadioButton>("VZRG1")->isChecked());
+    QCOMPARE(Find<QLineEdit>("PocVypDenE")->text(), QStringLiteral("12.10.99"));
+    QCOMPARE(Find<QLineEdit>("PocVypHodE")->text(), QStringLiteral(" 8:05"));
+    QCOMPARE(Find<TLongEdit>("PresnostCasuLE")->text(), QStringLiteral("120"));
+    QVERIFY(Find<QCheckBox>("TiskChB")->isChecked());
+    QVERIFY(!Find<QCheckBox>("VypocetChB")->isChecked());
+  }
+
+  void DateAndTimeTexts() {
+    struct Case {
+      int day, month, year;
+      const char* expected;
+    };
+    const Case dates[] = {{12, 10, 1999, "12.10.99"}, {1, 2, 2005, "1.2.05"},
+                          {5, 6, 2050, "5.6.2050"},   {1, 1, 1950, "1.1.1950"},
+                          {1, 1, 1951, "1.1.51"},     {31, 12, 2049, "31.12.49"}};
+    for (const Case& c : dates) {
+      QCOMPARE(StartDateText(c.day, c.month, c.year), QLatin1String(c.expected));
+    }
+    QCOMPARE(StartTimeText(18, 55), QStringLiteral("18:55"));
+    QCOMPARE(StartTimeText(8, 5), QStringLiteral(" 8:05"));
+    QCOMPARE(StartTimeText(0, 0), QStringLiteral(" 0:00"));
+  }
+
+  void YearOutsideTwoDigitsShowsInFullAndIsRefused() {
+    SatSettings.PocDen_den = 5;
+    SatSettings.PocDen_mesic = 6;
+    SatSettings.PocDen_rok = 2050;
+    const auto outcome = RunModal([] {});
+    QVERIFY(outcome.refused);
+    QVERIFY(!outcome.confirmed);
+    QCOMPARE(outcome.shownDate, QStringLiteral("5.6.2050"));
+    QCOMPARE(dialogs_.messages, QStringList{kDateMessage});
+    QCOMPARE(SatSettings.PocDen_rok, 2050);
+  }
+
+  void StartDatesAndTimesOnConfirming() {
+    struct Case {
+      const char* date;
+      const char* time;
+      bool accepted;
+      int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+    };
+    const Case cases[] = {
+        {"1.2.50", "18:55", true, 1, 2, 1950, 18, 55},
+        {"1.2.49", "18:55", true, 1, 2, 2049, 18, 55},
+        {"31.2.03", "0:0", true, 31, 2, 2003, 0, 0},
+        {"0.0.03", " 8:05", true, 0, 0, 2003, 8, 5},
+        {"12.10.1999", "23:59", true, 12, 10, 1999, 23, 59},
+        {"1.2.1950", "18:55", false},
+        {"1.2.2050", "18:55", false},
+        {"32.1.03", "18:55", false},
+        {"1.13.03", "18:55", false},
+        {"1.2", "18:55", false},
+        {"1..03", "18:55", false},
+        {"1.2.3.4", "18:55", false},
+    };
+    for (const Case& c : cases) {
+      Reset();
+      OpenShown();
+      Find<QLineEdit>("PocVypDenE")->setText(QLatin1String(c.date));
+      Find<QLineEdit>("PocVypHodE")->setText(QLatin1String(c.time));
+      const bool closed = ClickOk();
+      QVERIFY2(closed == c.accepted, c.date);
+      if (c.accepted) {
+        dialog_->TransferOut();
+        QVERIFY2(dialogs_.messages.isEmpty(), c.date);
+        QVERIFY2(SatSettings.PocDen_den == c.day, c.date);
+        QVERIFY2(SatSettings.PocDen_mesic == c.month, c.date);
+        QVERIFY2(SatSettings.PocDen_rok == c.year, c.date);
+        QVERIFY2(SatSettings.Pochod_hodina == c.hour, c.date);
+        QVERIFY2(SatSettings.Pochod_minuta == c.minute, c.date);
+      } else {
+        QVERIFY2(dialogs_.messages == QStringList{kDateMessage}, c.date);
+      }
+    }
+  }
+
+  void TimesThatAreRefused() {
+    for (const char* time : {"1855", "24:00", "12:60", ":30", "12:", "1:2:3"}) {
+      Reset();
+      OpenShown();
+      Find<QLineEdit>("PocVypHodE")->setText(QLatin1String(time));
+      QVERIFY2(!ClickOk(), time);
+      QVERIFY2(dialogs_.messages == QStringList{kTimeMessage}, time);
+    }
+  }
+
+  void PrecisionAboveTheFieldLimitIsStoredAsTheLimit() {
+    SatSettings.PresnostCasu = 120;
+    const auto outcome = RunModal([] {});
+    QVERIFY(outcome.confirmed);
+    QCOMPARE(SatSettings.PresnostCasu, 100);
+  }
+
+  void RangeMessages() {
+    struct Case {
+      const char* name;
+      std::function<void(SatNastaveniTest&)> edit;
+      QStringList expected;
+    };
+    const QString horizon = QStringLiteral("Hodnota obzoru musí být od 0 do 80 stupňů");
+    const QString latitude = QStringLiteral("Hodnota zeměpisné šířky musí být od 0 do 90 stupňů");
+    const QString precision =
+        QStringLiteral("Hodnota přesnosti výpočtu musí být od 1 do 300 sekund");
+    const Case cases[] = {
+        {"horizon 85", [](auto& t) { t.SetText("ObzorLE", "85"); }, {horizon}},
+        {"horizon 95, limited to 90", [](auto& t) { t.SetText("ObzorLE", "95"); }, {horizon}},
+        {"horizon 80", [](auto& t) { t.SetText("ObzorLE", "80"); }, {}},
+        {"precision 0", [](auto& t) { t.SetText("PresnostCasuLE", "0"); }, {precision}},
+        {"precision 250, limited to 100", [](auto& t) { t.SetText("PresnostCasuLE", "250"); }, {}},
+        {"negative latitude", [](auto& t) { t.SetText("SirkaFE", "-1"); }, {latitude}},
+        {"latitude and horizon, in order",
+         [](auto& t) {
+           t.SetText("ObzorLE", "85");
+           t.SetText("SirkaFE", "90,5");
+         },
+         {latitude, horizon}},
+        {"longitude and hours",
+         [](auto& t) {
+           t.SetText("DelkaFE", "180,01");
+           t.SetText("DelkaVypHodinLE", "501");
+         },
+         {QStringLiteral("Hodnota zeměpisné délky musí být od 0 do 180 stupňů"),
+          QStringLiteral("Hodnota délky intervalu výpočtu musí být od 0 do 500 hodin")}},
+        {"failing conversion stops before ranges",
+         [](auto& t) {
+           t.SetText("ObzorLE", "85");
+           t.SetText("DelkaVypDnuLE", "");
+         },
+         {QStringLiteral("Údaj zadaný jako délka výpočtu dny není celé číslo")}},
+        {"first failing conversion only",
+         [](auto& t) {
+           t.SetText("SirkaFE", "49.661");
+           t.SetText("DelkaFE", "x");
+         },
+         {QStringLiteral("Údaj zadaný jako zeměpisná šířka není reálné číslo")}},
+        {"time zone that is no number ends the ranges",
+         [](auto& t) {
+           t.SetText("SirkaFE", "91");
+           t.SetText("ObzorLE", "85");
+           t.SetText("CasPLE", "-");
+         },
+         {latitude, QStringLiteral("'-' není platné celé číslo")}},
+        {"range failure comes before the date",
+         [](auto& t) {
+           t.SetText("ObzorLE", "85");
+           t.SetText("PocVypDenE", "1.2");
+         },
+         {horizon}},
+    };
+    for (const Case& c : cases) {
+      Reset();
+      OpenShown();
+      c.edit(*this);
+      const bool closed = ClickOk();
+      QVERIFY2(closed == c.expected.isEmpty(), c.name);
+      QVERIFY2(dialogs_.messages == c.expected,
+               qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name),
+                                                       dialogs_.messages.join(u'|'))));
+    }
+  }
+
+  void ConfirmingTakesEveryValueBackAndSaves() {
+    OpenShown();
+    Find<QListWidget>("DruzicevSouboruLB")->item(1)->setSelected(true);
+    Find<QListWidget>("DruzicevSouboruLB")->item(3)->setSelected(true);
+    Click("PridejBT");
+    SetText("MistoE", "Frydek-Mistek pod Lysou");
+    SetText("SirkaFE", "49,68");
+    Find<QRadioButton>("SJRG1")->setChecked(true);
+    SetText("DelkaFE", "18,35");
+    SetText("NadmVyskaLE", "300");
+    SetText("CasPLE", "-2");
+    SetText("DelkaVypDnuLE", "3");
+    SetText("DelkaVypHodinLE", "12");
+    SetText("PresnostCasuLE", "30");
+    SetText("ObzorLE", "10");
+    Find<QCheckBox>("OhlasChb")->setChecked(true);
+    Find<QCheckBox>("CasChB")->setChecked(false);
+    Find<QRadioButton>("TrideniSatRG1")->setChecked(true);
+    Find<QRadioButton>("TrideniPolRG2")->setChecked(true);
+    QVERIFY(ClickOk());
+    dialog_->TransferOut();
+
+    const TSatSettings& s = SatSettings;
+    QCOMPARE(s.Druzice, (QStringList{Left().item(1)->text(), Left().item(3)->text()}));
+    QCOMPARE(s.Misto, QStringLiteral("Frydek-Mistek po"));
+    QCOMPARE(s.Sirka, 49.68);
+    QCOMPARE(int(s.SirkaSJ), 1);
+    QCOMPARE(s.Delka, 18.35);
+    QCOMPARE(s.NadmVyska, 300);
+    QCOMPARE(s.CasPasmo, -2);
+    QCOMPARE(s.DelkaDnu, 3);
+    QCOMPARE(s.DelkaHodin, 12);
+    QCOMPARE(s.PresnostCasu, 30);
+    QCOMPARE(s.Obzor, 10);
+    QVERIFY(s.Ohlasovat);
+    QVERIFY(!s.Cas);
+    QCOMPARE(s.TrideniSat, 1);
+    QCOMPARE(s.TrideniPol, 2);
+    QCOMPARE(host_.announcing, std::optional<bool>(true));
+    QCOMPARE(status_.panels.value(1), QStringLiteral("Ohlašování zapnuto"));
+
+    const TSatSettings confirmed = SatSettings;
+    SatSettings = TSatSettings();
+    LoadSettings(IniPath());
+    // Sat.ini keeps no blanks at the end of a value.
+    QCOMPARE(SatSettings.Druzice.size(), 2);
+    QCOMPARE(SatSettings.Druzice[0], confirmed.Druzice[0].trimmed());
+    QCOMPARE(SatSettings.Druzice[1], confirmed.Druzice[1].trimmed());
+    QCOMPARE(SatSettings.Misto, confirmed.Misto);
+    QCOMPARE(SatSettings.CasPasmo, -2);
+    QCOMPARE(SatSettings.TrideniPol, 2);
+  }
+
+  void AnnouncementsOffClearTheStatusPanel() {
+    SatSettings.Ohlasovat = true;
+    status_.panels[1] = QStringLiteral("Ohlašování zapnuto");
+    const auto outcome = RunModal([this] { Find<QCheckBox>("OhlasChb")->setChecked(false); });
+    QVERIFY(outcome.confirmed);
+    QCOMPARE(host_.announcing, std::optional<bool>(false));
+    QCOMPARE(status_.panels.value(1), QString());
+  }
+
+  void RadioGroupsShowTheLastItemForLargeValuesAndNoneForNegative() {
+    SatSettings.TrideniSat = 7;
+    SatSettings.TrideniPol = -1;
+    const auto outcome = RunModal([this] {
+      QVERIFY(Find<QRadioButton>("TrideniSatRG2")->isChecked());
+      for (const char* name : {"TrideniPolRG0", "TrideniPolRG1", "TrideniPolRG2"}) {
+        QVERIFY(!Find<QRadioButton>(name)->isChecked());
+      }
+    });
+    QVERIFY(outcome.confirmed);
+    QCOMPARE(SatSettings.TrideniSat, 2);
+    QCOMPARE(SatSettings.TrideniPol, -1);
+  }
+
+  void CancelTakesNothingBack() {
+    SatSettings.Druzice = {QStringLiteral("NOAA 15")};
+    const TSatSettings before = SatSettings;
+    const auto outcome = RunModal(
+        [this] {
+          SetText("ObzorLE", "20");
+          SetText("PocVypDenE", "1.1.10");
+          Click("VsechnyBT");
+        },
+        /*confirm=*/false);
+    QVERIFY(!outcome.confirmed);
+    QCOMPARE(SatSettings.Obzor, before.Obzor);
+    QCOMPARE(SatSettings.PocDen_rok, before.PocDen_rok);
+    QCOMPARE(SatSettings.Druzice, before.Druzice);
+    QVERIFY(!QFile::exists(IniPath()));
+    QVERIFY(!host_.announcing.has_value());
+  }
+
+  void ChosenElementFileStaysAfterCancel() {
+    const QString longName =
+        dir_->filePath(QStringLiteral("a-rather-long-folder-name-for-the-el"
+                                      "ement-files/weather.tle"));
+    QVERIFY(QDir().mkpath(QFileInfo(longName).path()));
+    QVERIFY(QFile::copy(Data("weather.tle"), longName));
+    QVERIFY(longName.size() > 60);
+    choosers_.fileAnswer = longName;
+    SatSettings.Druzice = {QStringLiteral("NOAA 15")};
+    const TSatSettings before = SatSettings;
+
+    const auto outcome = RunModal(
+        [this, &longName] {
+          Click("VyberSBt");
+          QCOMPARE(Find<QLineEdit>("DruziceSouborE")->text(), longName);
+          QCOMPARE(Left().count(), 74);
+          QCOMPARE(Right().count(), 0);
+          SetText("ObzorLE", "20");
+        },
+        /*confirm=*/false);
+    QVERIFY(!outcome.confirmed);
+    QCOMPARE(choosers_.title, QStringLiteral("Výběr soubory s údaji o družicích"));
+    QCOMPARE(choosers_.filters, (QStringList{QStringLiteral("Soubory TLE (*.tle)"),
+                                             QStringLiteral("Textové soubory (*.txt)"),
+                                             QStringLiteral("Všechny soubory (*)")}));
+    QCOMPARE(choosers_.directory, QStringLiteral(KOLVEX_TEST_DATA));
+    QCOMPARE(choosers_.fileName, QStringLiteral("weather.tle"));
+    QCOMPARE(SatSettings.Soubor, longName.left(60));
+    QCOMPARE(SatSettings.Druzice, before.Druzice);
+    QCOMPARE(SatSettings.Obzor, before.Obzor);
+  }
+
+  void CancelledFileChooserChangesNothing() {
+    OpenShown();
+    Right().addItem(QStringLiteral("NOAA 15"));
+    Click("VyberSBt");
+    QCOMPARE(SatSettings.Soubor, Data("weather.tle"));
+    QCOMPARE(Right().count(), 1);
+  }
+
+  void UnreadableElementFileEmptiesBothListsAndSavesNoSatellites() {
+    SatSettings.Soubor = dir_->filePath(QStringLiteral("missing.tle"));
+    SatSettings.Druzice = {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18")};
+    const auto outcome = RunModal([this] {
+      QCOMPARE(Left().count(), 0);
+      QCOMPARE(Right().count(), 0);
+    });
+    QCOMPARE(dialogs_.messages, QStringList{kUnreadable});
+    QVERIFY(outcome.confirmed);
+    QVERIFY(SatSettings.Druzice.isEmpty());
+    QFile ini(IniPath());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ini.readAll());
+    QVERIFY2(text.contains(QStringLiteral("\nPocet=0\n")), qPrintable(text));
+    SatSettings.Druzice = {QStringLiteral("NOAA 15")};
+    LoadSettings(IniPath());
+    QVERIFY(SatSettings.Druzice.isEmpty());
+  }
+
+  void LoadButtonRereadsTheNamedFile() {
+    OpenShown();
+    Right().addItem(QStringLiteral("NOAA 15"));
+    Left().item(0)->setSelected(true);
+    SetText("DruziceSouborE", dir_->filePath(QStringLiteral("missing.tle")).toUtf8().constData());
+    Click("NactiBT");
+    QCOMPARE(dialogs_.messages, QStringList{kUnreadable});
+    QCOMPARE(Left().count(), 0);
+    QCOMPARE(Right().count(), 0);
+
+    SetText("DruziceSouborE", Data("weather.tle").toUtf8().constData());
+    Click("NactiBT");
+    QCOMPARE(Left().count(), 74);
+    QVERIFY(Left().selectedItems().isEmpty());
+    QCOMPARE(dialogs_.messages.size(), 1);
+  }
+
+  void NameLinesAreListedAsTheyStand() {
+    // Records: a padded name, a name of blanks, an empty name line, a last short group.
+    const QString path = dir_->filePath(QStringLiteral("names.tle"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "NOAA 15                 \r\n1 25338U\r\n2 25338\r\n"
+        "    \r\n1 1U\r\n2 1\r\n"
+        "\r\n1 2U\r\n2 2\r\n"
+        "LAST\r\n1 3U\r\n");
+    file.close();
+    SatSettings.Soubor = path;
+    OpenShown();
+    QCOMPARE(Entries(Left()), (QStringList{QStringLiteral("NOAA 15                 "),
+                                           QStringLiteral("    "), QStringLiteral("LAST")}));
+  }
+
+  void AddAllAndRemove() {
+    OpenShown();
+    QListWidget& left = Left();
+    QListWidget& right = Right();
+    left.item(2)->setSelected(true);
+    left.item(0)->setSelected(true);
+    Click("PridejBT");
+    QCOMPARE(Entries(right), (QStringList{left.item(0)->text(), left.item(2)->text()}));
+    QVERIFY(left.selectedItems().isEmpty());
+    left.item(2)->setSelected(true);
+    left.item(5)->setSelected(true);
+    Click("PridejBT");
+    QCOMPARE(Entries(right),
+             (QStringList{left.item(0)->text(), left.item(2)->text(), left.item(5)->text()}));
+
+    right.item(0)->setSelected(true);
+    right.item(2)->setSelected(true);
+    Click("OdeberBT");
+    QCOMPARE(Entries(right), QStringList{left.item(2)->text()});
+
+    Click("VsechnyBT");
+    QCOMPARE(Entries(right), Entries(left));
+    right.clear();
+    Click("OdeberBT");
+    QCOMPARE(right.count(), 0);
+  }
+
+  void LongNameLineCanBeAddedAgainAfterReopening() {
+    // "METEOSAT-9 (MSG-2)      " is padded to 24 characters in the element file.
+    const QString padded = QStringLiteral("METEOSAT-9 (MSG-2)      ");
+    auto outcome = RunModal([this, &padded] {
+      const auto found = Left().findItems(padded, Qt::MatchExactly | Qt::MatchCaseSensitive);
+      QCOMPARE(found.size(), 1);
+      found.front()->setSelected(true);
+      Click("PridejBT");
+      found.front()->setSelected(true);
+      Click("PridejBT");
+      QCOMPARE(Entries(Right()), QStringList{padded});
+    });
+    QVERIFY(outcome.confirmed);
+    QCOMPARE(SatSettings.Druzice, QStringList{padded});
+
+    outcome = RunModal([this, &padded] {
+      QCOMPARE(Entries(Right()), QStringList{padded.left(20)});
+      Left().findItems(padded, Qt::MatchExactly).front()->setSelected(true);
+      Click("PridejBT");
+    });
+    QVERIFY(outcome.confirmed);
+    QCOMPARE(SatSettings.Druzice, (QStringList{padded.left(20), padded}));
+  }
+
+  void CombinedElementTextsShowAsNames() {
+    const QString combined = QStringLiteral("NOAA 15             ") +
+                             QStringLiteral("1 25338U 98030A   26150.5").leftJustified(70) +
+                             QStringLiteral("2 25338  98.5");
+    SatSettings.Druzice = {combined};
+    const auto outcome = RunModal([] {}, /*confirm=*/false);
+    QVERIFY(!outcome.confirmed);
+    QCOMPARE(outcome.rightOnShow, QStringList{QStringLiteral("NOAA 15             ")});
+    QCOMPARE(SatSettings.Druzice, QStringList{combined});
+  }
+
+  void DateAndTimeFieldsRefuseOtherKeys() {
+    OpenShown();
+    struct Case {
+      const char* field;
+      char typed;
+      bool passes;
+    };
+    const Case cases[] = {
+        {"PocVypDenE", '7', true},  {"PocVypDenE", '.', true},  {"PocVypDenE", ':', false},
+        {"PocVypDenE", 'a', false}, {"PocVypDenE", ' ', false}, {"PocVypDenE", '-', false},
+        {"PocVypHodE", ':', true},  {"PocVypHodE", '0', true},  {"PocVypHodE", '.', false},
+        {"PocVypHodE", 'x', false},
+    };
+    for (const Case& c : cases) {
+      auto* field = Find<QLineEdit>(c.field);
+      field->setText(QStringLiteral("1"));
+      dialogs_.beeps = 0;
+      QTest::keyClick(field, c.typed);
+      const QString expected =
+          c.passes ? QStringLiteral("1") + QLatin1Char(c.typed) : QStringLiteral("1");
+      QVERIFY2(field->text() == expected, c.field);
+      QVERIFY2(dialogs_.beeps == (c.passes ? 0 : 1), c.field);
+    }
+    auto* date = Find<QLineEdit>("PocVypDenE");
+    dialogs_.beeps = 0;
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QCOMPARE(date->text(), QString());
+    QCOMPARE(dialogs_.beeps, 0);
+  }
+
+  void TableFontTakesEffectAtOnceAndStaysAfterCancel() {
+    const QFont chosen(QStringLiteral("Liberation Mono"), 14);
+    choosers_.fontAnswer = chosen;
+    const auto outcome = RunModal([this] { Click("Button3"); }, /*confirm=*/false);
+    QVERIFY(!outcome.confirmed);
+    QCOMPARE(choosers_.pointRange, std::make_pair(8, 20));
+    QCOMPARE(choosers_.initialFont.family(), QStringLiteral("Courier New"));
+    QCOMPARE(host_.fontsTaken, 1);
+    QCOMPARE(host_.font, chosen);
+
+    choosers_.fontAnswer.reset();
+    OpenShown();
+    Click("Button3");
+    QCOMPARE(host_.fontsTaken, 1);
+  }
+
+  void ReopeningKeepsTheSheetLastShown() {
+    auto* pages = Find<QTabWidget>("NastaveniPC");
+    RunModal([pages] { pages->setCurrentIndex(2); }, /*confirm=*/false);
+    const auto outcome = RunModal([] {}, false);
+    QCOMPARE(outcome.sheetOnShow, QStringLiteral("CasTS"));
+  }
+
+ public:
+  template <typename T>
+  T* Find(const char* name) const {
+    T* widget = dialog_->findChild<T*>(QLatin1String(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+  }
+  void SetText(const char* name, const char* text) {
+    Find<QLineEdit>(name)->setText(QString::fromUtf8(text));
+  }
+  void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+
+ private:
+  struct Outcome {
+    bool confirmed = false;
+    bool refused = false;  // "O. K." left the dialog open
+    QString shownDate;
+    QStringList rightOnShow;
+    QString sheetOnShow;
+  };
+
+  // A fresh dialog over default settings, with recording dialogs, choosers and status line.
+  void Reset() {
+    TearDown();
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    dialogs_ = RecordingDialogs();
+    choosers_ = FakeChoosers();
+    status_ = RecordingStatusLine();
+    host_ = FakeHost();
+    dialogsGuard_ = std::make_unique<platform::ScopedDialogs>(dialogs_);
+    choosersGuard_ = std::make_unique<platform::ScopedChoosers>(choosers_);
+    statusGuard_ = std::make_unique<platform::ScopedStatusLine>(status_);
+    dir_ = std::make_unique<QTemporaryDir>();
+    SatSettings = TSatSettings();
+    SatSettings.Soubor = Data("weather.tle");
+    dialog_ = std::make_unique<TSatNastaveniF>(host_, IniPath());
+  }
+  void TearDown() {
+    dialog_.reset();
+    statusGuard_.reset();
+    choosersGuard_.reset();
+    dialogsGuard_.reset();
+    dir_.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  QString IniPath() const { return dir_->filePath(QStringLiteral("Sat.ini")); }
+  QListWidget& Left() const { return *Find<QListWidget>("DruzicevSouboruLB"); }
+  QListWidget& Right() const { return *Find<QListWidget>("VybranedruziceLB"); }
+
+  void OpenShown() {
+    dialog_->TransferIn();
+    dialog_->show();
+  }
+  // Clicks "O. K." on the shown dialog; true when the dialog closed with it.
+  bool ClickOk() {
+    Click("Button1");
+    return !dialog_->isVisible() && dialog_->result() == QDialog::Accepted;
+  }
+
+  // The menu command's whole course: fill, show modally, act, then "O. K." (cancelling
+  // when it is refused, so that the modal loop ends) or "Storno".
+  Outcome RunModal(const std::function<void()>& act, bool confirm = true) {
+    Outcome outcome;
+    QTimer::singleShot(0, dialog_.get(), [&] {
+      outcome.shownDate = Find<QLineEdit>("PocVypDenE")->text();
+      outcome.rightOnShow = Entries(Right());
+      outcome.sheetOnShow = Find<QTabWidget>("NastaveniPC")->currentWidget()->objectName();
+      act();
+      if (!confirm) {
+        Click("Button2");
+        return;
+      }
+      Click("Button1");
+      if (dialog_->isVisible()) {
+        outcome.refused = true;
+        Click("Button2");
+      }
+    });
+    outcome.confirmed = dialog_->Execute();
+    return outcome;
+  }
+
+  RecordingDialogs dialogs_;
+  FakeChoosers choosers_;
+  RecordingStatusLine status_;
+  FakeHost host_;
+  std::unique_ptr<platform::ScopedDialogs> dialogsGuard_;
+  std::unique_ptr<platform::ScopedChoosers> choosersGuard_;
+  std::unique_ptr<platform::ScopedStatusLine> statusGuard_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TSatNastaveniF> dialog_;
+};
+
+QTEST_MAIN(SatNastaveniTest)
+#include "SatNastaveniTest.moc"
