@@ -8,6 +8,10 @@ namespace {
 
 // Degrees rounded to whole, right-aligned; a wider value is written whole.
 QString Degrees(double radians, int width) {
+  // An element set that propagates to nonsense must not turn into a wrong number.
+  if (!std::isfinite(radians) || std::fabs(radians) > 1e15) {
+    return QString(QLatin1Char('?')).rightJustified(width, QLatin1Char(' '));
+  }
   const long long whole = std::llround(RadToDeg(radians));
   return QString::number(whole).rightJustified(width, QLatin1Char(' '));
 }

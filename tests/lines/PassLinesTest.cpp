@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 #include "mat/SatMat.h"
@@ -122,6 +123,17 @@ TEST(PassLine, OversizedFieldsShiftTheVisibleTextButNotTheKeys) {
   ASSERT_EQ(line.size(), kLineLength);
   EXPECT_EQ(line.mid(39, 6), "-12345");
   EXPECT_EQ(line.mid(kRiseKeyIndex), "     2451463.7952431     2451463.8032407");
+}
+
+TEST(PassLine, AngleThatIsNoNumberIsMarkedAndKeepsTheColumns) {
+  PassResult pass = MorningPass();
+  pass.elevationCulmination = std::numeric_limits<double>::quiet_NaN();
+  pass.azimuthSet = std::numeric_limits<double>::infinity();
+  const QString line = PassLine(Combined("NOAA 19"), kZoneCet, pass);
+  ASSERT_EQ(line.size(), kLineLength);
+  EXPECT_EQ(line.mid(55, 3), "  ?");
+  EXPECT_EQ(line.mid(62, 2), " ?");
+  EXPECT_EQ(line.mid(69, 3), "123");
 }
 
 TEST(NeverSetsLine, WritesTheRangesAndTwoKeysAHundredDaysBeforeTheStart) {
