@@ -1,0 +1,68 @@
+// One sample of the pass search for deep-space satellites: PropagateSatellite (SDP4 with the
+// lunar-solar terms and, for most of them, the synchronous resonance), ScaleToKm and LookAngles,
+// over geo.tle. A geostationary satellite above the horizon is sampled every 1/141 day over the
+// interval, many instants after one initialisation; ns per iteration is ns per sample.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "orbit/SatOrbit.h"
+
+namespace {
+
+constexpr int kSamplesPerSatellite = 1000;
+constexpr double kStepDays = 1.0 / 141;  // the never-sets sampling step of the pass search
+
+std::vector<TSatElements> DeepSpaceSets(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<TSatElements> sets;
+  std::string name, line1, line2;
+  while (std::getline(in, name) && std::getline(in, line1) && std::getline(in, line2)) {
+    for (std::string* s : {&name, &line1, &line2}) {
+      if (!s->empty() && s->back() == '\r') s->pop_back();
+    }
+    name.resize(20, ' ');
+    line1.resize(70, ' ');
+    TSatElements el;
+    ConvertElements(el, name + line1 + line2);
+    if (el.DeepSpace != 0) sets.push_back(el);
+  }
+  return sets;
+}
+
+void BM_Sdp4Sample(benchmark::State& state) {
+  std::vector<TSatElements> sets = DeepSpaceSets(KOLVEX_TEST_DATA "/geo.tle");
+  if (sets.empty()) {
+    state.SkipWithError("no deep-space element sets");
+    return;
+  }
+  TObserverSite site;
+  site.Latitude = DegToRad(50.08);
+  site.Longitude = DegToRad(14.42);
+  site.Height = 0.3;
+  std::size_t satellite = 0;
+  int sample = 0;
+  for (auto _ : state) {
+    TSatElements& el = sets[satellite];
+    const double julian = el.EpochJulian + sample * kStepDays;
+    TSatVector position;
+    TSatVector velocity;
+    PropagateSatellite(el, julian, position, velocity);
+    ScaleToKm(position, velocity);
+    TLookAngles look;
+    LookAngles(position, velocity, site, julian, look);
+    benchmark::DoNotOptimize(look);
+    if (++sample == kSamplesPerSatellite) {
+      sample = 0;
+      satellite = (satellite + 1) % sets.size();
+      sets[satellite].NeedsInit = 1;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["sets"] = static_cast<double>(sets.size());
+}
+BENCHMARK(BM_Sdp4Sample);
+
+}  // namespace
