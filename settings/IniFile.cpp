@@ -1,5 +1,7 @@
 #include "settings/IniFile.h"
 
+#include <utility>
+
 namespace {
 
 bool SameName(const QString& a, const QString& b) {

@@ -115,6 +115,16 @@ TEST(TextFile, RealElementFileWithCrLfReadsWithoutCarriageReturns) {
   EXPECT_EQ(lines->at(1).size(), 69);
 }
 
+TEST(TextFile, ReadingPastTheEndGivesEmptyLines) {
+  platform::TextLineReader reader({"name", "line 1"});
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "name");
+  EXPECT_EQ(reader.ReadLine(), "line 1");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "");
+  EXPECT_TRUE(reader.AtEnd());
+}
+
 TEST(TextFile, MissingFileReadsAsNothing) {
   EXPECT_FALSE(ReadTextLines(QStringLiteral(KOLVEX_TEST_DATA "/no-such-file.tle")).has_value());
 }
