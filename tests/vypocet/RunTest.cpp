@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "mat/SatMat.h"
+#include "tests/vypocet/RunFixture.h"
+
+namespace {
+
+using CalculationRun = RunFixture;
+
+TEST_F(CalculationRun, NameLinesMatchEntriesByTheirFirstTwentyCharacters) {
+  struct Case {
+    const char* label;
+    QString nameLine;
+    QString entry;
+    bool found;
+  };
+  const Case cases[] = {
+      {"blanks after the name", "ISS (ZARYA)      ", "ISS (ZARYA)", true},
+      {"blanks after the entry", "ISS (ZARYA)", "ISS (ZARYA)   ", true},
+      {"blank in front", " ISS (ZARYA)", "ISS (ZARYA)", false},
+      {"other letter case", "Iss (Zarya)", "ISS (ZARYA)", false},
+      {"tab after the name", "ISS (ZARYA)\t", "ISS (ZARYA)", false},
+      {"agree in 20, differ after", "ABCDEFGHIJKLMNOPQRSTUVW", "ABCDEFGHIJKLMNOPQRSTxyz", true},
+      {"differ in the 20th", "ABCDEFGHIJKLMNOPQRSX", "ABCDEFGHIJKLMNOPQRST", false},
+      {"empty name line, empty entry", "", "", false},
+      {"blank name line, empty entry", "    ", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteElementFile(Record(c.nameLine, Iss()));
+    SatSettings.Druzice = {c.entry};
+    host = RecordingHost{};
+    RunCalculation(host);
+    if (c.found) {
+      EXPECT_EQ(SatSettings.Druzice[0], Combined(c.nameLine.trimmed(), Iss()));
+      EXPECT_TRUE(host.messages.isEmpty());
+    } else {
+      EXPECT_EQ(SatSettings.Druzice[0], c.entry);
+      EXPECT_EQ(host.messages, QStringList{NotFound(c.entry)});
+      EXPECT_TRUE(host.lines.isEmpty());
+    }
+  }
+}
+
+TEST_F(CalculationRun, LaterRecordOfTheSameNameWins) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("ISS (ZARYA)", Css()));
+  SatSettings.Druzice = {"ISS (ZARYA)"};
+  RunCalculation(host);
+  EXPECT_EQ(SatSettings.Druzice[0], Combined("ISS (ZARYA)", Css()));
+}
+
+// The first entry takes the record; the second stays a plain name and stops the run.
+TEST_F(CalculationRun, SameNameTwiceSelectedStopsAtTheSecond) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()));
+  SatSettings.Druzice = {"ISS (ZARYA)", "ISS (ZARYA)"};
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::SatelliteNotFound);
+  EXPECT_EQ(SatSettings.Druzice[0], Combined("ISS (ZARYA)", Iss()));
+  EXPECT_EQ(SatSettings.Druzice[1], QStringLiteral("ISS (ZARYA)"));
+  EXPECT_EQ(host.messages, QStringList{NotFound("ISS (ZARYA)")});
+  EXPECT_FALSE(host.lines.isEmpty());
+}
+
+// The entry becomes its key, line 1 and an empty line 2: 90 characters, found. Its
+// mean motion reads as 0, so it cannot be propagated and is named at the end.
+TEST_F(CalculationRun, FileEndingAfterLineOneIsFoundThenSkipped) {
+  WriteElementFile({"ISS (ZARYA)", Iss().line1});
+  SatSettings.Druzice = {"ISS (ZARYA)"};
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  EXPECT_EQ(SatSettings.Druzice[0], Combined("ISS (ZARYA)", TleRecord{"", Iss().line1, ""}));
+  EXPECT_EQ(SatSettings.Druzice[0].size(), 90);
+  ASSERT_EQ(host.messages.size(), 1);
+  EXPECT_TRUE(host.messages[0].contains(QStringLiteral("ISS (ZARYA)")));
+  EXPECT_TRUE(host.lines.isEmpty());
+}
+
+TEST_F(CalculationRun, SatellitesThatCannotBePropagatedAreNamedInOneMessage) {
+  TleRecord noMotion = Iss();
+  noMotion.line2.replace(52, 11, QString(11, u' '));
+  TleRecord backwards = Css();
+  backwards.line2.replace(52, 11, QStringLiteral("-1.00000000"));
+  WriteElementFile(Record("DEAD 1", noMotion) + Record("ISS (ZARYA)", Iss()) +
+                   Record("DEAD 2", backwards));
+  SatSettings.Druzice = {"DEAD 1", "ISS (ZARYA)", "DEAD 2"};
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  ASSERT_EQ(host.messages.size(), 1);
+  EXPECT_TRUE(host.messages[0].contains(QStringLiteral("DEAD 1, DEAD 2")));
+  EXPECT_FALSE(host.lines.isEmpty());
+  EXPECT_EQ(host.LinesOf("ISS (ZARYA)").size(), host.lines.size());
+}
+
+// The start instant is observable as the age of an element set plus its epoch.
+TEST_F(CalculationRun, StartInstantIsLocalStartMinusTheZone) {
+  struct Case {
+    int day, month, year, hour, minute, zone;
+    double start;
+  };
+  const Case cases[] = {
+      {12, 10, 1999, 18, 55, 1, 2451464.246527778},  // 17:55 UT
+      {12, 10, 1999, 20, 0, -5, 2451464.541666667},  // 01:00 UT of the next day
+      {31, 5, 2026, 12, 0, 1, kStart},
+  };
+  WriteElementFile(Record("ISS (ZARYA)", Iss()));
+  const double epoch = Convert(Iss()).EpochJulian;
+  for (const Case& c : cases) {
+    SatSettings.PocDen_den = c.day;
+    SatSettings.PocDen_mesic = c.month;
+    SatSettings.PocDen_rok = c.year;
+    SatSettings.Pochod_hodina = c.hour;
+    SatSettings.Pochod_minuta = c.minute;
+    SatSettings.CasPasmo = c.zone;
+    SatSettings.DelkaDnu = 0;
+    SatSettings.Druzice = {"ISS (ZARYA)"};
+    RunCalculation(host);
+    // Four units in the last place of a Julian date of this era.
+    EXPECT_NEAR(SatVypocet.DataAgeMin + epoch, c.start, 2e-9) << c.day << "." << c.month;
+    EXPECT_DOUBLE_EQ(SatVypocet.ZoneOffset, c.zone / 24.0);
+  }
+}
+
+TEST_F(CalculationRun, StatusTextsShowProgressAndTheAverageAge) {
+  // Epoch 148.05833333 of 2026 lies 3.4 days before the start (11:00 UT on day 151).
+  TleRecord iss = Iss();
+  iss.line1.replace(18, 14, QStringLiteral("26148.05833333"));
+  TleRecord css = Css();
+  css.line1.replace(18, 14, QStringLiteral("26148.05833333"));
+  WriteElementFile(Record("ISS (ZARYA)", iss) + Record("CSS (TIANHE)", css));
+  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  RunCalculation(host);
+  EXPECT_EQ(host.statusTexts, QStringList({" Probiha vypocet satelitu   1 z    2 Preruseni ESC",
+                                           " Probiha vypocet satelitu   2 z    2 Preruseni ESC",
+                                           "Probíhá třídění výsledné tabulky",
+                                           " Stáří dat   3.4 dnů  Az/El/Time pro:Trinec"}));
+  EXPECT_NEAR(SatVypocet.DataAgeAverage, 3.4, 1e-6);
+}
+
+TEST_F(CalculationRun, NoSatelliteSelectedShowsThePlaceAlone) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()));
+  SatSettings.Tisk = true;
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  EXPECT_EQ(host.statusTexts, QStringList({"Probíhá třídění výsledné tabulky",
+                                           QString(22, u' ') + "Az/El/Time pro:Trinec"}));
+  EXPECT_EQ(SatVypocet.DataAgeAverage, 0);
+  EXPECT_EQ(host.sorts, 1);
+  EXPECT_EQ(host.writes, 0);
+}
+
+TEST_F(CalculationRun, MissingSatelliteStopsTheRestButTheTableIsSortedAndWritten) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
+  SatSettings.Druzice = {"CSS (TIANHE)", "NOSUCH", "ISS (ZARYA)"};
+  SatSettings.Tisk = true;
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::SatelliteNotFound);
+  EXPECT_EQ(host.messages, QStringList{"Data pro druzici NOSUCHv souboru nenalezena."});
+  ASSERT_FALSE(host.lines.isEmpty());
+  EXPECT_EQ(host.LinesOf("CSS (TIANHE)").size(), host.lines.size());
+  EXPECT_EQ(host.statusTexts.size(), 4);  // satellites 1 and 2, sorting, final
+  EXPECT_EQ(host.sorts, 1);
+  EXPECT_EQ(host.writes, 1);
+}
+
+TEST_F(CalculationRun, EscapeAnsweredYesStopsAndWritesNothing) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
+  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  SatSettings.Tisk = true;
+  host.interruptAtSatellite = 2;
+  host.answerYes = true;
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::Interrupted);
+  EXPECT_EQ(host.questions, QStringList{"Upozornění|Přerušit výpočet?"});
+  EXPECT_FALSE(host.lines.isEmpty());
+  EXPECT_EQ(host.LinesOf("ISS (ZARYA)").size(), host.lines.size());
+  EXPECT_EQ(host.sorts, 1);
+  EXPECT_EQ(host.writes, 0);
+  EXPECT_TRUE(host.statusTexts.last().endsWith(QStringLiteral("Az/El/Time pro:Trinec")));
+}
+
+TEST_F(CalculationRun, EscapeAnsweredNoGoesOn) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
+  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  SatSettings.Tisk = true;
+  host.interruptAtSatellite = 2;
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  EXPECT_EQ(host.questions.size(), 1);
+  EXPECT_FALSE(host.LinesOf("CSS (TIANHE)").isEmpty());
+  EXPECT_EQ(host.writes, 1);
+}
+
+// Pending messages go through after every fifth line and once before sorting.
+TEST_F(CalculationRun, WindowMessagesGoThroughEveryFifthLine) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
+  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  SatSettings.DelkaDnu = 2;
+  RunCalculation(host);
+  const int n = int(host.lines.size());
+  ASSERT_GE(n, 10);
+  std::vector<int> expected;
+  for (int k = 5; k <= n; k += 5) expected.push_back(k);
+  expected.push_back(n);
+  EXPECT_EQ(host.linesAtProcessMessages, expected);
+}
+
+TEST_F(CalculationRun, PrecisionBelowOneSecondIsRefusedBeforeTheRun) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()));
+  SatSettings.Druzice = {"ISS (ZARYA)"};
+  for (const int precision : {0, -5}) {
+    SatSettings.PresnostCasu = precision;
+    host = RecordingHost{};
+    host.lines = {"an earlier table"};
+    EXPECT_EQ(RunCalculation(host), TRunOutcome::PrecisionRefused);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("Přesnost času musí být alespoň 1 s")));
+    EXPECT_EQ(host.lines, QStringList{"an earlier table"});
+    EXPECT_TRUE(host.statusTexts.isEmpty());
+    EXPECT_EQ(SatSettings.Druzice[0], QStringLiteral("ISS (ZARYA)"));
+  }
+}
+
+TEST_F(CalculationRun, UnreadableElementFileEndsTheRunWithAnEmptyTable) {
+  SatSettings.Soubor = dir.filePath(QStringLiteral("missing.tle"));
+  SatSettings.Druzice = {"ISS (ZARYA)"};
+  SatSettings.Tisk = true;
+  host.lines = {"an earlier table"};
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::ElementFileUnreadable);
+  EXPECT_EQ(host.messages, QStringList{"Nebylo mozno precist soubor s udaji o druzicich"});
+  EXPECT_TRUE(host.lines.isEmpty());
+  EXPECT_TRUE(host.statusTexts.isEmpty());
+  EXPECT_EQ(host.sorts, 0);
+  EXPECT_EQ(host.writes, 0);
+}
+
+// Geostationary satellites: one seen from Třinec, one beyond its horizon.
+TEST_F(CalculationRun, GeostationarySatelliteGetsOneNeverSetsLineOrNone) {
+  const TleRecord up = FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)"));
+  const TleRecord down = FindRecord(weather, QStringLiteral("GOES 16"));
+  WriteElementFile(Record(up.name, up) + Record(down.name, down));
+  SatSettings.Druzice = {up.name, down.name};
+  SatSettings.PresnostCasu = 30;
+  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  ASSERT_EQ(host.lines.size(), 1);
+  const ParsedLine line = ParseLine(host.lines[0]);
+  EXPECT_TRUE(line.neverSets);
+  EXPECT_EQ(line.name, up.name);
+  EXPECT_EQ(host.lines[0].mid(76, 20), QString::number(kStart - 100, 'f', 7).rightJustified(20));
+}
+
+}  // namespace
