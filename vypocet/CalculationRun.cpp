@@ -128,6 +128,7 @@ TRunOutcome RunCalculation(SatHost& host) {
   }
 
   bool interrupted = false;
+  SatVypocet.Samples = 0;
   host.ClearTable();
   // An error while reading counts as a file that could not be read: the lines are read
   // whole before any of them is used.

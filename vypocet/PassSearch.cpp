@@ -20,6 +20,7 @@ bool Finite(const TLookAngles& look) {
 }  // namespace
 
 double ElevationAt(TSatElements& elements, TLookAngles& look, double t) {
+  ++SatVypocet.Samples;
   TSatVector position;
   TSatVector velocity;
   PropagateSatellite(elements, t, position, velocity);

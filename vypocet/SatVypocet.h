@@ -18,6 +18,7 @@ struct TVypocetState {
   double DataAgeMin = 0;       // days: smallest element-set age (start minus epoch)
   double DataAgeMax = 0;       // days: largest element-set age of the satellites computed
   double DataAgeAverage = 0;   // days: 0 when no satellite was computed
+  long long Samples = 0;       // propagations of the last run, for its cost per sample
 };
 extern TVypocetState SatVypocet;
 

@@ -1,0 +1,16 @@
+// kolvex-passes: the calculation of "Výpočet" for the terminal and for scripts. Loads
+// the settings as the program does, applies the options, runs the calculation and
+// writes the output file's text to standard output or to --output.
+#pragma once
+
+#include <QStringList>
+#include <cstdio>
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRunFailed = 1;  // element file unreadable, satellite missing, ...
+inline constexpr int kExitBadOptions = 2;
+
+// arguments as the process got them, the program's name first. progress: draw the
+// progress line on err (the tool asks for it while standard error is a terminal).
+int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, bool progress);

@@ -1,0 +1,61 @@
+#include "tools/kolvex-passes/TerminalHost.h"
+
+#include "ui/TableSort.h"
+
+namespace {
+
+constexpr qint64 kRedrawMs = 200;  // the progress line changes no faster than this
+constexpr int kProgressWidth = 60;
+
+}  // namespace
+
+TerminalHost::TerminalHost(std::FILE* err, bool showProgress)
+    : err_(err), showProgress_(showProgress) {
+  elapsed_.start();
+}
+
+void TerminalHost::Print(const QString& text) {
+  FinishProgress();
+  std::fprintf(err_, "%s\n", text.toUtf8().constData());
+  std::fflush(err_);
+}
+
+void TerminalHost::FinishProgress() {
+  if (!progressShown_) return;
+  std::fprintf(err_, "\r%*s\r", kProgressWidth, "");
+  std::fflush(err_);
+  progressShown_ = false;
+  lastPercent_ = -1;
+}
+
+void TerminalHost::SortTable() {
+  SortTableLines(lines_, TSortMode::Display);
+}
+
+// Nothing asks while the tool runs; a question is answered No and said so.
+bool TerminalHost::AskYesNo(const QString&, const QString& text) {
+  Print(text + QStringLiteral(" (Ne)"));
+  return false;
+}
+
+void TerminalHost::SatelliteStarted(int number, int count) {
+  if (showProgress_) DrawProgress(number, count);
+}
+
+void TerminalHost::DrawProgress(int number, int count) {
+  const int percent = count > 0 ? int(100LL * (number - 1) / count) : 0;
+  const qint64 now = elapsed_.elapsed();
+  if (progressShown_ && percent == lastPercent_ && now - lastDrawMs_ < kRedrawMs) return;
+  const qint64 seconds = now / 1000;
+  const QString text = QStringLiteral("Družice %1 z %2  %3 %  %4:%5")
+                           .arg(number)
+                           .arg(count)
+                           .arg(percent, 3)
+                           .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                           .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  std::fprintf(err_, "\r%-*s", kProgressWidth, text.toUtf8().constData());
+  std::fflush(err_);
+  progressShown_ = true;
+  lastPercent_ = percent;
+  lastDrawMs_ = now;
+}
