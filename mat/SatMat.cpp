@@ -73,7 +73,8 @@ double EpochToJulian(double epoch) {
 
 std::uint16_t DayOfYear(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   unsigned result = day;
-  for (unsigned m = 1; m < month; ++m) result += kDaysInMonth[m - 1];
+  // A month beyond December (a hand-edited Sat.ini) counts the whole year, not past the table.
+  for (unsigned m = 1; m < month && m <= 12; ++m) result += kDaysInMonth[m - 1];
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   if (month > 2 && leap) ++result;
   return static_cast<std::uint16_t>(result);
