@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/TableSort.h"
+
 namespace fuzz {
 
 void CountingDialogs::ShowMessage(const QString& text) {
@@ -20,6 +22,14 @@ bool CountingDialogs::AskYesNo(const QString&) {
 
 bool CountingDialogs::InputQuery(const QString&, const QString&, QString&) {
   return false;
+}
+
+void QuietHost::SortTable() {
+  // The sorting reports through the installed dialogs; the host collects those too.
+  CountingDialogs dialogs;
+  const platform::ScopedDialogs use(dialogs);
+  SortTableLines(lines, TSortMode::Display);
+  if (dialogs.messages > 0) messages.append(dialogs.lastMessage);
 }
 
 void Check(bool holds, const char* property) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/Platform.h"
+#include "vypocet/SatHost.h"
 
 namespace fuzz {
 
@@ -26,6 +27,28 @@ class CountingDialogs final : public platform::Dialogs {
   int messages = 0;
   int questions = 0;
   QString lastMessage;
+};
+
+// A host for the calculation run without a window: it keeps the table, sorts it as the
+// window does, counts what it is told and never asks to be interrupted.
+class QuietHost final : public SatHost {
+ public:
+  void ClearTable() override { lines.clear(); }
+  void AddTableLine(const QString& line) override { lines.append(line); }
+  int TableLineCount() const override { return int(lines.size()); }
+  void SetStatusText(const QString& text) override { status = text; }
+  void ProcessMessages() override {}
+  void SortTable() override;
+  bool InterruptRequest() const override { return false; }
+  void ClearInterruptRequest() override {}
+  void WriteOutputFile() override { ++outputFiles; }
+  void ShowMessage(const QString& text) override { messages.append(text); }
+  bool AskYesNo(const QString&, const QString&) override { return false; }
+
+  QStringList lines;
+  QStringList messages;  // the run's own and the sorting's
+  QString status;
+  int outputFiles = 0;
 };
 
 // A property of the code under test that must hold for every input; when it does not,

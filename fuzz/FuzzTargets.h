@@ -10,6 +10,10 @@ namespace fuzz {
 
 // ConvertElements and the column readers on a combined element text, then propagation.
 int ElementsInput(const std::uint8_t* data, std::size_t size);
+// A calculation run over an element file of these bytes, with an empty interval.
+int ElementFileInput(const std::uint8_t* data, std::size_t size);
+// The ini reader, LoadSettings and SaveSettings on Sat.ini bytes, then a short run.
+int SettingsInput(const std::uint8_t* data, std::size_t size);
 // SortTableLines on lines; the first byte chooses the sort.
 int TableSortInput(const std::uint8_t* data, std::size_t size);
 

@@ -63,6 +63,14 @@ TEST(FuzzReplay, RealElementSetsConvertAndPropagate) {
   EXPECT_GT(records, 1000);
 }
 
+TEST(FuzzReplay, KeptElementFilesRunToTheEnd) {
+  EXPECT_GT(ReplayFolders(fuzz::ElementFileInput, QStringLiteral("element_file")), 0);
+}
+
+TEST(FuzzReplay, KeptSettingsFilesLoadSaveAndRun) {
+  EXPECT_GT(ReplayFolders(fuzz::SettingsInput, QStringLiteral("settings")), 0);
+}
+
 TEST(FuzzReplay, KeptTableLinesSortWithoutLoss) {
   EXPECT_GT(ReplayFolders(fuzz::TableSortInput, QStringLiteral("table_sort")), 0);
 }

@@ -1,0 +1,159 @@
+// The ini reader and LoadSettings on arbitrary Sat.ini bytes. Loading must leave the
+// file as it was, keep every field in its range, and save and load again to the same
+// settings; the ini file's own writer must give back what it was given. Finally the
+// loaded observer, start, precision and horizon drive a short calculation run, as a
+// program started with that Sat.ini would.
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTargets.h"
+#include "platform/TextFile.h"
+#include "settings/IniFile.h"
+#include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
+#include "vypocet/SatVypocet.h"
+
+namespace fuzz {
+namespace {
+
+const QString kSections[] = {QStringLiteral("Pozorovatel"), QStringLiteral("Cas"),
+                             QStringLiteral("Ruzne"), QStringLiteral("Druzice"),
+                             QStringLiteral("Tisk")};
+
+// The ini file answers what it holds, and writing a value and reading the lines back
+// gives that value without disturbing any other key.
+void CheckIniFile(const QStringList& lines) {
+  IniFile ini(lines);
+  for (const QString& section : kSections) {
+    for (const QString& key : ini.Keys(section)) {
+      Check(ini.HasKey(section, key), "a listed key is there");
+      Check(ini.ReadString(section, key, QStringLiteral("\x01")) != QStringLiteral("\x01"),
+            "a listed key has a value");
+    }
+  }
+  // The value: the first line's text without its outer blanks, which no reader keeps.
+  const QString value = lines.isEmpty() ? QString() : lines.first().trimmed();
+  ini.WriteString(QStringLiteral("Pozorovatel"), QStringLiteral("Misto"), value);
+  const IniFile reread(ini.Lines());
+  Check(
+      reread.ReadString(QStringLiteral("Pozorovatel"), QStringLiteral("Misto"), QString()) == value,
+      "a written value reads back");
+  for (const QString& section : kSections) {
+    for (const QString& key : ini.Keys(section)) {
+      Check(reread.ReadString(section, key, QString()) == ini.ReadString(section, key, QString()),
+            "writing one key leaves the others");
+    }
+  }
+}
+
+void CheckRanges(const TSatSettings& s, const CountingDialogs& dialogs) {
+  Check(s.Misto.size() <= kMistoMaxLength, "the place name is at most 16 characters");
+  Check(s.Soubor.size() <= kSouborMaxLength, "the element file name is at most 60 characters");
+  Check(s.SirkaSJ <= 1 && s.DelkaVZ <= 1, "the hemisphere and side are 0 or 1");
+  Check(std::isfinite(s.Sirka) && std::isfinite(s.Delka), "latitude and longitude are finite");
+  Check(dialogs.messages <= 2, "at most the latitude and the longitude are reported");
+  for (const QString& entry : s.Druzice) Check(!entry.isEmpty(), "no empty satellite entry");
+}
+
+QString WithoutTrailingBlanks(QString text) {
+  while (text.endsWith(u' ')) text.chop(1);
+  return text;
+}
+
+// What a save and a load keep: reals to 4 decimals, texts without the blanks at their
+// end (values are read without their outer blanks).
+void CheckSameSettings(const TSatSettings& a, const TSatSettings& b) {
+  const auto close = [](double x, double y) {
+    return std::fabs(x - y) <= 5e-5 * std::fmax(1.0, std::fabs(x));
+  };
+  Check(close(a.Sirka, b.Sirka) && close(a.Delka, b.Delka), "reals survive to 4 decimals");
+  Check(WithoutTrailingBlanks(a.Misto) == b.Misto && WithoutTrailingBlanks(a.Soubor) == b.Soubor &&
+            WithoutTrailingBlanks(a.ParTisk.Soubor) == b.ParTisk.Soubor &&
+            WithoutTrailingBlanks(a.TableFont.face) == b.TableFont.face,
+        "texts survive a save and a load");
+  QStringList entries;
+  for (const QString& entry : a.Druzice) entries.append(WithoutTrailingBlanks(entry));
+  Check(entries == b.Druzice, "the selected satellites survive a save and a load");
+  Check(a.SirkaSJ == b.SirkaSJ && a.DelkaVZ == b.DelkaVZ && a.NadmVyska == b.NadmVyska &&
+            a.CasPasmo == b.CasPasmo && a.PocDen_den == b.PocDen_den &&
+            a.PocDen_mesic == b.PocDen_mesic && a.PocDen_rok == b.PocDen_rok &&
+            a.Pochod_hodina == b.Pochod_hodina && a.Pochod_minuta == b.Pochod_minuta &&
+            a.DelkaDnu == b.DelkaDnu && a.DelkaHodin == b.DelkaHodin &&
+            a.PresnostCasu == b.PresnostCasu && a.Obzor == b.Obzor && a.Vypocet == b.Vypocet &&
+            a.Tisk == b.Tisk && a.Ohlasovat == b.Ohlasovat && a.Cas == b.Cas &&
+            a.TrideniSat == b.TrideniSat && a.TrideniPol == b.TrideniPol &&
+            a.TableFont.points == b.TableFont.points && a.TableFont.bold == b.TableFont.bold &&
+            a.TableFont.italic == b.TableFont.italic,
+        "numbers and flags survive a save and a load");
+}
+
+TSatSettings Load(const QString& path, CountingDialogs& dialogs) {
+  const platform::ScopedDialogs use(dialogs);
+  SatSettings = TSatSettings{};
+  LoadSettings(path);
+  return SatSettings;
+}
+
+void Save(const TSatSettings& settings, const QString& path) {
+  CountingDialogs dialogs;
+  const platform::ScopedDialogs use(dialogs);
+  SatSettings = settings;
+  Check(SaveSettings(path), "Sat.ini in a writable folder saves");
+}
+
+// The loaded settings over two real satellites (one low, one geostationary), with the
+// interval cut to a few hours so that each input stays quick.
+void RunWith(const TSatSettings& loaded) {
+  static const QString elementFile = [] {
+    const QByteArray sets =
+        "ISS (ZARYA)\r\n"
+        "1 25544U 98067A   26150.51748228  .00011776  00000+0  21767-3 0  9998\r\n"
+        "2 25544  51.6337  27.5746 0007245 114.7080 245.4664 15.49496548569014\r\n"
+        "EUTELSAT 16A\r\n"
+        "1 37836U 11057A   26150.50633144  .00000116  00000+0  00000+0 0  9997\r\n"
+        "2 37836   0.0501  16.5540 0005913  58.3278  11.4181  1.00272769  7161\r\n";
+    return WriteTempFile(QStringLiteral("run.tle"),
+                         reinterpret_cast<const std::uint8_t*>(sets.data()),
+                         std::size_t(sets.size()));
+  }();
+  SatSettings = loaded;
+  SatSettings.Soubor = elementFile;
+  SatSettings.Druzice = {QStringLiteral("ISS (ZARYA)"), QStringLiteral("EUTELSAT 16A")};
+  SatSettings.DelkaDnu = 0;
+  SatSettings.DelkaHodin = std::min(std::max(loaded.DelkaHodin, 0), 3);
+  QuietHost host;
+  (void)RunCalculation(host);
+}
+
+}  // namespace
+
+int SettingsInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  CheckIniFile(platform::SplitLines(platform::DecodeText(bytes)));
+
+  const QString path = WriteTempFile(QStringLiteral("Sat.ini"), data, size);
+  CountingDialogs dialogs;
+  const TSatSettings loaded = Load(path, dialogs);
+  Check(ReadWholeFile(path) == bytes, "loading leaves Sat.ini as it was");
+  CheckRanges(loaded, dialogs);
+
+  // Saved over the file it came from, as the settings dialog does.
+  Save(loaded, path);
+  CountingDialogs quiet;
+  const TSatSettings reloaded = Load(path, quiet);
+  Check(quiet.messages == 0, "a saved Sat.ini loads without a message");
+  CheckSameSettings(loaded, reloaded);
+
+  RunWith(loaded);
+  return 0;
+}
+
+}  // namespace fuzz
+
+KOLVEX_FUZZ_ENTRY(fuzz::SettingsInput)
