@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "platform/Platform.h"
+#include "tests/vypocet/SkyTruth.h"
+#include "tools/kolvex-passes/PassesCommand.h"
+
+namespace {
+
+// A clock one hour ahead of Greenwich, for settings that take the zone from the clocks.
+class ZoneOneClock final : public platform::Clock {
+ public:
+  QDateTime LocalNow() const override { return {QDate(2026, 5, 30), QTime(8, 30)}; }
+  QDateTime UtcNow() const override { return {QDate(2026, 5, 30), QTime(7, 30), Qt::UTC}; }
+};
+
+struct Result {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+QString ReadAll(std::FILE* f) {
+  std::rewind(f);
+  QByteArray bytes;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, qsizetype(n));
+  std::fclose(f);
+  return QString::fromUtf8(bytes);
+}
+
+class PassesTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<TleRecord> stations =
+        ReadTle(QStringLiteral(KOLVEX_TEST_DATA "/stations.tle"));
+    const std::vector<TleRecord> weather = ReadTle(QStringLiteral(KOLVEX_TEST_DATA "/weather.tle"));
+    iss = FindRecord(stations, QStringLiteral("ISS (ZARYA)"));
+    css = FindRecord(stations, QStringLiteral("CSS (TIANHE)"));
+    geo = FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)"));
+    elementFile = dir.filePath(QStringLiteral("sample.tle"));
+  }
+
+  void Write(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+  }
+
+  static QString Records(const std::vector<std::pair<QString, TleRecord>>& records) {
+    QString text;
+    for (const auto& [name, r] : records)
+      text += name + "\r\n" + r.line1 + "\r\n" + r.line2 + "\r\n";
+    return text;
+  }
+
+  Result Run(QStringList arguments) {
+    arguments.prepend(QStringLiteral("kolvex-passes"));
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Result result;
+    result.status = RunPassesCommand(arguments, out, err, false);
+    result.out = ReadAll(out);
+    result.err = ReadAll(err);
+    return result;
+  }
+
+  QStringList SampleArguments() const {
+    return {"--settings", dir.filePath("missing.ini"), "--tle",  elementFile, "--all",
+            "--start",    "31.5.2026 12:00",           "--days", "1",         "--precision",
+            "10"};
+  }
+
+  QTemporaryDir dir;
+  TleRecord iss, css, geo;
+  QString elementFile;
+  ZoneOneClock clock;
+  platform::ScopedClock scopedClock{clock};
+};
+
+TEST_F(PassesTool, WrongOptionsEndWithStatusTwo) {
+  const QStringList cases[] = {
+      {"--days", "x"},
+      {"--days", "-1"},
+      {"--precision", "0"},
+      {"--horizon", "5.5"},
+      {"--start", "32.5.2026 12:00"},
+      {"--start", "31.5.2026"},
+      {"--bogus"},
+      {"leftover"},
+  };
+  for (const QStringList& arguments : cases) {
+    const Result r = Run(arguments);
+    EXPECT_EQ(r.status, kExitBadOptions) << arguments.join(u' ').toStdString();
+    EXPECT_FALSE(r.err.isEmpty()) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << arguments.join(u' ').toStdString();
+  }
+}
+
+TEST_F(PassesTool, HelpListsTheOptions) {
+  const Result r = Run({"--help"});
+  EXPECT_EQ(r.status, kExitDone);
+  for (const char* option : {"--settings", "--tle", "--all", "--start", "--days", "--hours",
+                             "--precision", "--horizon", "--output"}) {
+    EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
+  }
+}
+
+// Without a settings file the defaults hold, Cas among them: the zone comes from the
+// clocks, the start from --start. The file is the window's output file, sorted by name.
+TEST_F(PassesTool, AllSatellitesOfTheFileGoToStandardOutput) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}, {geo.name, geo}, {"CSS (TIANHE)", css}}));
+  const Result r = Run(SampleArguments());
+  ASSERT_EQ(r.status, kExitDone) << r.err.toStdString();
+  ASSERT_TRUE(r.out.endsWith(QStringLiteral("\r\n")));
+  const QStringList lines = r.out.split(QStringLiteral("\r\n"));
+  ASSERT_GT(lines.size(), 8);
+  EXPECT_EQ(lines[1], QStringLiteral("time GMT+1 hours"));
+  QStringList names;
+  for (qsizetype k = 5; k + 1 < lines.size(); ++k) {
+    EXPECT_LE(lines[k].size(), 76);
+    const QString name = lines[k].left(20).trimmed();
+    if (names.isEmpty() || names.last() != name) names.append(name);
+  }
+  EXPECT_EQ(names, QStringList({"CSS (TIANHE)", "ISS (ZARYA)", geo.name}));
+  EXPECT_TRUE(lines[lines.size() - 2].contains(QStringLiteral("Nezapadá")));
+
+  const QString outputFile = dir.filePath("sat.txt");
+  const Result toFile = Run(SampleArguments() + QStringList{"--output", outputFile});
+  EXPECT_EQ(toFile.status, kExitDone);
+  EXPECT_TRUE(toFile.out.isEmpty());
+  QFile written(outputFile);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(written.readAll()), r.out);
+}
+
+// The same name twice in the file is selected once, so the run does not stop at it.
+TEST_F(PassesTool, NameRepeatedInTheFileIsComputedOnce) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}, {"CSS (TIANHE)", css}, {"ISS (ZARYA)", iss}}));
+  const Result r = Run(SampleArguments());
+  EXPECT_EQ(r.status, kExitDone);
+  EXPECT_FALSE(r.err.contains(QStringLiteral("nenalezena"))) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)")));
+}
+
+TEST_F(PassesTool, SatelliteMissingFromTheFileEndsWithStatusOne) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const QString settings = dir.filePath("Sat.ini");
+  Write(settings, QStringLiteral("[Cas]\nPocDen_den=31\nPocDen_mesic=5\nPocDen_rok=2026\n"
+                                 "Pochod_hodina=12\nPochod_minuta=0\nDelkaDnu=1\nPresnostCasu=10\n"
+                                 "[Ruzne]\nCas=0\n[Druzice]\nSoubor=%1\nPocet=2\n"
+                                 "d1=ISS (ZARYA)\nd2=NOSUCH\n")
+                      .arg(elementFile));
+  const Result r = Run({"--settings", settings});
+  EXPECT_EQ(r.status, kExitRunFailed);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Data pro druzici NOSUCHv souboru nenalezena.")));
+  // What was computed before the missing satellite is still written.
+  EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)")));
+}
+
+TEST_F(PassesTool, UnreadableElementFileEndsWithStatusOne) {
+  QStringList arguments = SampleArguments();
+  arguments[3] = dir.filePath("missing.tle");
+  const Result r = Run(arguments);
+  EXPECT_EQ(r.status, kExitRunFailed);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich")));
+  EXPECT_TRUE(r.out.isEmpty());
+}
+
+TEST_F(PassesTool, UnwritableOutputEndsWithStatusOne) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const Result r =
+      Run(SampleArguments() + QStringList{"--output", dir.filePath("no/such/dir.txt")});
+  EXPECT_EQ(r.status, kExitRunFailed);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Nepodařilo se vytvořit výstupní soubor")));
+}
+
+}  // namespace
