@@ -9,6 +9,7 @@ namespace {
 constexpr double kEarthRotation = 0.0043752691;  // rad/min
 constexpr double kStep = 720;                    // minutes
 constexpr double kHalfStepSquared = 259200;      // 720^2 / 2, min^2
+constexpr double kLongestIntegration = 1e8;      // minutes from the epoch, some 190 years
 
 // Synchronous phases of the terms of orders 1, 2, 3, rad.
 constexpr double kFasx2 = 0.13130908;
@@ -188,8 +189,9 @@ void SetUpResonance(ResonanceState& r, const ResonanceInputs& in) {
 void IntegrateResonance(ResonanceState& r, double t, double node, double argp,
                         double& meanLongitude, double& meanMotion) {
   r.trace = IntegratorTrace{};
-  // A time that is not finite would never close the gap; leave the integrator where it is.
-  if (!std::isfinite(t)) {
+  // A time that is not finite would never close the gap, and one far beyond any element set's
+  // useful life would take millions of steps; leave the integrator where it is.
+  if (!(std::fabs(t) <= kLongestIntegration)) {
     meanLongitude = meanMotion = std::nan("");
     return;
   }

@@ -259,6 +259,7 @@ TEST(Decay, UnusableRecordsAndTimesGiveNaNWithoutHanging) {
       {"time not a number", geo.Eccentricity, geo.MeanMotion,
        std::numeric_limits<double>::quiet_NaN()},
       {"time infinite", geo.Eccentricity, geo.MeanMotion, std::numeric_limits<double>::infinity()},
+      {"time beyond the integration's reach", geo.Eccentricity, geo.MeanMotion, 1e12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
