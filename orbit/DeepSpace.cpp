@@ -36,10 +36,12 @@ DeepSpaceState deep;
 // One body's angles for the lunar-solar set-up: its argument of perigee g, the inclination of
 // its orbit and its node relative to the satellite's node.
 struct BodyGeometry {
-  double n;  // mean motion, rad/min
-  double c;  // perturbation coefficient
-  double e;  // eccentricity
-  double cosg, sing, cosi, sini, cosh, sinh;
+  double n = 0;               // mean motion, rad/min
+  double c = 0;               // perturbation coefficient
+  double e = 0;               // eccentricity
+  double cosg = 1, sing = 0;  // argument of perigee
+  double cosi = 1, sini = 0;  // inclination of the body's orbit to the equator
+  double cosh = 1, sinh = 0;  // node relative to the satellite's node
 };
 
 struct BodySecular {
@@ -66,7 +68,7 @@ LunarTerms ComputeLunarTerms(double day) {
   const double c = 4.7199672 + 0.2299715 * day;
   const double gam = 5.8351514 + 0.001944368 * day;
   m.zmol = Reduce2Pi(c - gam);
-  const double zx = 0.39785416 * stem / m.zsinil;
+  const double zx = kZsinis * stem / m.zsinil;
   const double zy = m.zcoshl * ctem + kZcosis * m.zsinhl * stem;
   const double zg = ArcTanQuadrant(zx, zy) + gam - xnodce;
   m.zcosgl = std::cos(zg);
@@ -185,8 +187,16 @@ void DeepInit(const CommonConstants& c, const TSatElements& elements) {
   deep.cosNode0 = std::cos(deep.node0);
   deep.periodic = PeriodicTerms{};
 
-  const BodyGeometry sun{kZns,    kC1ss,   kZes,          kZcosgs,      kZsings,
-                         kZcosis, kZsinis, deep.cosNode0, deep.sinNode0};
+  BodyGeometry sun;
+  sun.n = kZns;
+  sun.c = kC1ss;
+  sun.e = kZes;
+  sun.cosg = kZcosgs;
+  sun.sing = kZsings;
+  sun.cosi = kZcosis;
+  sun.sini = kZsinis;
+  sun.cosh = deep.cosNode0;
+  sun.sinh = deep.sinNode0;
   const BodySecular s = BodyPass(sun, c, deep.e0, deep.i0, deep.solarCoefficients);
   deep.sse = s.ee;
   deep.ssi = s.inc;
@@ -194,15 +204,17 @@ void DeepInit(const CommonConstants& c, const TSatElements& elements) {
   deep.ssh = NodeShare(s.h, deep.sini0);
   deep.ssg = s.gh - deep.cosi0 * deep.ssh;
 
-  const BodyGeometry moonGeometry{kZnl,
-                                  kC1l,
-                                  kZel,
-                                  moon.zcosgl,
-                                  moon.zsingl,
-                                  moon.zcosil,
-                                  moon.zsinil,
-                                  moon.zcoshl * deep.cosNode0 + moon.zsinhl * deep.sinNode0,
-                                  deep.sinNode0 * moon.zcoshl - deep.cosNode0 * moon.zsinhl};
+  // The Moon's node is measured from the satellite's.
+  BodyGeometry moonGeometry;
+  moonGeometry.n = kZnl;
+  moonGeometry.c = kC1l;
+  moonGeometry.e = kZel;
+  moonGeometry.cosg = moon.zcosgl;
+  moonGeometry.sing = moon.zsingl;
+  moonGeometry.cosi = moon.zcosil;
+  moonGeometry.sini = moon.zsinil;
+  moonGeometry.cosh = moon.zcoshl * deep.cosNode0 + moon.zsinhl * deep.sinNode0;
+  moonGeometry.sinh = deep.sinNode0 * moon.zcoshl - deep.cosNode0 * moon.zsinhl;
   const BodySecular l = BodyPass(moonGeometry, c, deep.e0, deep.i0, deep.lunarCoefficients);
   deep.sse += l.ee;
   deep.ssi += l.inc;
