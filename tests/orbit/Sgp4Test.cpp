@@ -134,6 +134,49 @@ TEST(Sgp4, PerigeeHeightChoosesDensityParameterAndDragTerms) {
   }
 }
 
+// Steps the eccentricity by units in the last place until value(constants) equals target exactly;
+// the value falls as the eccentricity grows, with some rounding noise, so once the walk crosses
+// the target it searches the units around the crossing.
+template <class Value>
+bool LandExactly(TSatElements& el, Value value, double target) {
+  int lastDirection = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const double v = value(Initialise(el));
+    if (v == target) return true;
+    const int direction = v > target ? 1 : -1;
+    if (lastDirection != 0 && direction != lastDirection) break;
+    lastDirection = direction;
+    el.Eccentricity = std::nextafter(el.Eccentricity, direction > 0 ? 1.0 : 0.0);
+  }
+  const double crossing = el.Eccentricity;
+  double up = crossing;
+  double down = crossing;
+  for (int i = 0; i < 20000; ++i) {
+    up = std::nextafter(up, 1.0);
+    down = std::nextafter(down, 0.0);
+    for (const double e : {up, down}) {
+      el.Eccentricity = e;
+      if (value(Initialise(el)) == target) return true;
+    }
+  }
+  return false;
+}
+
+// At a perigee radius of exactly 1 + 220 km the drag terms are used; just below it, not.
+TEST(Sgp4, PerigeeOfExactly220KmKeepsTheDragTerms) {
+  TSatElements at220 = ElementsWithPerigee(220, 0.002);
+  const auto perigeeRadius = [&](const orbit::CommonConstants& c) {
+    return c.a0dp * (1 - at220.Eccentricity);
+  };
+  ASSERT_TRUE(LandExactly(at220, perigeeRadius, orbit::kSimpleDragLimit));
+  EXPECT_FALSE(orbit::CurrentSgp4Constants().simpleDrag);
+  // The next representable perigee radius below the limit takes the simple drag.
+  while (perigeeRadius(Initialise(at220)) >= orbit::kSimpleDragLimit) {
+    at220.Eccentricity = std::nextafter(at220.Eccentricity, 1.0);
+  }
+  EXPECT_TRUE(orbit::CurrentSgp4Constants().simpleDrag);
+}
+
 // Without the D terms the semi-major axis decays only with 1 - C1 t; with them, faster.
 TEST(Sgp4, DragTermsShortenTheOrbitOnlyAbove220Km) {
   for (const double perigeeKm : {200.0, 240.0}) {
