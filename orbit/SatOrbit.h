@@ -4,11 +4,13 @@
 // Units inside the models: earth radii (EarthRadiusKm), minutes, radians. ScaleToKm turns a
 // model's position and velocity into km and km/s, the units LookAngles works in.
 //
-// States that cannot be propagated come back with every component of position and velocity
-// non-finite (NaN): a record whose mean motion is not positive or whose eccentricity lies outside
-// [0, 1), a set-up that is not finite (for example eta = 1), and a state that has decayed far from
-// the epoch (1 - C1 t reaching 0, or an eccentricity of magnitude 1 or more). Callers treat a
-// non-finite component as "cannot be propagated". The models never throw, trap or loop without end.
+// States that cannot be propagated come back with x, y and z of both position and velocity
+// non-finite (NaN; ScaleToKm then gives NaN lengths too): a record whose mean motion is not
+// positive or whose eccentricity lies outside [0, 1), a set-up that is not finite (for example
+// eta = 1), and a state that has decayed far from the epoch (1 - C1 t, with its higher drag terms,
+// reaching 0, or an eccentricity of magnitude 1 or more). A negative eccentricity above -1, which
+// drag brings about in nearly circular orbits, still propagates. Callers treat a non-finite
+// component as "cannot be propagated". The models never throw, trap or loop without end.
 //
 // The models keep the constants derived from the record they last initialised as module state:
 // one satellite at a time, not re-entrant. A record's NeedsInit = 1 makes the next propagation

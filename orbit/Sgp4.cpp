@@ -11,6 +11,9 @@ using orbit::Sgp4Constants;
 // valid until the next initialisation.
 Sgp4Constants sgp4;
 
+// Scratch of the last propagation, kept for the tests' view of the mean elements.
+orbit::Sgp4MeanState lastMean;
+
 void InitSgp4(TSatElements& el) {
   Sgp4Constants& k = sgp4;
   k = Sgp4Constants{};
@@ -54,6 +57,10 @@ const Sgp4Constants& orbit::CurrentSgp4Constants() {
   return sgp4;
 }
 
+const orbit::Sgp4MeanState& orbit::LastSgp4MeanState() {
+  return lastMean;
+}
+
 void PropagateSgp4(TSatElements& el, double tsince, TSatVector& position, TSatVector& velocity) {
   if (el.NeedsInit != 0) InitSgp4(el);
   const Sgp4Constants& k = sgp4;
@@ -86,11 +93,12 @@ void PropagateSgp4(TSatElements& el, double tsince, TSatVector& position, TSatVe
     fL += k.t3 * t3 + t4 * (k.t4 + t * k.t5);
   }
   const double e = el.Eccentricity - fe;
+  const double a = c.a0dp * fa * fa;
+  lastMean = {fa, a, e};
   if (orbit::HasDecayed(fa, e)) {
     orbit::SetCannotPropagate(position, velocity);
     return;
   }
-  const double a = c.a0dp * fa * fa;
   const double L = mp + omega + node + c.n0dp * fL;
   orbit::PositionFromMeanElements(c, a, e, omega, L, node, el.Inclination, position, velocity);
 }

@@ -23,7 +23,16 @@ struct Sgp4Constants {
   double t5 = 0;
 };
 
+// Mean elements of the last propagation, before the periodic terms.
+struct Sgp4MeanState {
+  double fa = 0;  // drag factor of the semi-major axis, 1 - C1 t - ...
+  double a = 0;   // semi-major axis, earth radii
+  double e = 0;   // eccentricity
+};
+
 // The constants of the record that last initialised the near-Earth model.
 const Sgp4Constants& CurrentSgp4Constants();
+// The mean elements of the last near-Earth propagation that got that far.
+const Sgp4MeanState& LastSgp4MeanState();
 
 }  // namespace orbit

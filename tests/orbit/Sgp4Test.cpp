@@ -264,6 +264,33 @@ TEST(Sgp4, ZeroEccentricityPropagates) {
   EXPECT_EQ(orbit::CurrentSgp4Constants().kM, 0);
 }
 
+// Drag drives the eccentricity of a nearly circular orbit through zero; the model keeps going
+// on the far side, and the path shows no jump there. STARLINK-3255 (catalogue 50201) of the
+// 30 May 2026 snapshot, e = 0.0000651, re-entering.
+TEST(Sgp4, EccentricityDrivenBelowZeroStillPropagates) {
+  TSatElements el;
+  ConvertElements(el, orbit_test::CombinedText(
+                          "STARLINK-3255",
+                          "1 50201U 21125AX  26150.34255296  .01169280  10246-2  70864-3 0  9999",
+                          "2 50201  53.1796  85.3896 0000651 187.4228 172.6802 16.17877068251122"));
+  double crossing = 0;
+  for (double t = 0; t <= 10 * kMinutesPerDay && crossing == 0; t += 10) {
+    PropagateKm(el, t);
+    if (orbit::LastSgp4MeanState().e < 0) crossing = t;
+  }
+  ASSERT_GT(crossing, 0) << "the eccentricity of this set never turns negative";
+  State previous = PropagateKm(el, crossing - 120);
+  for (double t = crossing - 119; t <= crossing + 120; t += 1) {
+    const State s = PropagateKm(el, t);
+    ASSERT_TRUE(AllFinite(s)) << t;
+    // A minute of flight is a chord of |v| 60 s, short of the arc by 2e-4 on this orbit.
+    const double step =
+        Distance(s.position, previous.position.x, previous.position.y, previous.position.z);
+    EXPECT_NEAR(step / (s.velocity.w * 60), 1, 1e-3) << "minute " << t;
+    previous = s;
+  }
+}
+
 TEST(Sgp4, StatesThatCannotBePropagatedAreNaN) {
   struct Case {
     const char* what;
