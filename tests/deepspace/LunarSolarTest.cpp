@@ -200,7 +200,8 @@ TEST(DegenerateInclination, EquatorialOrbitsStayFiniteAndOnTheirOrbit) {
 
 TEST(Decay, DecayedStatesAreNotFiniteAndLeaveNoTrace) {
   // B* chosen so that the drag factor 1 - C1 t, or the eccentricity e0 - B* C4 t (less the
-  // lunar-solar terms), runs out about 100 days after the epoch.
+  // lunar-solar terms), runs out about 100 days after the epoch. Drag circularises the orbit
+  // as it shrinks, so the eccentricity may give out first, some 50 days on.
   constexpr double kDecayMin = 100 * 1440.0;
   TSatElements el = Convert(MakeSet(30, 10, 0.5, 270, 0, 4.0));
   orbit::CommonConstants c;
@@ -211,7 +212,7 @@ TEST(Decay, DecayedStatesAreNotFiniteAndLeaveNoTrace) {
     const char* name;
     double bstar;  // per earth radius
   } const cases[] = {
-      {"drag eats the semi-major axis", 1 / (c.c2 * kDecayMin)},
+      {"drag brings the orbit down", 1 / (c.c2 * kDecayMin)},
       {"eccentricity driven to 1", -(1 - el.Eccentricity) / (c.c4 * kDecayMin)},
   };
   for (const Case& k : cases) {
@@ -234,7 +235,8 @@ TEST(Decay, DecayedStatesAreNotFiniteAndLeaveNoTrace) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "no complaint from Power";
     EXPECT_TRUE(sawDecay);
-    EXPECT_GT(lastFinite, 0.5 * kDecayMin);
+    EXPECT_GT(lastFinite, 0.4 * kDecayMin);
+    EXPECT_LE(lastFinite, kDecayMin);
     // The state before the decay is unharmed by the decayed calls.
     TSatVector p, v;
     PropagateSdp4(el, lastFinite, p, v);
