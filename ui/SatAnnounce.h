@@ -1,0 +1,32 @@
+// The rise announcements: every tick of SatT compares the clock with the rise instants
+// of the last run's passes and, for each pass that has risen since the last tick,
+// beeps and shows the satellite's name and set time in the announcement window.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "ui/SatMain.h"
+
+class QListView;
+class TSatVyslaf;
+
+// The main window's announcement state, which a tick reads and moves on.
+struct AnnounceWatch {
+  const QStringList& riseList;  // the last run's lines in rise order
+  TAnnounceState& state;
+  int& index;  // AnnounceIndex: the last line of riseList counted as risen, -1 for none
+  int zone;    // AnnounceZone: CasPasmo when the last run ended, hours east of Greenwich
+};
+
+// One tick of SatT. table: the shown table, whose line follows the announcements while
+// it is in plain rise order; window: the announcement window. Either may be null.
+void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* window);
+
+// The local clock's reading as a Julian date in UT, for a zone of zoneHours east;
+// to the hundredth of a second, as the calendar helpers count.
+double AnnounceNow(const QDateTime& local, int zoneHours);
+
+// The rise instant that a pass-table line carries in columns 77..96 (Julian date, UT).
+double RiseInstant(const QString& line);
