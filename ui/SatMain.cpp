@@ -113,6 +113,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   connect(ui_->KonecMI, &QAction::triggered, this, &TSatMainf::KonecMIClick);
 
   startT_.setObjectName(QStringLiteral("StartT"));
+  startT_.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the display early
   satT_.setObjectName(QStringLiteral("SatT"));
   satT_.setInterval(kAnnounceTickMs);
   connect(&startT_, &QTimer::timeout, this, &TSatMainf::StartTTimer);

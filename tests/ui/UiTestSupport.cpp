@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -15,6 +16,7 @@ void RecordingDialogs::ShowMessage(const QString& text) {
 
 bool RecordingDialogs::AskYesNo(const QString& text) {
   questions.append(text);
+  if (!questionFailure.isEmpty()) throw std::runtime_error(questionFailure.toStdString());
   return yesNoAnswer;
 }
 
@@ -47,8 +49,9 @@ void ResetSettings() {
 }
 
 QStringList SampleSatellites() {
-  return {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18"), QStringLiteral("NOAA 19"),
-          QStringLiteral("METEOR-M 2")};
+  // Four low orbits and one geostationary satellite that never sets over Trinec.
+  return {QStringLiteral("METEOR-M 2"), QStringLiteral("METOP-B"), QStringLiteral("SUOMI NPP"),
+          QStringLiteral("NOAA 20 (JPSS-1)"), QStringLiteral("METEOSAT-11 (MSG-4)")};
 }
 
 QString TestLine(const QString& name, double rise, double set, int elevationDeg) {

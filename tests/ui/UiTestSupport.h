@@ -23,6 +23,8 @@ class RecordingDialogs final : public platform::Dialogs {
   int beeps = 0;
 
   bool yesNoAnswer = false;
+  // When set, a question fails with this text, as an error the run does not handle.
+  QString questionFailure;
   // Answers of the input dialog in turn: a value to confirm, or a null string to
   // cancel; when they run out, the dialog is cancelled.
   QStringList inputAnswers;

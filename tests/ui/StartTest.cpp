@@ -1,0 +1,379 @@
+// The program's start: the windows, the settings and clocks taken at creation, the
+// about box at the first activation, and the commands that open other windows.
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QtTest>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "settings/SatSettings.h"
+#include "ui/SatInfo.h"
+#include "ui/SatMain.h"
+#include "ui/SatVysla.h"
+#include "ui/SettingsWindow.h"
+
+namespace {
+
+const QString kEmptyTable = QStringLiteral("Není co tisknout - tabulka neobsahuje žádné údaje.");
+
+// Takes the URLs the desktop would be asked to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void Open(const QUrl& url) { urls.append(url); }
+
+ public:
+  QList<QUrl> urls;
+};
+
+QPushButton* OkButton(QWidget* dialog) {
+  return dialog->findChild<QPushButton*>(QStringLiteral("Button1"));
+}
+
+}  // namespace
+
+class StartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void WindowsCaptionsAndMenu();
+  void VypocetOffShowsAboutBoxForThreeSecondsThenEmptyTable();
+  void OkClosesAboutBoxAtOnceAndRunsWhenVypocetOn();
+  void ActivatingAgainDoesNotRepeatTheStart();
+  void ClocksGiveZoneAndStart_data();
+  void ClocksGiveZoneAndStart();
+  void AnnouncementsOnStartTheTimerAndNote();
+  void InfoShowsTheSameAboutBoxUntilOk();
+  void AboutBoxLogoSitsOnThePanelColour();
+  void LinksOpenTheLinksPageBesideTheProgram();
+  void HelpShowsOurHelpPage();
+  void SettingsCommandOpensItsWindow();
+
+ private:
+  void CreateWindows();
+  void Start();
+
+  std::unique_ptr<WorkFolder> folder_;
+  std::unique_ptr<RecordingDialogs> dialogs_;
+  std::unique_ptr<platform::ScopedDialogs> dialogsInstalled_;
+  std::unique_ptr<FixedClock> clock_;
+  std::unique_ptr<platform::ScopedClock> clockInstalled_;
+  std::unique_ptr<TSatMainf> main_;
+  std::unique_ptr<TSatInfoF> info_;
+  std::unique_ptr<TSatVyslaf> vysla_;
+};
+
+void StartTest::init() {
+  ResetSettings();
+  folder_ = std::make_unique<WorkFolder>();
+  dialogs_ = std::make_unique<RecordingDialogs>();
+  dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
+  clock_ = std::make_unique<FixedClock>();
+  clock_->local = QDateTime(QDate(2026, 5, 30), QTime(12, 0, 40));
+  clock_->utc = QDateTime(QDate(2026, 5, 30), QTime(10, 0, 40), Qt::UTC);
+  clockInstalled_ = std::make_unique<platform::ScopedClock>(*clock_);
+}
+
+void StartTest::cleanup() {
+  vysla_.reset();
+  info_.reset();
+  main_.reset();
+  clockInstalled_.reset();
+  clock_.reset();
+  dialogsInstalled_.reset();
+  dialogs_.reset();
+  folder_.reset();
+}
+
+// The program's four windows in their order; Sat.ini from SatSettings as set.
+void StartTest::CreateWindows() {
+  const QString settings = folder_->SaveSettingsHere();
+  ResetSettings();  // what the window shows must come from the file
+  main_ = std::make_unique<TSatMainf>(settings);
+  info_ = std::make_unique<TSatInfoF>(main_.get());
+  CreateSettingsWindow(*main_);
+  vysla_ = std::make_unique<TSatVyslaf>(main_.get());
+}
+
+// Shows the main window and makes the application the active one. The application
+// stays active from one test to the next, so the desktop's activation is given here.
+void StartTest::Start() {
+  main_->show();
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+}
+
+void StartTest::WindowsCaptionsAndMenu() {
+  CreateWindows();
+  QCOMPARE(main_->windowTitle(), QStringLiteral("Východy a západy satelitů"));
+  QCOMPARE(info_->windowTitle(), QStringLiteral("Informace"));
+  QCOMPARE(vysla_->windowTitle(), QStringLiteral("Informace"));
+  QCOMPARE(main_->size(), QSize(630, 428));
+  struct Item {
+    const char* name;
+    const char* caption;
+  };
+  const Item items[] = {{"VypocetMI", "Výpočet"},
+                        {"TiskMI", "Tisk"},
+                        {"NastaveniMI", "Nastavení"},
+                        {"OdkazyMI", "Odkazy na síť WWW  "},
+                        {"NapovedaMI", "Obsah nápovědy"},
+                        {"InfoMI", "Informace o programu"},
+                        {"KonecMI", "Konec"}};
+  QStringList barCaptions;
+  for (QAction* action : main_->menuBar()->actions()) barCaptions.append(action->text());
+  QCOMPARE(barCaptions, (QStringList{"Výpočet", "Tisk", "Nastavení", "Odkazy na síť WWW  ",
+                                     "Nápověda ", "Konec"}));
+  for (const Item& item : items) {
+    QAction* action = main_->MenuItem(QString::fromLatin1(item.name));
+    QVERIFY2(action, item.name);
+    QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+    QVERIFY2(action->isEnabled(), item.name);
+  }
+  QCOMPARE(main_->ZahlaviL()->text(),
+           QStringLiteral(
+               "Satelit               datum   vychod azimut   zapad  azimut max.elev. azimut"));
+  QCOMPARE(main_->StLine().Panel(0)->width(), 400);
+  QVERIFY(!main_->StartT().isActive());
+  QVERIFY(!main_->SatT().isActive());
+  QCOMPARE(main_->SatT().interval(), 5000);
+  QVERIFY(main_->StartPending());
+  QCOMPARE(main_->AnnounceState(), asIdle);
+  QCOMPARE(vysla_->Radek1()->text(), QStringLiteral(".."));
+}
+
+void StartTest::VypocetOffShowsAboutBoxForThreeSecondsThenEmptyTable() {
+  SatSettings.Vypocet = false;
+  CreateWindows();
+  // The about box runs its own loop; look at it from inside.
+  bool shownAfterOneSecond = false;
+  bool startTimerArmed = false;
+  QTimer::singleShot(1000, this, [&] {
+    shownAfterOneSecond = info_->isVisible() && info_->isModal();
+    startTimerArmed = main_->StartT().isActive() && main_->StartT().interval() == 3000;
+  });
+  QElapsedTimer elapsed;
+  elapsed.start();
+  Start();
+  QTRY_VERIFY_WITH_TIMEOUT(!main_->StartPending() && !info_->isVisible() && shownAfterOneSecond,
+                           8000);
+  QVERIFY(startTimerArmed);
+  QVERIFY(!main_->StartT().isActive());
+  QVERIFY2(elapsed.elapsed() >= 2900, qPrintable(QString::number(elapsed.elapsed())));
+
+  QCOMPARE(main_->TableLineCount(), 0);
+  main_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->messages, QStringList{kEmptyTable});
+  QVERIFY(dialogs_->prompts.isEmpty());
+}
+
+void StartTest::OkClosesAboutBoxAtOnceAndRunsWhenVypocetOn() {
+  SatSettings.Vypocet = true;
+  SatSettings.Cas = false;
+  SatSettings.Tisk = false;
+  SatSettings.PocDen_rok = 2026;
+  SatSettings.PocDen_mesic = 5;
+  SatSettings.PocDen_den = 30;
+  SatSettings.CasPasmo = 2;
+  SatSettings.Druzice = SampleSatellites();
+  CreateWindows();
+  int rowsWhileShown = -1;
+  QTimer::singleShot(300, this, [&] {
+    rowsWhileShown = main_->TableLineCount();
+    QVERIFY(info_->isVisible());
+    QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton);
+  });
+  QElapsedTimer elapsed;
+  elapsed.start();
+  Start();
+  QTRY_VERIFY_WITH_TIMEOUT(main_->AnnounceState() == asComputed, 8000);
+  QCOMPARE(rowsWhileShown, 0);  // the run comes after the box, not before
+  QVERIFY(!info_->isVisible());
+  QVERIFY2(main_->TableLineCount() > 0,
+           qPrintable(main_->StLine().PanelText(0) + dialogs_->messages.join(u'|')));
+  QVERIFY2(elapsed.elapsed() < 2900, "O. K. does not wait for the timer");
+}
+
+void StartTest::ActivatingAgainDoesNotRepeatTheStart() {
+  SatSettings.Vypocet = false;
+  CreateWindows();
+  QTimer::singleShot(200, info_.get(),
+                     [&] { QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton); });
+  Start();
+  QTRY_VERIFY_WITH_TIMEOUT(!main_->StartPending() && !info_->isVisible(), 5000);
+
+  bool shownAgain = false;
+  QTimer::singleShot(200, this, [&] {
+    shownAgain = info_->isVisible();
+    if (shownAgain) info_->reject();
+  });
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  QTest::qWait(400);
+  QVERIFY(!shownAgain);
+}
+
+void StartTest::ClocksGiveZoneAndStart_data() {
+  QTest::addColumn<bool>("cas");
+  QTest::addColumn<QDateTime>("utc");
+  QTest::addColumn<QDateTime>("local");
+  QTest::addColumn<int>("zone");
+  QTest::addColumn<QDateTime>("start");
+  const auto utc = [](int y, int mo, int d, int h, int mi) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, 17), Qt::UTC);
+  };
+  const auto local = [](int y, int mo, int d, int h, int mi) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, 17));
+  };
+  QTest::newRow("same day, zone 2") << true << utc(2026, 5, 30, 10, 0) << local(2026, 5, 30, 12, 0)
+                                    << 2 << local(2026, 5, 30, 12, 0);
+  QTest::newRow("local past midnight: 1, not -23")
+      << true << utc(2026, 5, 30, 23, 30) << local(2026, 5, 31, 0, 30) << 1
+      << local(2026, 5, 31, 0, 30);
+  QTest::newRow("UTC past midnight: -5")
+      << true << utc(2026, 6, 1, 4, 30) << local(2026, 5, 31, 23, 30) << -5
+      << local(2026, 5, 31, 23, 30);
+  QTest::newRow("across the year") << true << utc(2025, 12, 31, 23, 10) << local(2026, 1, 1, 9, 10)
+                                   << 10 << local(2026, 1, 1, 9, 10);
+  QTest::newRow("half-hour zone drops its minutes")
+      << true << utc(2026, 5, 30, 10, 45) << local(2026, 5, 30, 16, 15) << 6
+      << local(2026, 5, 30, 16, 15);
+  QTest::newRow("Cas off keeps Sat.ini")
+      << false << utc(2026, 5, 30, 10, 0) << local(2026, 5, 30, 12, 0) << 1
+      << local(1999, 10, 12, 18, 55);
+}
+
+void StartTest::ClocksGiveZoneAndStart() {
+  QFETCH(bool, cas);
+  QFETCH(QDateTime, utc);
+  QFETCH(QDateTime, local);
+  QFETCH(int, zone);
+  QFETCH(QDateTime, start);
+  SatSettings.Cas = cas;
+  clock_->utc = utc;
+  clock_->local = local;
+  CreateWindows();
+  QCOMPARE(SatSettings.CasPasmo, zone);
+  QCOMPARE(SatSettings.PocDen_rok, start.date().year());
+  QCOMPARE(SatSettings.PocDen_mesic, start.date().month());
+  QCOMPARE(SatSettings.PocDen_den, start.date().day());
+  QCOMPARE(SatSettings.Pochod_hodina, start.time().hour());
+  QCOMPARE(SatSettings.Pochod_minuta, start.time().minute());
+}
+
+void StartTest::AnnouncementsOnStartTheTimerAndNote() {
+  SatSettings.Ohlasovat = true;
+  CreateWindows();
+  QVERIFY(main_->SatT().isActive());
+  QCOMPARE(main_->StLine().PanelText(1), QStringLiteral("Ohlašování zapnuto"));
+}
+
+void StartTest::InfoShowsTheSameAboutBoxUntilOk() {
+  CreateWindows();
+  QTimer::singleShot(200, info_.get(),
+                     [&] { QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton); });
+  Start();
+  QTRY_VERIFY_WITH_TIMEOUT(!main_->StartPending() && !info_->isVisible(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!main_->StartT().isActive(), 5000);
+
+  bool shown = false;
+  bool timerArmed = true;
+  QTimer::singleShot(300, info_.get(), [&] {
+    shown = info_->isVisible();
+    timerArmed = main_->StartT().isActive();
+    QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton);
+  });
+  main_->MenuItem("InfoMI")->trigger();  // returns when the box has closed
+  QVERIFY(shown);
+  QVERIFY2(!timerArmed, "nothing but O. K. closes it");
+  QCOMPARE(info_->result(), int(QDialog::Accepted));
+}
+
+void StartTest::AboutBoxLogoSitsOnThePanelColour() {
+  CreateWindows();
+  const QImage drawn = TSatInfoF::DrawLogo();
+  QCOMPARE(drawn.size(), QSize(221, 32));
+  const QRgb corner = drawn.pixel(0, 0);
+  const QImage& logo = info_->Logo();
+  QCOMPARE(logo.size(), QSize(221, 32));
+  int background = 0;
+  for (int y = 0; y < logo.height(); ++y) {
+    for (int x = 0; x < logo.width(); ++x) {
+      QVERIFY(logo.pixel(x, y) != corner);
+      if (drawn.pixel(x, y) == corner) {
+        QCOMPARE(QColor(logo.pixel(x, y)), QColor(152, 78, 6));
+        ++background;
+      } else {
+        QCOMPARE(logo.pixel(x, y), drawn.pixel(x, y));  // the drawing itself stays
+      }
+    }
+  }
+  QVERIFY(background > 0 && background < 221 * 32);
+  const QWidget* panel = info_->findChild<QWidget*>(QStringLiteral("Panel1"));
+  QVERIFY(panel);
+  QCOMPARE(panel->palette().color(QPalette::Window), QColor(152, 78, 6));
+  QCOMPARE(panel->geometry(), QRect(56, 8, 249, 65));
+  QCOMPARE(OkButton(info_.get())->text(), QStringLiteral("O. K."));
+  QVERIFY(OkButton(info_.get())->isDefault());
+}
+
+void StartTest::LinksOpenTheLinksPageBesideTheProgram() {
+  CreateWindows();
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+  main_->MenuItem("OdkazyMI")->trigger();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  QCOMPARE(recorder.urls.size(), 1);
+  const QString page = recorder.urls.first().toLocalFile();
+  QCOMPARE(QFileInfo(page).absoluteFilePath(),
+           QDir(QCoreApplication::applicationDirPath()).filePath("Kolvex.htm"));
+  QVERIFY2(QFileInfo::exists(page), "the links page is shipped beside the program");
+  QVERIFY(dialogs_->messages.isEmpty());
+}
+
+void StartTest::HelpShowsOurHelpPage() {
+  CreateWindows();
+  main_->MenuItem("NapovedaMI")->trigger();
+  auto* browser = main_->findChild<QTextBrowser*>(QStringLiteral("NapovedaTB"));
+  QVERIFY(browser);
+  QVERIFY(browser->window()->isVisible());
+  const QString text = browser->toPlainText();
+  for (const char* word : {"Výpočet", "Tisk", "Nastavení", "Ohlašovat východ satelitu"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+  }
+  QVERIFY(!text.contains(QStringLiteral("nebyl nalezen")));
+}
+
+void StartTest::SettingsCommandOpensItsWindow() {
+  CreateWindows();
+  main_->show();
+  const TSatSettings before = SatSettings;
+  QString title;
+  QTimer closer;
+  closer.setInterval(50);
+  connect(&closer, &QTimer::timeout, this, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      title = dialog->windowTitle();
+      closer.stop();
+      dialog->reject();
+    }
+  });
+  closer.start();
+  main_->MenuItem("NastaveniMI")->trigger();
+  QCOMPARE(title, QStringLiteral("Nastavení parametrů"));
+  QCOMPARE(SatSettings.Misto, before.Misto);
+  QCOMPARE(SatSettings.Druzice, before.Druzice);
+}
+
+QTEST_MAIN(StartTest)
+#include "StartTest.moc"
