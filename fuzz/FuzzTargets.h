@@ -14,6 +14,8 @@ int ElementsInput(const std::uint8_t* data, std::size_t size);
 int ElementFileInput(const std::uint8_t* data, std::size_t size);
 // The ini reader, LoadSettings and SaveSettings on Sat.ini bytes, then a short run.
 int SettingsInput(const std::uint8_t* data, std::size_t size);
+// TextToInteger, TextToReal and FormatReal of the settings dialog's numeric fields.
+int DialogNumbersInput(const std::uint8_t* data, std::size_t size);
 // SortTableLines on lines; the first byte chooses the sort.
 int TableSortInput(const std::uint8_t* data, std::size_t size);
 

@@ -71,6 +71,10 @@ TEST(FuzzReplay, KeptSettingsFilesLoadSaveAndRun) {
   EXPECT_GT(ReplayFolders(fuzz::SettingsInput, QStringLiteral("settings")), 0);
 }
 
+TEST(FuzzReplay, KeptDialogNumbersReadBack) {
+  EXPECT_GT(ReplayFolders(fuzz::DialogNumbersInput, QStringLiteral("dialog_numbers")), 0);
+}
+
 TEST(FuzzReplay, KeptTableLinesSortWithoutLoss) {
   EXPECT_GT(ReplayFolders(fuzz::TableSortInput, QStringLiteral("table_sort")), 0);
 }
