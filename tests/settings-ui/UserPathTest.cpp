@@ -1,0 +1,141 @@
+// A user's whole path through the settings: "Nastavení" in the main window, the sample
+// element file loaded and two satellites added, the place and interval set, "O. K.",
+// "Výpočet", and the new values still there after the main window starts again.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "RecordingDialogs.h"
+#include "settings/SatNastaveni.h"
+#include "settings/SatSettings.h"
+#include "ui/SatMain.h"
+#include "ui/SettingsWindow.h"
+#include "ui/TableModel.h"
+
+namespace {
+
+class FixedClock final : public platform::Clock {
+ public:
+  QDateTime LocalNow() const override { return {QDate(2026, 5, 30), QTime(12, 0, 40)}; }
+  QDateTime UtcNow() const override { return {QDate(2026, 5, 30), QTime(10, 0, 40), Qt::UTC}; }
+};
+
+template <typename T>
+T* Control(const char* name) {
+  T* widget = SatNastaveniF->findChild<T*>(QLatin1String(name));
+  if (!widget) qFatal("no control %s", name);
+  return widget;
+}
+
+void SetText(const char* name, const char* text) {
+  Control<QLineEdit>(name)->setText(QString::fromUtf8(text));
+}
+
+void Click(const char* name) {
+  QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton);
+}
+
+}  // namespace
+
+class UserPathTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SettingsChosenInTheDialogDriveTheRunAndSurviveARestart() {
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    RecordingDialogs dialogs;
+    const platform::ScopedDialogs dialogsInstalled(dialogs);
+    FixedClock clock;
+    const platform::ScopedClock clockInstalled(clock);
+    QTemporaryDir work;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    QVERIFY(QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/weather.tle"),
+                        work.filePath(QStringLiteral("Noaa.tle"))));
+    const QString ini = work.filePath(QStringLiteral("Sat.ini"));
+    SatSettings = TSatSettings();
+
+    auto main = std::make_unique<TSatMainf>(ini);
+    CreateSettingsWindow(*main, ini);
+    QVERIFY(SatNastaveniF);
+
+    QStringList chosen;
+    bool closed = false;
+    QTimer::singleShot(0, SatNastaveniF, [&] {
+      Click("NactiBT");
+      auto* left = Control<QListWidget>("DruzicevSouboruLB");
+      for (int i = 0; i < left->count(); ++i) {
+        const QString name = left->item(i)->text().trimmed();
+        if (name == QLatin1String("METOP-B") || name == QLatin1String("NOAA 20 (JPSS-1)")) {
+          left->item(i)->setSelected(true);
+          chosen << left->item(i)->text();
+        }
+      }
+      Click("PridejBT");
+      SetText("MistoE", "Ostrava");
+      SetText("SirkaFE", "49,835");
+      SetText("DelkaFE", "18,292");
+      SetText("NadmVyskaLE", "260");
+      SetText("PocVypDenE", "30.5.26");
+      SetText("PocVypHodE", "12:00");
+      SetText("DelkaVypDnuLE", "1");
+      SetText("DelkaVypHodinLE", "6");
+      Control<QCheckBox>("CasChB")->setChecked(false);
+      Control<QCheckBox>("TiskChB")->setChecked(false);
+      Click("Button1");
+      closed = !SatNastaveniF->isVisible();
+      if (!closed) SatNastaveniF->reject();
+    });
+    main->MenuItem(QStringLiteral("NastaveniMI"))->trigger();
+    QVERIFY2(closed, qPrintable(dialogs.messages.join(u'|')));
+    QCOMPARE(chosen.size(), 2);
+    QCOMPARE(SatSettings.Druzice, chosen);
+
+    main->VypocetMIClick();
+    const QStringList lines = main->Table().Lines();
+    QVERIFY(!lines.isEmpty());
+    int metop = 0;
+    int noaa = 0;
+    for (const QString& line : lines) {
+      if (line.startsWith(QLatin1String("METOP-B"))) ++metop;
+      if (line.startsWith(QLatin1String("NOAA 20 (JPSS-1)"))) ++noaa;
+    }
+    // Low polar orbits pass over a mid-latitude site several times in 30 hours.
+    QVERIFY2(metop >= 3 && noaa >= 3, qPrintable(lines.join(u'\n')));
+    QCOMPARE(metop + noaa, int(lines.size()));
+
+    main.reset();
+    SatSettings = TSatSettings();
+    main = std::make_unique<TSatMainf>(ini);
+    QCOMPARE(SatSettings.Misto, QStringLiteral("Ostrava"));
+    QCOMPARE(SatSettings.Sirka, 49.835);
+    QCOMPARE(SatSettings.Delka, 18.292);
+    QCOMPARE(SatSettings.NadmVyska, 260);
+    QCOMPARE(SatSettings.PocDen_den, 30);
+    QCOMPARE(SatSettings.PocDen_mesic, 5);
+    QCOMPARE(SatSettings.PocDen_rok, 2026);
+    QCOMPARE(SatSettings.Pochod_hodina, 12);
+    QCOMPARE(SatSettings.DelkaDnu, 1);
+    QCOMPARE(SatSettings.DelkaHodin, 6);
+    QVERIFY(!SatSettings.Cas);
+    QVERIFY(!SatSettings.Tisk);
+    QCOMPARE(SatSettings.Druzice.size(), 2);
+    QCOMPARE(SatSettings.Druzice[0], chosen[0].trimmed());
+    QCOMPARE(SatSettings.Druzice[1], chosen[1].trimmed());
+
+    main.reset();
+    QDir::setCurrent(previousFolder);
+    QLocale::setDefault(QLocale::c());
+  }
+};
+
+QTEST_MAIN(UserPathTest)
+#include "UserPathTest.moc"
