@@ -356,7 +356,10 @@ void StartTest::HelpShowsOurHelpPage() {
 
 void StartTest::SettingsCommandOpensItsWindow() {
   CreateWindows();
-  main_->show();
+  QTimer::singleShot(200, info_.get(),
+                     [&] { QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton); });
+  Start();
+  QTRY_VERIFY_WITH_TIMEOUT(!main_->StartPending() && !info_->isVisible(), 5000);
   const TSatSettings before = SatSettings;
   QString title;
   QTimer closer;
