@@ -1,6 +1,5 @@
 #include <QHash>
 #include <QStringList>
-#include <cmath>
 
 #include "mat/SatMat.h"
 #include "platform/TextFile.h"
@@ -124,7 +123,14 @@ TRunOutcome RunCalculation(SatHost& host) {
     host.ShowMessage(QStringLiteral("Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
                                     "Výpočet nebyl proveden.")
                          .arg(settings.PresnostCasu));
-    return TRunOutcome::PrecisionRefused;
+    return TRunOutcome::SettingsRefused;
+  }
+  // The day of the year adds up the lengths of the months before the start month.
+  if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
+    host.ShowMessage(QStringLiteral("Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1). "
+                                    "Výpočet nebyl proveden.")
+                         .arg(settings.PocDen_mesic));
+    return TRunOutcome::SettingsRefused;
   }
 
   bool interrupted = false;

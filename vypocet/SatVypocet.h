@@ -25,7 +25,7 @@ extern TVypocetState SatVypocet;
 // How a run ended, for callers that need more than the table (the command-line tool).
 enum class TRunOutcome {
   Completed,              // every selected satellite was handled
-  PrecisionRefused,       // PresnostCasu below 1: nothing was done
+  SettingsRefused,        // PresnostCasu below 1 or a start month outside 1..12: nothing was done
   ElementFileUnreadable,  // the table was emptied and stays empty
   SatelliteNotFound,      // the satellites from the missing one on were not computed
   Interrupted,            // the user answered Yes to "Přerušit výpočet?"

@@ -197,16 +197,30 @@ TEST_F(CalculationRun, WindowMessagesGoThroughEveryFifthLine) {
   EXPECT_EQ(host.linesAtProcessMessages, expected);
 }
 
-TEST_F(CalculationRun, PrecisionBelowOneSecondIsRefusedBeforeTheRun) {
+// A step that does not advance, or a month that the calendar does not have, is refused
+// before anything changes.
+TEST_F(CalculationRun, UnusableSettingsAreRefusedBeforeTheRun) {
+  struct Case {
+    int precision;
+    int month;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, 5, "Přesnost času musí být alespoň 1 s"},
+      {-5, 5, "Přesnost času musí být alespoň 1 s"},
+      {10, 13, "Měsíc začátku výpočtu musí být 1 až 12"},
+      {10, 0, "Měsíc začátku výpočtu musí být 1 až 12"},
+  };
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
-  SatSettings.Druzice = {"ISS (ZARYA)"};
-  for (const int precision : {0, -5}) {
-    SatSettings.PresnostCasu = precision;
+  for (const Case& c : cases) {
+    SatSettings.PresnostCasu = c.precision;
+    SatSettings.PocDen_mesic = c.month;
+    SatSettings.Druzice = {"ISS (ZARYA)"};
     host = RecordingHost{};
     host.lines = {"an earlier table"};
-    EXPECT_EQ(RunCalculation(host), TRunOutcome::PrecisionRefused);
+    EXPECT_EQ(RunCalculation(host), TRunOutcome::SettingsRefused) << c.message;
     ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("Přesnost času musí být alespoň 1 s")));
+    EXPECT_TRUE(host.messages[0].startsWith(QString::fromUtf8(c.message))) << c.message;
     EXPECT_EQ(host.lines, QStringList{"an earlier table"});
     EXPECT_TRUE(host.statusTexts.isEmpty());
     EXPECT_EQ(SatSettings.Druzice[0], QStringLiteral("ISS (ZARYA)"));

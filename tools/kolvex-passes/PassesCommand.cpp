@@ -224,7 +224,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
 
   const TRunOutcome outcome = RunCalculation(host);
   host.FinishProgress();
-  if (outcome == TRunOutcome::PrecisionRefused || outcome == TRunOutcome::ElementFileUnreadable) {
+  if (outcome == TRunOutcome::SettingsRefused || outcome == TRunOutcome::ElementFileUnreadable) {
     return kExitRunFailed;
   }
   const DataAges ages{SatVypocet.DataAgeMin, SatVypocet.DataAgeMax, SatVypocet.DataAgeAverage};
