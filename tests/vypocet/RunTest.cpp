@@ -117,6 +117,31 @@ TEST_F(CalculationRun, StartInstantIsLocalStartMinusTheZone) {
   }
 }
 
+// The hidden keys are universal time; the shown date and times are those of the zone.
+TEST_F(CalculationRun, LinesShowTheTimesOfTheZone) {
+  // A key holds 7 decimals of a day; the instant lies within half of the last of them.
+  constexpr double kKeyRounding = 0.6e-7;
+  auto shows = [](const QString& text, double jd) {
+    return text == QString::fromLatin1(JulianToTimeText(jd - kKeyRounding)) ||
+           text == QString::fromLatin1(JulianToTimeText(jd + kKeyRounding));
+  };
+  WriteElementFile(Record("ISS (ZARYA)", Iss()));
+  for (const int zone : {1, -5}) {
+    SatSettings.CasPasmo = zone;
+    SatSettings.Druzice = {"ISS (ZARYA)"};
+    host = RecordingHost{};
+    RunCalculation(host);
+    ASSERT_FALSE(host.lines.isEmpty());
+    for (const QString& line : host.lines) {
+      const ParsedLine p = ParseLine(line);
+      const double offset = zone / 24.0;
+      EXPECT_EQ(line.mid(21, 6), QString::fromLatin1(JulianToDateText(p.rise + offset)).left(6));
+      EXPECT_TRUE(shows(line.mid(29, 8), p.rise + offset)) << line.toStdString();
+      EXPECT_TRUE(shows(line.mid(45, 8), p.set + offset)) << line.toStdString();
+    }
+  }
+}
+
 TEST_F(CalculationRun, StatusTextsShowProgressAndTheAverageAge) {
   // Epoch 148.05833333 of 2026 lies 3.4 days before the start (11:00 UT on day 151).
   TleRecord iss = Iss();
