@@ -1,6 +1,7 @@
 // The rise announcements: the tick of SatT over a list of rises, the announcement
 // window it fills, the table line it selects, and the main window's run starting in
 // the middle of a tick. The clock stands where each test puts it; beeps are counted.
+#include <QApplication>
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
@@ -47,6 +48,14 @@ QString SetTimeOf(const QString& line) {
   return line.mid(45, 8);
 }
 
+// The offscreen platform cannot stack windows and says so at every raise(); the rest
+// of Qt's messages go to the test log as before.
+QtMessageHandler previousHandler = nullptr;
+void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text == QLatin1String("This plugin does not support raise()")) return;
+  previousHandler(type, context, text);
+}
+
 // Fires SatT as its interval would, through its own timeout signal and connection.
 void FireSatT(TSatMainf& window) {
   QVERIFY(QMetaObject::invokeMethod(&window.SatT(), "timeout", Qt::DirectConnection));
@@ -58,6 +67,8 @@ class AnnounceTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { previousHandler = qInstallMessageHandler(DropRaiseNotice); }
+  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
   void init();
   void cleanup();
 
@@ -71,6 +82,7 @@ class AnnounceTest : public QObject {
   void SelectionFollowsOnlyInPlainRiseOrder_data();
   void SelectionFollowsOnlyInPlainRiseOrder();
   void NeverSetsLineIsSkippedAtPositioning();
+  void OpenWindowIsPulledToTheFrontEvenDuringARun();
   void NothingMovesWhileIdleComputingOrEmpty_data();
   void NothingMovesWhileIdleComputingOrEmpty();
   void TimerHookAnnouncesTheRunsPasses();
@@ -405,6 +417,27 @@ void AnnounceTest::NeverSetsLineIsSkippedAtPositioning() {
   QCOMPARE(state_, asIdle);
   QCOMPARE(index_, 0);
   QCOMPARE(dialogs_->beeps, 1);
+}
+
+void AnnounceTest::OpenWindowIsPulledToTheFrontEvenDuringARun() {
+  window_->show();
+  table_->show();
+  table_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), table_.get());
+
+  state_ = asComputing;
+  Tick();
+  QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+  QCOMPARE(dialogs_->beeps, 0);
+
+  // Hidden with "O. K.", it stays hidden.
+  QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  table_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), table_.get());
+  Tick();
+  QTest::qWait(50);
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(QApplication::activeWindow(), table_.get());
 }
 
 void AnnounceTest::NothingMovesWhileIdleComputingOrEmpty_data() {
