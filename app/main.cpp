@@ -21,5 +21,9 @@ int main(int argc, char* argv[]) {
   TSatVyslaf announceWindow(&mainWindow);
 
   mainWindow.show();
+  // A program started from the desktop comes up as the active one; where no window
+  // manager hands out the focus (a bare X server), it takes it itself.
+  mainWindow.raise();
+  mainWindow.activateWindow();
   return QApplication::exec();
 }
