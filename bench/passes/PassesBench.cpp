@@ -18,7 +18,6 @@ namespace {
 
 const QString kStarlink = QStringLiteral(KOLVEX_TEST_DATA "/starlink.tle");
 constexpr double kStart = 2461191.5 + 11.0 / 24;  // 31.5.2026 12:00 in zone 1
-constexpr double kStepDays = 40.0 / 86400;        // four times the precision of 10 s
 
 void BM_StarlinkPassesRun(benchmark::State& state) {
   QTemporaryFile settings;  // empty: the defaults
@@ -50,7 +49,9 @@ void BM_StarlinkPassesRun(benchmark::State& state) {
 }
 BENCHMARK(BM_StarlinkPassesRun)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-// The search's own step through the same satellites: ElevationAt's three calls alone.
+// The search's own step through the same satellites: ElevationAt's three calls alone,
+// at instants spread over the run's day so that every satellite of the catalogue takes
+// its share within the benchmark's iterations.
 void BM_StarlinkBareSample(benchmark::State& state) {
   const std::vector<TleRecord> records = ReadTle(kStarlink);
   std::vector<TSatElements> sets;
@@ -60,11 +61,12 @@ void BM_StarlinkBareSample(benchmark::State& state) {
     return;
   }
   const SkyTruth sky(49.661, 18.678, 350, 5);
-  constexpr int kSamplesPerSatellite = 2160;  // one day at the step of 40 s
+  constexpr int kSamplesPerSatellite = 100;
+  constexpr double kSpacingDays = 1.0 / kSamplesPerSatellite;
   std::size_t satellite = 0;
   int sample = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sky.Look(sets[satellite], kStart + sample * kStepDays));
+    benchmark::DoNotOptimize(sky.Look(sets[satellite], kStart + sample * kSpacingDays));
     if (++sample == kSamplesPerSatellite) {
       sample = 0;
       satellite = (satellite + 1) % sets.size();
