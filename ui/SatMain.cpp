@@ -351,7 +351,7 @@ void TSatMainf::AddTableLine(const QString& line) {
 }
 
 int TSatMainf::TableLineCount() const {
-  return table_->rowCount();
+  return table_->Count();
 }
 
 void TSatMainf::SetStatusText(const QString& text) {
@@ -371,7 +371,7 @@ void TSatMainf::SortTable() {
 
 void TSatMainf::WriteOutputFile() {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
-  if (table_->rowCount() == 0) {
+  if (table_->Count() == 0) {
     dialogs.ShowMessage(QStringLiteral("Není co tisknout - tabulka neobsahuje žádné údaje."));
     return;
   }

@@ -1,11 +1,17 @@
 #include "ui/TableModel.h"
 
+TableModel::TableModel(QObject* parent) : QAbstractListModel(parent) {
+  showTimer_.setSingleShot(true);
+  showTimer_.setInterval(kShowNewLinesMs);
+  connect(&showTimer_, &QTimer::timeout, this, &TableModel::ShowNewLines);
+}
+
 int TableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+  return parent.isValid() ? 0 : shown_;
 }
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= lines_.size()) return {};
+  if (!index.isValid() || index.row() >= shown_) return {};
   if (role == Qt::DisplayRole) return lines_[index.row()];
   return {};
 }
@@ -13,20 +19,30 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 void TableModel::Clear() {
   // A reset, not a row removal: at a hundred thousand lines the view would otherwise
   // walk its selection and persistent indexes line by line.
+  showTimer_.stop();
   beginResetModel();
   lines_.clear();
+  shown_ = 0;
   endResetModel();
 }
 
 void TableModel::Append(const QString& line) {
-  const int row = static_cast<int>(lines_.size());
-  beginInsertRows(QModelIndex(), row, row);
   lines_.append(line);
-  endInsertRows();
+  if (!showTimer_.isActive()) showTimer_.start();
 }
 
 void TableModel::Replace(QStringList lines) {
+  showTimer_.stop();
   beginResetModel();
   lines_ = std::move(lines);
+  shown_ = Count();
   endResetModel();
+}
+
+void TableModel::ShowNewLines() {
+  showTimer_.stop();
+  if (shown_ == Count()) return;
+  beginInsertRows(QModelIndex(), shown_, Count() - 1);
+  shown_ = Count();
+  endInsertRows();
 }

@@ -4,24 +4,37 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
+#include <QTimer>
 
 class TableModel final : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  using QAbstractListModel::QAbstractListModel;
+  // Appended lines reach the view at most this often: the view lays out every row
+  // it knows each time it is told of new ones, which at a hundred thousand lines
+  // announced one by one would cost minutes.
+  static constexpr int kShowNewLinesMs = 100;
 
+  explicit TableModel(QObject* parent = nullptr);
+
+  // The rows the view has been told of; Count() may be ahead by the lines of the
+  // last moments.
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // DisplayRole: the whole line.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+  int Count() const { return static_cast<int>(lines_.size()); }
   const QStringList& Lines() const { return lines_; }
   QString Line(int row) const { return lines_.value(row); }
   void Clear();
   void Append(const QString& line);
   // Puts lines in place of the whole table, in their order.
   void Replace(QStringList lines);
+  // Tells the view of the lines appended since it last heard.
+  void ShowNewLines();
 
  private:
   QStringList lines_;
+  int shown_ = 0;  // rows the view knows of
+  QTimer showTimer_;
 };
