@@ -49,7 +49,10 @@ bool ConfirmInterrupt(SatHost& host);
 
 // Appends the lines of one satellite between start and end (Julian dates, UT); a pass
 // in progress at the start is searched back no further than earliest. step in days.
-// entry names the lines (its first 20 characters).
+// entry names the lines (its first 20 characters). A pass is followed to its set no
+// further than as long after the end as earliest lies before the start (the interval's
+// length, at least a day); a satellite still up there (a drifting geostationary one)
+// gets its pass line with the set at that limit.
 TScanOutcome ScanSatellite(SatHost& host, TSatElements& elements, const QString& entry,
                            double start, double end, double earliest, double step);
 
