@@ -59,12 +59,12 @@ class PassesTool : public ::testing::Test {
     return text;
   }
 
-  Result Run(QStringList arguments) {
+  Result Run(QStringList arguments, bool progress = false) {
     arguments.prepend(QStringLiteral("kolvex-passes"));
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     Result result;
-    result.status = RunPassesCommand(arguments, out, err, false);
+    result.status = RunPassesCommand(arguments, out, err, progress);
     result.out = ReadAll(out);
     result.err = ReadAll(err);
     return result;
@@ -146,6 +146,18 @@ TEST_F(PassesTool, NameRepeatedInTheFileIsComputedOnce) {
   EXPECT_EQ(r.status, kExitDone);
   EXPECT_FALSE(r.err.contains(QStringLiteral("nenalezena"))) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)")));
+}
+
+// On a terminal one line shows the progress and is blanked out at the end.
+TEST_F(PassesTool, ProgressLineIsDrawnAndErased) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}, {geo.name, geo}, {"CSS (TIANHE)", css}}));
+  const Result r = Run(SampleArguments(), true);
+  EXPECT_EQ(r.status, kExitDone);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("\rDružice 1 z 3    0 %  00:0")));
+  const qsizetype erased = r.err.lastIndexOf(u'\r', r.err.size() - 2);
+  ASSERT_GE(erased, 0);
+  EXPECT_TRUE(r.err.endsWith(u'\r'));
+  EXPECT_EQ(r.err.mid(erased + 1, r.err.size() - erased - 2).trimmed(), QString());
 }
 
 TEST_F(PassesTool, SatelliteMissingFromTheFileEndsWithStatusOne) {
