@@ -1,6 +1,7 @@
 #include "ui/SatMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -201,7 +202,10 @@ void TSatMainf::SetCommandsEnabled(bool enabled) {
 void TSatMainf::VypocetMIClick() {
   // The three commands come back on every path, an unhandled failure of the run
   // included: otherwise the user could neither compute again nor change the settings.
-  RunScope scope([this](bool enabled) { SetCommandsEnabled(enabled); });
+  RunScope scope([this](bool enabled) {
+    SetCommandsEnabled(enabled);
+    running_ = !enabled;
+  });
   interruptRequest_ = false;
   announceState_ = asComputing;
   ApplyTableFont(TableQFont());
@@ -246,6 +250,21 @@ void TSatMainf::InfoMIClick() {
 
 void TSatMainf::KonecMIClick() {
   close();
+}
+
+void TSatMainf::closeEvent(QCloseEvent* event) {
+  // A run would otherwise go on computing behind a window that is gone, and could
+  // still ask for the output file; it stops at its next check instead.
+  if (running_) {
+    closing_ = true;
+    interruptRequest_ = true;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+bool TSatMainf::AskYesNo(const QString& caption, const QString& text) {
+  if (closing_) return true;
+  return SatHost::AskYesNo(caption, text);
 }
 
 bool TSatMainf::eventFilter(QObject* watched, QEvent* event) {

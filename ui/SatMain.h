@@ -66,6 +66,9 @@ class TSatMainf final : public QMainWindow, public SatHost {
   bool InterruptRequest() const override { return interruptRequest_; }
   void ClearInterruptRequest() override { interruptRequest_ = false; }
   void WriteOutputFile() override;
+  // While the window closes during a run, the run's question whether to stop is
+  // answered Yes without being shown.
+  bool AskYesNo(const QString& caption, const QString& text) override;
 
   // The controls and state the settings dialog and the announcements work with.
   QTimer& SatT() { return satT_; }
@@ -82,6 +85,7 @@ class TSatMainf final : public QMainWindow, public SatHost {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate(const QString& settingsPath);
@@ -104,6 +108,8 @@ class TSatMainf final : public QMainWindow, public SatHost {
 
   QStringList riseList_;  // the last run's lines in rise order, for the announcements
   bool interruptRequest_ = false;
+  bool running_ = false;  // a run is in progress
+  bool closing_ = false;  // the window was closed during the run
   bool startPending_ = true;
   TAnnounceState announceState_ = asIdle;
   int announceIndex_ = -1;  // position in riseList_ of the last line counted as risen

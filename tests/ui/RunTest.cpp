@@ -44,6 +44,7 @@ class RunTest : public QObject {
   void EscapeReachesTheWindowFromAnyControl();
   void StaleEscapeDoesNotInterrupt();
   void UnhandledFailureGivesTheCommandsBack();
+  void KonecDuringRunStopsItWithoutQuestions();
 
  private:
   void Compute() { window_->MenuItem("VypocetMI")->trigger(); }
@@ -236,6 +237,24 @@ void RunTest::UnhandledFailureGivesTheCommandsBack() {
   Compute();
   QCOMPARE(window_->AnnounceState(), asComputed);
   QVERIFY(window_->Table().Lines().size() > 10);
+}
+
+void RunTest::KonecDuringRunStopsItWithoutQuestions() {
+  SatSettings.Tisk = false;
+  Compute();
+  const qsizetype complete = window_->Table().Lines().size();
+
+  SatSettings.Tisk = true;
+  QTimer konec;
+  konec.setSingleShot(true);
+  konec.setInterval(0);
+  connect(&konec, &QTimer::timeout, this, [this] { window_->MenuItem("KonecMI")->trigger(); });
+  konec.start();
+  Compute();
+  QVERIFY(!window_->isVisible());
+  QVERIFY2(dialogs_->questions.isEmpty(), "closing is the answer");
+  QVERIFY2(dialogs_->prompts.isEmpty(), "no output file behind a closed window");
+  QVERIFY(window_->Table().Lines().size() < complete);
 }
 
 QTEST_MAIN(RunTest)
