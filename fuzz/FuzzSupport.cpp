@@ -20,8 +20,10 @@ bool CountingDialogs::AskYesNo(const QString&) {
   return false;
 }
 
-bool CountingDialogs::InputQuery(const QString&, const QString&, QString&) {
-  return false;
+bool CountingDialogs::InputQuery(const QString&, const QString&, QString& value) {
+  if (inputAnswers.isEmpty()) return false;
+  value = inputAnswers.takeFirst();
+  return true;
 }
 
 void QuietHost::SortTable() {

@@ -16,7 +16,7 @@
 namespace fuzz {
 
 // Counts what the code under test shows and answers every question with No, every
-// input with Cancel.
+// input with the next of inputAnswers, or with Cancel when none is left.
 class CountingDialogs final : public platform::Dialogs {
  public:
   void ShowMessage(const QString& text) override;
@@ -27,6 +27,7 @@ class CountingDialogs final : public platform::Dialogs {
   int messages = 0;
   int questions = 0;
   QString lastMessage;
+  QStringList inputAnswers;
 };
 
 // A host for the calculation run without a window: it keeps the table, sorts it as the
