@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in build/ and starts the program.
+# Installs what is missing, builds in build/ and starts the program. The bundled sample
+# data/Noaa.tle is the element file of the working directory; Sat.ini lives beside the
+# executable (build/app/Sat.ini). Without a display it prints the sample's pass table.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./setup.sh
 kolvex_install_missing
 kolvex_build build
-exec build/tools/kolvex-ephemeris tests/data/stations.tle 0 60 120
+top=$(pwd)
+cd data
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$top/build/app/kolvex"
+fi
+exec "$top/build/tools/kolvex-passes/kolvex-passes" --tle Noaa.tle --all \
+  --start "31.5.2026 12:00" --days 1 --precision 10
