@@ -61,24 +61,25 @@ void CheckRanges(const TSatSettings& s, const CountingDialogs& dialogs) {
   for (const QString& entry : s.Druzice) Check(!entry.isEmpty(), "no empty satellite entry");
 }
 
-QString WithoutTrailingBlanks(QString text) {
-  while (text.endsWith(u' ')) text.chop(1);
+// The reader drops the white space around a value; a text cut to its length can end in
+// some (a blank, a tab), which the next load then drops.
+QString WithoutTrailingSpace(QString text) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
   return text;
 }
 
-// What a save and a load keep: reals to 4 decimals, texts without the blanks at their
-// end (values are read without their outer blanks).
+// What a save and a load keep: reals to 4 decimals, texts but the white space at their end.
 void CheckSameSettings(const TSatSettings& a, const TSatSettings& b) {
   const auto close = [](double x, double y) {
     return std::fabs(x - y) <= 5e-5 * std::fmax(1.0, std::fabs(x));
   };
   Check(close(a.Sirka, b.Sirka) && close(a.Delka, b.Delka), "reals survive to 4 decimals");
-  Check(WithoutTrailingBlanks(a.Misto) == b.Misto && WithoutTrailingBlanks(a.Soubor) == b.Soubor &&
-            WithoutTrailingBlanks(a.ParTisk.Soubor) == b.ParTisk.Soubor &&
-            WithoutTrailingBlanks(a.TableFont.face) == b.TableFont.face,
+  Check(WithoutTrailingSpace(a.Misto) == b.Misto && WithoutTrailingSpace(a.Soubor) == b.Soubor &&
+            WithoutTrailingSpace(a.ParTisk.Soubor) == b.ParTisk.Soubor &&
+            WithoutTrailingSpace(a.TableFont.face) == b.TableFont.face,
         "texts survive a save and a load");
   QStringList entries;
-  for (const QString& entry : a.Druzice) entries.append(WithoutTrailingBlanks(entry));
+  for (const QString& entry : a.Druzice) entries.append(WithoutTrailingSpace(entry));
   Check(entries == b.Druzice, "the selected satellites survive a save and a load");
   Check(a.SirkaSJ == b.SirkaSJ && a.DelkaVZ == b.DelkaVZ && a.NadmVyska == b.NadmVyska &&
             a.CasPasmo == b.CasPasmo && a.PocDen_den == b.PocDen_den &&

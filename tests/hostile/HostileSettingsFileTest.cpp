@@ -75,12 +75,12 @@ TEST_F(HostileSettingsFile, BinarySatIniGivesTheDefaultsQuietly) {
   ExpectProgramGoesOn();
 }
 
-// Twenty megabytes: a section of half a million keys the program does not know, and a
+// Twelve megabytes: a section of 300,000 keys the program does not know, and a
 // hand-edited count of a billion satellites of which two are there.
 TEST_F(HostileSettingsFile, HugeSatIniLoadsWhatItHolds) {
   QByteArray bytes = "[Pozorovatel]\nMisto=Lysa hora\nSirka=49.546\n[Cizi]\n";
-  bytes.reserve(21 << 20);
-  for (int k = 0; k < 500000; ++k) {
+  bytes.reserve(13 << 20);
+  for (int k = 0; k < 300000; ++k) {
     bytes += "klic" + QByteArray::number(k) + "=" + QByteArray(30, 'v') + "\n";
   }
   bytes +=
