@@ -28,6 +28,8 @@ if ((${#targets[@]} == 0)); then
   done
 fi
 
+((${#targets[@]})) || { echo "no fuzz target was built in $build" >&2; exit 1; }
+
 # The seeds of a target: its own folder in fuzz/seeds, the kept regressions, and for the
 # element readers the records of the real element files of the tests.
 seed_dirs() {
