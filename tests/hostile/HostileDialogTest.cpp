@@ -51,10 +51,10 @@ TEST(HostileDialog, ElementFileListsTheNamesItHoldsOrIsReported) {
        {QString(1 << 20, QChar(0))},
        {}},
       {"empty", dir.filePath("empty.tle"), QByteArray(), {}, {}},
-      {"a folder", dir.filePath("folder.tle"), QByteArray(), {}, {kUnreadable}},
+      {"a folder", dir.filePath("folder.tle"), std::nullopt, {}, {kUnreadable}},
       {"in a folder that does not exist",
        dir.filePath("chybi/x.tle"),
-       QByteArray(),
+       std::nullopt,
        {},
        {kUnreadable}},
   };
