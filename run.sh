@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in build/ and starts the program. The bundled sample
-# data/Noaa.tle is the element file of the working directory; Sat.ini lives beside the
-# executable (build/app/Sat.ini). Without a display it prints the sample's pass table.
+# Installs what is missing, builds in build/ and starts the program in build/work/, where
+# the bundled sample data/Noaa.tle is the element file and the output file lands; Sat.ini
+# lives beside the executable (build/app/Sat.ini). Without a display it prints the
+# sample's pass table.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./setup.sh
 kolvex_install_missing
 kolvex_build build
 top=$(pwd)
-cd data
+mkdir -p build/work
+[ -f build/work/Noaa.tle ] || cp data/Noaa.tle build/work/
+cd build/work
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$top/build/app/kolvex"
 fi
