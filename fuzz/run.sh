@@ -62,7 +62,7 @@ make_generated_seeds() {
 
 make_generated_seeds
 
-export ASAN_OPTIONS=abort_on_error=1:allocator_may_return_null=1
+export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 failed=()
