@@ -89,6 +89,28 @@ TEST(ObserverPosition, PoleLiesAtThePolarRadius) {
   EXPECT_NEAR(velocity.w, 0, 1e-12);
 }
 
+// The equator and the pole cannot tell sin(lat) from sin^2(lat) in the radius of curvature; in
+// between, a ground observer must lie on the ellipsoid, where its normal has the geodetic latitude.
+// The tolerance is some thousand roundings of quantities of order 1.
+TEST(ObserverPosition, GroundObserverLiesOnTheEllipsoidAtItsGeodeticLatitude) {
+  const double polarKm = 6378.135 * (1 - kFlattening);
+  for (const double latitudeDeg : {-60.0, -33.45, 20.0, 50.08, 75.0}) {
+    TObserverSite site;
+    site.Latitude = Rad(latitudeDeg);
+    site.Longitude = Rad(14.42);
+    TSatVector position, velocity;
+    ObserverPosition(site, kJulian, position, velocity);
+    const double rho = std::hypot(position.x, position.y);
+    EXPECT_NEAR(std::pow(rho / 6378.135, 2) + std::pow(position.z / polarKm, 2), 1, 1e-12)
+        << latitudeDeg;
+    // The normal of x^2/a^2 + z^2/b^2 = 1 points along (x/a^2, z/b^2).
+    const double normalLatitude =
+        std::atan2(position.z / (polarKm * polarKm), rho / (6378.135 * 6378.135));
+    EXPECT_NEAR(normalLatitude, site.Latitude, 1e-12) << latitudeDeg;
+    EXPECT_NEAR(velocity.w, rho * kEarthRotation, 1e-12) << latitudeDeg;
+  }
+}
+
 // Height is measured along the ellipsoid's normal, and the local sidereal angle is the Greenwich
 // one plus the longitude, kept in [0, 2 pi).
 TEST(ObserverPosition, HeightAlongTheNormalAndLocalSiderealAngle) {
