@@ -177,6 +177,30 @@ TEST(Sgp4, PerigeeOfExactly220KmKeepsTheDragTerms) {
   EXPECT_TRUE(orbit::CurrentSgp4Constants().simpleDrag);
 }
 
+// a = a0'' fa^2 makes the mean motion n0'' / fa^3. The mean longitude's drag terms 1.5 C1 t^2 +
+// t3 t^3 + t4 t^4 + t5 t^5 are the power series of its integral less n0'' t, to the fifth power;
+// the published vectors take the simple drag and leave t3 to t5 unseen. The series of fa^-3 comes
+// from the recurrence for a power of a power series; both sides are exact up to some roundings.
+TEST(Sgp4, MeanLongitudeDragTermsIntegrateTheDecayingMeanMotion) {
+  for (const double perigeeKm : {240.0, 800.0}) {
+    ElementsWithPerigee(perigeeKm, 0.01);
+    const orbit::Sgp4Constants k = orbit::CurrentSgp4Constants();
+    ASSERT_FALSE(k.simpleDrag) << perigeeKm;
+    const double fa[] = {1, -k.common.c1, -k.d2, -k.d3, -k.d4};
+    constexpr double power = -3;
+    double g[5] = {1, 0, 0, 0, 0};  // fa^-3 = g0 + g1 t + ...
+    for (int n = 1; n < 5; ++n) {
+      for (int j = 1; j <= n; ++j) g[n] += ((power + 1) * j - n) * fa[j] * g[n - j];
+      g[n] /= n;
+    }
+    const double series[] = {k.common.kL, k.t3, k.t4, k.t5};  // of t^2 .. t^5
+    for (int n = 1; n < 5; ++n) {
+      EXPECT_NEAR(series[n - 1] / (g[n] / (n + 1)), 1, 1e-12)
+          << "perigee " << perigeeKm << " km, term of t^" << n + 1;
+    }
+  }
+}
+
 // Without the D terms the semi-major axis decays only with 1 - C1 t; with them, faster.
 TEST(Sgp4, DragTermsShortenTheOrbitOnlyAbove220Km) {
   for (const double perigeeKm : {200.0, 240.0}) {
