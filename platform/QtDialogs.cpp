@@ -19,12 +19,15 @@ void QtDialogs::ShowMessage(const QString& text) {
   // A plain message carries the application's title, as the desktop's own boxes do.
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                   Owner());
+  // Messages carry file names and field texts; a "<" in one is a character, not markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 bool QtDialogs::AskYesNo(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Upozornění"), text,
                   QMessageBox::Yes | QMessageBox::No, Owner());
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
   box.button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
