@@ -73,27 +73,47 @@ QStringList IniFile::Keys(const QString& section) const {
   return keys;
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-  Section* target = FindSection(section);
-  if (target == nullptr) {
-    sections_.append(Section{section, true, QString(), {}});
-    target = &sections_.last();
+QList<std::pair<QString, QString>> IniFile::KeyValues(const QString& section) const {
+  QList<std::pair<QString, QString>> pairs;
+  if (const Section* found = FindSection(section)) {
+    for (const Line& line : found->lines) {
+      if (!line.key.isEmpty()) pairs.append({line.key, line.value});
+    }
   }
-  for (Line& line : target->lines) {
+  return pairs;
+}
+
+IniFile::Section& IniFile::FindOrAddSection(const QString& name) {
+  if (Section* found = FindSection(name)) return *found;
+  sections_.append(Section{name, true, QString(), {}});
+  return sections_.last();
+}
+
+void IniFile::InsertAtEnd(Section& target, const QString& key, const QString& value) {
+  // New keys go after the section's last key, ahead of the blank lines that part it
+  // from the next section.
+  qsizetype at = target.lines.size();
+  while (at > 0 && target.lines.at(at - 1).key.isEmpty() &&
+         target.lines.at(at - 1).raw.trimmed().isEmpty()) {
+    --at;
+  }
+  target.lines.insert(at, Line{key, value, QString()});
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+  Section& target = FindOrAddSection(section);
+  for (Line& line : target.lines) {
     if (!line.key.isEmpty() && SameName(line.key, key)) {
       line.value = value;
       line.raw.clear();
       return;
     }
   }
-  // New keys go after the section's last key, ahead of the blank lines that part it
-  // from the next section.
-  qsizetype at = target->lines.size();
-  while (at > 0 && target->lines.at(at - 1).key.isEmpty() &&
-         target->lines.at(at - 1).raw.trimmed().isEmpty()) {
-    --at;
-  }
-  target->lines.insert(at, Line{key, value, QString()});
+  InsertAtEnd(target, key, value);
+}
+
+void IniFile::AppendKey(const QString& section, const QString& key, const QString& value) {
+  InsertAtEnd(FindOrAddSection(section), key, value);
 }
 
 void IniFile::EraseSection(const QString& section) {

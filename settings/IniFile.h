@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class IniFile {
  public:
@@ -20,10 +21,17 @@ class IniFile {
   bool HasKey(const QString& section, const QString& key) const;
   // The keys of the first such section, in file order.
   QStringList Keys(const QString& section) const;
+  // The keys of the first such section with their values, in file order: one pass for a
+  // reader that wants them all, where a ReadString per key would scan the section again.
+  QList<std::pair<QString, QString>> KeyValues(const QString& section) const;
 
   // Replaces the key's value where it stands, or adds the key at the end of its section,
   // or adds the section at the end of the file.
   void WriteString(const QString& section, const QString& key, const QString& value);
+  // Adds the key at the end of its section (or the section at the end of the file)
+  // without looking for a key of that name, for a section just erased: a list of many
+  // keys is then written in one pass.
+  void AppendKey(const QString& section, const QString& key, const QString& value);
 
   // Removes every section of that name with all its lines.
   void EraseSection(const QString& section);
@@ -47,6 +55,8 @@ class IniFile {
 
   const Section* FindSection(const QString& name) const;
   Section* FindSection(const QString& name);
+  Section& FindOrAddSection(const QString& name);
+  static void InsertAtEnd(Section& target, const QString& key, const QString& value);
 
   QList<Section> sections_;
 };

@@ -154,17 +154,19 @@ QString BoolText(bool value) {
 
 // The non-empty values of d1 .. d<count> in the order of their numbers. Walking the
 // keys that are there, rather than every number up to count, keeps a hand-edited
-// count of a billion from holding up the start.
+// count of a billion from holding up the start; taking each value with its key keeps
+// a list of many thousand entries from being searched once per entry.
 QStringList ReadEntries(const IniFile& ini, std::int32_t count) {
   std::map<std::int32_t, QString> byNumber;
-  for (const QString& key : ini.Keys(kDruzice)) {
+  for (const auto& [key, value] : ini.KeyValues(kDruzice)) {
     if (key.size() < 2 || key.at(0).toLower() != QLatin1Char('d')) continue;
     const QString digits = key.mid(1);
     if (digits.startsWith(QLatin1Char('0'))) continue;
     bool ok = false;
     const int number = digits.toInt(&ok);
     if (!ok || number < 1 || number > count || !IsAllDigits(digits)) continue;
-    if (!byNumber.contains(number)) byNumber[number] = ini.ReadString(kDruzice, key, QString());
+    // The first key of a number counts, as a lookup by its name would find it.
+    byNumber.try_emplace(number, value);
   }
   QStringList entries;
   for (const auto& [number, value] : byNumber) {
@@ -278,8 +280,9 @@ bool SaveSettings(const QString& path) {
   ini.EraseSection(kDruzice);
   ini.WriteString(kDruzice, QStringLiteral("Soubor"), s.Soubor);
   ini.WriteString(kDruzice, QStringLiteral("Pocet"), QString::number(s.Druzice.size()));
+  // The section was just erased, so every d key is new.
   for (qsizetype i = 0; i < s.Druzice.size(); ++i) {
-    ini.WriteString(kDruzice, QStringLiteral("d%1").arg(i + 1), s.Druzice.at(i));
+    ini.AppendKey(kDruzice, QStringLiteral("d%1").arg(i + 1), s.Druzice.at(i));
   }
 
   ini.WriteString(kTisk, QStringLiteral("Soubor"), s.ParTisk.Soubor);

@@ -110,4 +110,22 @@ TEST(IniFile, KeysListsTheFirstSectionInFileOrder) {
   EXPECT_TRUE(ini.Keys("Missing").isEmpty());
 }
 
+TEST(IniFile, KeyValuesListTheFirstSectionWithTheValuesAReadWouldGive) {
+  const IniFile ini = Parse("[Druzice]\nd3 = c \n;d9=x\nd1=\nD1=z\n[druzice]\nd2=b\n");
+  using Pairs = QList<std::pair<QString, QString>>;
+  EXPECT_EQ(ini.KeyValues("DRUZICE"), Pairs({{"d3", "c"}, {"d1", ""}, {"D1", "z"}}));
+  // The first d1 is the one a read by name finds.
+  EXPECT_EQ(ini.ReadString("Druzice", "d1", "<default>"), "");
+  EXPECT_TRUE(ini.KeyValues("Missing").isEmpty());
+}
+
+TEST(IniFile, AppendKeyAddsAfterTheLastKeyOrAddsTheSection) {
+  IniFile ini = Parse("[Druzice]\nPocet=2\n\n[Tisk]\nSoubor=sat.txt");
+  ini.AppendKey("druzice", "d1", "ISS");
+  ini.AppendKey("Druzice", "d2", "NOAA 15");
+  ini.AppendKey("Ruzne", "Cas", "1");
+  EXPECT_EQ(ini.Lines(), QStringList({"[Druzice]", "Pocet=2", "d1=ISS", "d2=NOAA 15", "", "[Tisk]",
+                                      "Soubor=sat.txt", "", "[Ruzne]", "Cas=1"}));
+}
+
 }  // namespace
