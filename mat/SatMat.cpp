@@ -150,7 +150,8 @@ double MaxReal(double a, double b) {
 }
 
 std::string JulianToDateText(double jd) {
-  const std::int32_t z = Trunc(jd + 0.5L);
+  // A whole number in long double, so that an instant beyond 32 bits of days cannot overflow.
+  const long double z = Int(jd + 0.5L);
   const long double f = Frac(jd + 0.5L);
   long double a = z;
   if (z >= 2299161) {
