@@ -40,6 +40,9 @@ double BisectHorizon(SatHost& host, TSatElements& elements, TLookAngles& look, d
   }
   do {
     const double m = (a + b) * 0.5;
+    // Far enough from the calendar's start, neighbouring instants lie further apart than
+    // tol: no instant is left between the ends, and halving would go on for ever.
+    if (m == a || m == b) break;
     const double fm = ElevationAt(elements, look, m) - horizon;
     if (SameSide(fa, fm)) {
       a = m;
