@@ -78,6 +78,23 @@ TEST_F(BoundedRun, DecayingAndAbsurdElementSetsEndTheRun) {
   ExpectProgramGoesOn();
 }
 
+// An epoch and a start some 190 million years on, at a precision of 1 second: there
+// the instants a double can hold are 1.3 s apart, more than the bisection's tolerance.
+TEST_F(BoundedRun, PassesWhereInstantsAreCoarserThanTheToleranceEndTheRun) {
+  UseTestSettings();
+  SatSettings.PocDen_rok = 190001900;
+  SatSettings.PocDen_mesic = 1;
+  SatSettings.PocDen_den = 1;
+  SatSettings.CasPasmo = 0;
+  SatSettings.PresnostCasu = 1;
+  const QByteArray line1 = Columns(kIssLine1, 19, "190000000001.5");
+  EXPECT_EQ(RunOn(WriteFile(QStringLiteral("far.tle"), Record(kIssName, line1, kIssLine2))),
+            TRunOutcome::Completed);
+  EXPECT_FALSE(host_.lines.isEmpty()) << "the passes of that day are still found";
+  ExpectTableLayout();
+  ExpectProgramGoesOn();
+}
+
 TEST_F(BoundedRun, AbsurdSettingsEndTheRun) {
   struct Case {
     const char* what;
