@@ -129,6 +129,59 @@ TEST(ResonanceClassification, TwelveHourAmplitudesMeetAtBandSwitchPoints) {
   }
 }
 
+// The second derivative of the mean motion is the first one's rate as the mean longitude moves
+// (d/dlambda times lambda dot): a multiple of a term left out, or a sine and cosine of different
+// arguments, breaks it. Central differences in the initial longitude, with h = 1e-5 rad, are good
+// to some 1e-9 of the terms' size.
+TEST(ResonanceDerivatives, SecondDerivativeIsTheRateOfTheFirstAlongTheLongitude) {
+  struct Case {
+    const char* name;
+    double n0dp, a0dp, e0, inclination;
+  } const cases[] = {
+      {"synchronous", 0.004375, 6.6, 0.001, 0.1},
+      {"12-hour, e below 0.65", 0.0087, 4.16, 0.6, 1.1},
+      {"12-hour, e above 0.715", 0.0087, 4.16, 0.74, 1.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto at = [&c](double m0) {
+      orbit::ResonanceInputs in;
+      in.n0dp = c.n0dp;
+      in.a0dp = c.a0dp;
+      in.e0 = c.e0;
+      in.cosi0 = std::cos(c.inclination);
+      in.sini0 = std::sin(c.inclination);
+      in.m0 = m0;
+      in.node0 = 0.7;
+      in.argp0 = 4.7;
+      in.thetaG = 1.9;
+      in.mDot = c.n0dp;
+      in.argpDot = 1e-6;
+      in.nodeDot = -2e-6;
+      orbit::ResonanceState r;
+      orbit::SetUpResonance(r, in);
+      double meanLongitude = 0, meanMotion = 0;
+      orbit::IntegrateResonance(r, 0, 0.7, 4.7, meanLongitude, meanMotion);  // at the epoch
+      return r;
+    };
+    const double h = 1e-5;
+    for (const double m0 : {0.3, 2.0, 4.4}) {
+      const orbit::ResonanceState r = at(m0);
+      ASSERT_TRUE(r.resonant);
+      ASSERT_EQ(r.atime, 0);
+      const double size =
+          3 * std::fabs(r.xldot) *
+          (std::fabs(r.del1) + std::fabs(r.del2) + std::fabs(r.del3) + std::fabs(r.d2201) +
+           std::fabs(r.d2211) + std::fabs(r.d3210) + std::fabs(r.d3222) + std::fabs(r.d4410) +
+           std::fabs(r.d4422) + std::fabs(r.d5220) + std::fabs(r.d5232) + std::fabs(r.d5421) +
+           std::fabs(r.d5433));
+      ASSERT_GT(size, 0);
+      const double rate = (at(m0 + h).xndot - at(m0 - h).xndot) / (2 * h) * r.xldot;
+      EXPECT_NEAR(rate, r.xnddt, 1e-7 * size) << "m0 " << m0;
+    }
+  }
+}
+
 class IntegratorPath : public ::testing::Test {
  protected:
   void SetUp() override {
