@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "DeepSpaceFixtures.h"
 #include "orbit/DeepSpace.h"
@@ -179,6 +181,47 @@ TEST(ResonanceDerivatives, SecondDerivativeIsTheRateOfTheFirstAlongTheLongitude)
       const double rate = (at(m0 + h).xndot - at(m0 - h).xndot) / (2 * h) * r.xldot;
       EXPECT_NEAR(rate, r.xnddt, 1e-7 * size) << "m0 " << m0;
     }
+  }
+}
+
+// The synchronous terms must reproduce the geostationary ring's libration points as geodesy
+// gives them: stable near 75.1 and 255.1 degrees east, unstable near 161.9 and 348.5. Amplitudes,
+// phases and signs of all three orders set where the drift rate changes sign; the model keeps
+// three terms of the field, which moves the points by some tenths of a degree, so 1 degree.
+TEST(ResonanceDerivatives, GeostationaryDriftChangesSignAtTheLibrationPoints) {
+  const auto driftRate = [](double longitude) {  // rad/min^2 at east longitude, rad
+    orbit::ResonanceInputs in;
+    in.n0dp = 0.0043752691;
+    in.a0dp = 6.6107;  // 42164 km
+    in.e0 = 0.0002;
+    in.cosi0 = std::cos(0.001);
+    in.sini0 = std::sin(0.001);
+    in.m0 = longitude;  // node, perigee and sidereal angle 0: the initial longitude is m0
+    in.mDot = in.n0dp;
+    orbit::ResonanceState r;
+    orbit::SetUpResonance(r, in);
+    EXPECT_TRUE(r.synchronous);
+    double meanLongitude = 0, meanMotion = 0;
+    orbit::IntegrateResonance(r, 0, 0, 0, meanLongitude, meanMotion);
+    return r.xndot;
+  };
+  struct Point {
+    double longitudeDeg;
+    bool stable;  // the rate turns from speeding up to slowing down the drift
+  };
+  std::vector<Point> found;
+  const double degree = 3.14159265358979323846 / 180;
+  double previous = driftRate(0);
+  for (int tenth = 1; tenth <= 3600; ++tenth) {
+    const double rate = driftRate(tenth * 0.1 * degree);
+    if ((previous < 0) != (rate < 0)) found.push_back({tenth * 0.1 - 0.05, rate < 0});
+    previous = rate;
+  }
+  const Point expected[] = {{75.1, true}, {161.9, false}, {255.1, true}, {348.5, false}};
+  ASSERT_EQ(found.size(), std::size(expected));
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    EXPECT_NEAR(found[k].longitudeDeg, expected[k].longitudeDeg, 1) << k;
+    EXPECT_EQ(found[k].stable, expected[k].stable) << k;
   }
 }
 
