@@ -54,7 +54,6 @@ void CheckIniFile(const QStringList& lines) {
 
 void CheckRanges(const TSatSettings& s, const CountingDialogs& dialogs) {
   Check(s.Misto.size() <= kMistoMaxLength, "the place name is at most 16 characters");
-  Check(s.Soubor.size() <= kSouborMaxLength, "the element file name is at most 60 characters");
   Check(s.SirkaSJ <= 1 && s.DelkaVZ <= 1, "the hemisphere and side are 0 or 1");
   Check(std::isfinite(s.Sirka) && std::isfinite(s.Delka), "latitude and longitude are finite");
   Check(dialogs.messages <= 2, "at most the latitude and the longitude are reported");

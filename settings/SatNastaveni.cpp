@@ -312,7 +312,7 @@ bool TSatNastaveniF::FormCloseQuery() {
 
 void TSatNastaveniF::TransferOut() {
   TSatSettings& s = SatSettings;
-  s.Soubor = ui_->DruziceSouborE->text().left(kSouborMaxLength);
+  s.Soubor = ui_->DruziceSouborE->text();
   s.Druzice.clear();
   for (int i = 0; i < ui_->VybranedruziceLB->count(); ++i) {
     s.Druzice.append(ui_->VybranedruziceLB->item(i)->text());
@@ -413,7 +413,7 @@ void TSatNastaveniF::VyberSBtClick() {
        QStringLiteral("Všechny soubory (*)")},
       stored.path(), stored.fileName());
   if (!chosen) return;
-  SatSettings.Soubor = chosen->left(kSouborMaxLength);
+  SatSettings.Soubor = *chosen;
   ui_->DruziceSouborE->setText(*chosen);
   NactiBTClick();
 }

@@ -52,15 +52,16 @@ struct TSatSettings {
 
   FontRecord TableFont;  // font of the pass table and its header
 
-  QString Soubor = QStringLiteral("Noaa.tle");  // element file, at most 60 characters
+  // Element file. Kept whole: paths here are often longer than the 60 characters older
+  // settings files allowed, and a cut path names a file that is not there.
+  QString Soubor = QStringLiteral("Noaa.tle");
   // Selected satellites in computing order; each entry begins with the satellite's
   // name and, after a run has found it, holds its combined element text.
   QStringList Druzice;
   TParTisk ParTisk;
 };
 
-// Limits on the texts that loading and the dialog keep.
+// Limit on the place name that loading and the dialog keep.
 constexpr int kMistoMaxLength = 16;
-constexpr int kSouborMaxLength = 60;
 
 extern TSatSettings SatSettings;

@@ -227,8 +227,7 @@ void LoadSettings(const QString& path) {
     s.TableFont.italic = (style & 2) != 0;
   }
 
-  s.Soubor =
-      ini.ReadString(kDruzice, QStringLiteral("Soubor"), defaults.Soubor).left(kSouborMaxLength);
+  s.Soubor = ini.ReadString(kDruzice, QStringLiteral("Soubor"), defaults.Soubor);
   s.Druzice = ReadEntries(ini, ReadInteger(ini, kDruzice, QStringLiteral("Pocet"), 0));
 
   s.ParTisk.Soubor = ini.ReadString(kTisk, QStringLiteral("Soubor"), defaults.ParTisk.Soubor);

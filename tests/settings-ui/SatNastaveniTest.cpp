@@ -397,7 +397,7 @@ class SatNastaveniTest : public QObject {
                                              QStringLiteral("Všechny soubory (*)")}));
     QCOMPARE(choosers_.directory, QStringLiteral(KOLVEX_TEST_DATA));
     QCOMPARE(choosers_.fileName, QStringLiteral("weather.tle"));
-    QCOMPARE(SatSettings.Soubor, longName.left(60));
+    QCOMPARE(SatSettings.Soubor, longName);
     QCOMPARE(SatSettings.Druzice, before.Druzice);
     QCOMPARE(SatSettings.Obzor, before.Obzor);
   }

@@ -329,7 +329,7 @@ TEST_F(SettingsFile, FontStyleOutsideZeroToThreeKeepsTheWindowsStyle) {
   }
 }
 
-TEST_F(SettingsFile, TextsAreCutToTheirLengths) {
+TEST_F(SettingsFile, PlaceIsCutAndFileNamesAreKeptWhole) {
   const QString place20 = "Velké Karlovice-Léš";  // 19 letters and one more below
   const QString path70 = QString("/data/").leftJustified(66, 'x') + ".tle";
   WriteIni(("[Pozorovatel]\nMisto=" + place20 + "X\n[Druzice]\nSoubor=" + path70 +
@@ -337,7 +337,7 @@ TEST_F(SettingsFile, TextsAreCutToTheirLengths) {
                .toUtf8());
   LoadSettings(IniPath());
   EXPECT_EQ(SatSettings.Misto, place20.left(16));
-  EXPECT_EQ(SatSettings.Soubor, path70.left(60));
+  EXPECT_EQ(SatSettings.Soubor, path70) << "a cut element file path names no file";
   EXPECT_EQ(SatSettings.ParTisk.Soubor, path70 + path70) << "the output file name is not cut";
 }
 
