@@ -201,6 +201,42 @@ TEST(Sgp4, MeanLongitudeDragTermsIntegrateTheDecayingMeanMotion) {
   }
 }
 
+// The drag polynomial fa = 1 - C1 t - D2 t^2 - D3 t^3 - D4 t^4 is the power series of the decay
+// under a density falling as (a - s)^-4: dfa/dt = -C1 ((a0'' - s) / (a0'' fa^2 - s))^4, fa(0) = 1.
+// Then polynomial less solution shrinks as t^5: 32 times on halving t. A D term off by half a
+// percent takes the ratio below 29; one missing, to 16 or 8. The solution is Runge-Kutta in long
+// double, far finer than the differences of some 1e-12 compared; C1 t = 1e-4 keeps the next
+// terms of the series within a few percent of the ratio.
+TEST(Sgp4, DragPolynomialIsTheSeriesOfTheDensityDrivenDecay) {
+  for (const double perigeeKm : {240.0, 400.0}) {
+    ElementsWithPerigee(perigeeKm, 0.01);
+    const orbit::Sgp4Constants k = orbit::CurrentSgp4Constants();
+    ASSERT_FALSE(k.simpleDrag) << perigeeKm;
+    const long double a0 = k.common.a0dp, s = k.common.s, c1 = k.common.c1;
+    const auto rate = [&](long double fa) {
+      const long double q = (a0 - s) / (a0 * fa * fa - s);
+      return -c1 * q * q * q * q;
+    };
+    const auto solution = [&](long double t) {
+      constexpr int kSteps = 4000;
+      const long double h = t / kSteps;
+      long double fa = 1;
+      for (int i = 0; i < kSteps; ++i) {
+        const long double k1 = rate(fa), k2 = rate(fa + h / 2 * k1), k3 = rate(fa + h / 2 * k2),
+                          k4 = rate(fa + h * k3);
+        fa += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+      }
+      return fa;
+    };
+    const auto polynomial = [&](long double t) {
+      return 1 - c1 * t - k.d2 * t * t - k.d3 * t * t * t - k.d4 * t * t * t * t;
+    };
+    const long double t = 1e-4L / c1;
+    const long double ratio = (polynomial(t) - solution(t)) / (polynomial(t / 2) - solution(t / 2));
+    EXPECT_NEAR(static_cast<double>(ratio), 32, 1.5) << "perigee " << perigeeKm << " km";
+  }
+}
+
 // Without the D terms the semi-major axis decays only with 1 - C1 t; with them, faster.
 TEST(Sgp4, DragTermsShortenTheOrbitOnlyAbove220Km) {
   for (const double perigeeKm : {200.0, 240.0}) {
