@@ -65,3 +65,8 @@ struct TSatSettings {
 constexpr int kMistoMaxLength = 16;
 
 extern TSatSettings SatSettings;
+
+// What the program's start does when Cas is on: the time zone in whole hours from the
+// local and universal clocks (platform::CurrentClock), and the start from the local
+// date and time.
+void TakeStartFromClocks(TSatSettings& settings);

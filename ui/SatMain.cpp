@@ -146,7 +146,7 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   } else {
     satT_.stop();
   }
-  if (SatSettings.Cas) TakeStartFromClocks();
+  if (SatSettings.Cas) TakeStartFromClocks(SatSettings);
 
   startPending_ = true;
   connect(
@@ -159,24 +159,6 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   for (TitleLabel* title : {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
     title->move(title->x(), ui_->ZahlaviL->y());
   }
-}
-
-void TSatMainf::TakeStartFromClocks() {
-  const platform::Clock& clock = platform::CurrentClock();
-  const QDateTime utc = clock.UtcNow();
-  const QDateTime local = clock.LocalNow();
-  // Whole hours: the minutes of a zone such as +5:30 fall away with the hour fields,
-  // and the day difference keeps a zone across midnight from wrapping to -23.
-  const qint64 dayDifference = local.date().toJulianDay() - utc.date().toJulianDay();
-  SatSettings.CasPasmo =
-      local.time().hour() - utc.time().hour() + 24 * static_cast<int>(dayDifference);
-
-  const QDateTime start = clock.LocalNow();
-  SatSettings.Pochod_hodina = start.time().hour();
-  SatSettings.Pochod_minuta = start.time().minute();
-  SatSettings.PocDen_rok = start.date().year();
-  SatSettings.PocDen_mesic = start.date().month();
-  SatSettings.PocDen_den = start.date().day();
 }
 
 void TSatMainf::FirstActivate() {

@@ -93,7 +93,6 @@ class TSatMainf final : public QMainWindow, public SatHost {
   void StartTTimer();
   void SatTTimer();
   void SetCommandsEnabled(bool enabled);
-  void TakeStartFromClocks();
   bool IsMarked(const TitleLabel* title) const;
   void MarkTitle(TitleLabel* title);
 

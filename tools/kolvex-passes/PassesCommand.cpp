@@ -147,22 +147,6 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   return std::nullopt;
 }
 
-// As the program's start does with Cas on: the zone in whole hours from the local and
-// universal clocks, the start from the local date and time.
-void TakeStartFromClocks() {
-  const platform::Clock& clock = platform::CurrentClock();
-  const QDateTime utc = clock.UtcNow();
-  const QDateTime local = clock.LocalNow();
-  const qint64 dayDifference = local.date().toJulianDay() - utc.date().toJulianDay();
-  SatSettings.CasPasmo = local.time().hour() - utc.time().hour() + 24 * int(dayDifference);
-  const QDateTime start = clock.LocalNow();
-  SatSettings.Pochod_hodina = start.time().hour();
-  SatSettings.Pochod_minuta = start.time().minute();
-  SatSettings.PocDen_rok = start.date().year();
-  SatSettings.PocDen_mesic = start.date().month();
-  SatSettings.PocDen_den = start.date().day();
-}
-
 // Every name of the element file in file order, each 20-character key once, so that a
 // name repeated in the file does not stop the run at its second entry. An unreadable
 // file selects nothing; the run then reports it.
@@ -183,7 +167,7 @@ QStringList AllNames(const QString& path) {
 }
 
 void ApplyOptions(const Options& options) {
-  if (SatSettings.Cas) TakeStartFromClocks();
+  if (SatSettings.Cas) TakeStartFromClocks(SatSettings);
   if (options.tle) SatSettings.Soubor = *options.tle;
   if (options.startDate) {
     SatSettings.PocDen_den = options.startDate->day();
