@@ -7,10 +7,12 @@
 // States that cannot be propagated come back with x, y and z of both position and velocity
 // non-finite (NaN; ScaleToKm then gives NaN lengths too): a record whose mean motion is not
 // positive or whose eccentricity lies outside [0, 1), a set-up that is not finite (for example
-// eta = 1), and a state that has decayed far from the epoch (1 - C1 t, with its higher drag terms,
-// reaching 0, or an eccentricity of magnitude 1 or more). A negative eccentricity above -1, which
-// drag brings about in nearly circular orbits, still propagates. Callers treat a non-finite
-// component as "cannot be propagated". The models never throw, trap or loop without end.
+// eta = 1), a deep-space record whose perigee lies inside the Earth at epoch, times beyond the
+// resonance integration's reach (1e8 minutes), and a state that has decayed far from the epoch (1 -
+// C1 t, with its higher drag terms, reaching 0, or an eccentricity of magnitude 1 or more). A
+// negative eccentricity above -1, which drag brings about in nearly circular orbits, still
+// propagates. Callers treat a non-finite component as "cannot be propagated". The models never
+// throw, trap or loop without end.
 //
 // The models keep the constants derived from the record they last initialised as module state:
 // one satellite at a time, not re-entrant. A record's NeedsInit = 1 makes the next propagation
