@@ -83,7 +83,7 @@ TSatElements ElementsWithPerigee(double heightKm, double e) {
 }
 
 // The published vectors are given to the metre and the millimetre per second; a double-precision
-// model lands within some metres of them, and the task sets 25 m and 0.025 m/s.
+// model lands within some metres of them, well inside 25 m and 0.025 m/s.
 TEST(Sgp4, ReproducesThePublishedVectors) {
   const orbit_test::VectorCase vectors = orbit_test::ReadVectorCase("SGP4");
   TSatElements el;
