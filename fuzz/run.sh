@@ -76,7 +76,9 @@ for name in "${targets[@]}"; do
   log=$build/logs/$name.log
   mapfile -t seeds < <(seed_dirs "$name")
   echo "== fuzz_$name for ${seconds}s"
-  if "$exe" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=16384 \
+  # A hang fails after 120 s; an absurd but finite Sat.ini (a precision of 38 years
+  # with a geostationary satellite) takes some 30 s under the sanitizers.
+  if "$exe" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -max_len=16384 \
       -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     grep -E '^Done [0-9]+ runs' "$log" || tail -n 3 "$log"
   else
