@@ -36,7 +36,8 @@ QStringList LinesOf(const ToolRun& run, const QString& catalog) {
 // Catalogue number, minutes and six numbers of 8 decimals, separated by single blanks.
 const QRegularExpression kStateLine(QStringLiteral(R"(^\d+ \S+( -?\d+\.\d{8}){6}$)"));
 
-// The published vectors are good to the metre and mm/s; a faithful double-precision model lands within 25 m and 0.025 m/s.
+// The published vectors are good to the metre and mm/s; a faithful double-precision model lands
+// within 25 m and 0.025 m/s.
 TEST(EphemerisTool, PrintsThePublishedVectors) {
   const orbit_test::VectorCase vectors = orbit_test::ReadVectorCase("SGP4");
   QStringList args{QStringLiteral(KOLVEX_TEST_DATA "/str3-vectors.txt")};
