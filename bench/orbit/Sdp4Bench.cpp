@@ -4,10 +4,7 @@
 // interval, many instants after one initialisation; ns per iteration is ns per sample.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
+#include "bench/orbit/BenchSets.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -15,33 +12,14 @@ namespace {
 constexpr int kSamplesPerSatellite = 1000;
 constexpr double kStepDays = 1.0 / 141;  // the never-sets sampling step of the pass search
 
-std::vector<TSatElements> DeepSpaceSets(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<TSatElements> sets;
-  std::string name, line1, line2;
-  while (std::getline(in, name) && std::getline(in, line1) && std::getline(in, line2)) {
-    for (std::string* s : {&name, &line1, &line2}) {
-      if (!s->empty() && s->back() == '\r') s->pop_back();
-    }
-    name.resize(20, ' ');
-    line1.resize(70, ' ');
-    TSatElements el;
-    ConvertElements(el, name + line1 + line2);
-    if (el.DeepSpace != 0) sets.push_back(el);
-  }
-  return sets;
-}
-
 void BM_Sdp4Sample(benchmark::State& state) {
-  std::vector<TSatElements> sets = DeepSpaceSets(KOLVEX_TEST_DATA "/geo.tle");
+  std::vector<TSatElements> sets =
+      bench::ElementSetsOf(KOLVEX_TEST_DATA "/geo.tle", bench::Model::DeepSpace);
   if (sets.empty()) {
     state.SkipWithError("no deep-space element sets");
     return;
   }
-  TObserverSite site;
-  site.Latitude = DegToRad(50.08);
-  site.Longitude = DegToRad(14.42);
-  site.Height = 0.3;
+  const TObserverSite site = bench::PragueSite();
   std::size_t satellite = 0;
   int sample = 0;
   for (auto _ : state) {

@@ -3,10 +3,7 @@
 // search does, many instants after one initialisation; ns per iteration is ns per sample.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
+#include "bench/orbit/BenchSets.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -14,33 +11,14 @@ namespace {
 constexpr int kSamplesPerSatellite = 1000;
 constexpr double kStepMinutes = 10.0 / 60;  // the pass search's coarse step is seconds apart
 
-std::vector<TSatElements> NearEarthSets(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<TSatElements> sets;
-  std::string name, line1, line2;
-  while (std::getline(in, name) && std::getline(in, line1) && std::getline(in, line2)) {
-    for (std::string* s : {&name, &line1, &line2}) {
-      if (!s->empty() && s->back() == '\r') s->pop_back();
-    }
-    name.resize(20, ' ');
-    line1.resize(70, ' ');
-    TSatElements el;
-    ConvertElements(el, name + line1 + line2);
-    if (el.DeepSpace == 0) sets.push_back(el);
-  }
-  return sets;
-}
-
 void BM_Sgp4Sample(benchmark::State& state) {
-  std::vector<TSatElements> sets = NearEarthSets(KOLVEX_TEST_DATA "/starlink.tle");
+  std::vector<TSatElements> sets =
+      bench::ElementSetsOf(KOLVEX_TEST_DATA "/starlink.tle", bench::Model::NearEarth);
   if (sets.empty()) {
     state.SkipWithError("no near-Earth element sets");
     return;
   }
-  TObserverSite site;
-  site.Latitude = DegToRad(50.08);
-  site.Longitude = DegToRad(14.42);
-  site.Height = 0.3;
+  const TObserverSite site = bench::PragueSite();
   std::size_t satellite = 0;
   int sample = 0;
   for (auto _ : state) {
