@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "vypocet/PassRecord.h"
+
 constexpr int kLineLength = 116;
 constexpr int kVisibleLength = 76;  // characters 1..76 are drawn and written
 constexpr int kRiseKeyIndex = 76;   // 0-based start of the rise key (column 77)
@@ -20,14 +22,6 @@ struct PassResult {
   double azimuthSet = 0;
   double elevationCulmination = 0;
   double azimuthCulmination = 0;
-};
-
-// The ranges of a satellite that stays up over the whole interval; radians.
-struct NeverSetsRange {
-  double elevationMax = 0;
-  double elevationMin = 0;
-  double azimuthMax = 0;
-  double azimuthMin = 0;
 };
 
 // entry: the satellite's entry of Druzice (its first 20 characters name the line);
