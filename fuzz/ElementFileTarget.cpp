@@ -54,8 +54,8 @@ int fuzz::ElementFileInput(const std::uint8_t* data, std::size_t size) {
   const QStringList selected = s.Druzice;
 
   QuietHost host;
-  const TRunOutcome outcome = RunCalculation(host);
-  Check(outcome == TRunOutcome::Completed || outcome == TRunOutcome::SatelliteNotFound,
+  const TRunOutcome outcome = RunCalculation(host, SatSettings).outcome;
+  Check(outcome == TRunOutcome::Completed || outcome == TRunOutcome::SatellitesMissing,
         "a readable file is read to the end of the selection");
   Check(s.Druzice.size() == selected.size(), "the run keeps one entry per selected satellite");
   for (qsizetype k = 0; k < selected.size(); ++k) {

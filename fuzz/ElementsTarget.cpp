@@ -10,6 +10,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -57,7 +58,13 @@ bool NoneFinite(const TSatVector& v) {
   return !std::isfinite(v.x) && !std::isfinite(v.y) && !std::isfinite(v.z);
 }
 
-void CheckPropagation(TSatElements& elements) {
+bool SameState(const TSatVector& a, const TSatVector& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+// One model through the offsets in turn, as the pass search samples a satellite.
+void CheckPropagation(const TSatElements& elements) {
+  const TSatModel model(elements);
   TObserverSite site;
   site.Latitude = 49.661 * kPi / 180;
   site.Longitude = 18.678 * kPi / 180;
@@ -68,8 +75,12 @@ void CheckPropagation(TSatElements& elements) {
     const double julian = elements.EpochJulian + offset;
     TSatVector position;
     TSatVector velocity;
-    PropagateSatellite(elements, julian, position, velocity);
-    fuzz::Check(elements.NeedsInit == 0, "a propagation derives the constants once");
+    PropagateSatellite(model, julian, position, velocity);
+    TSatVector positionAgain;
+    TSatVector velocityAgain;
+    PropagateSatellite(model, julian, positionAgain, velocityAgain);
+    fuzz::Check(SameState(position, positionAgain) && SameState(velocity, velocityAgain),
+                "a model gives one state for one instant");
     const bool state = AllFinite(position) && AllFinite(velocity);
     fuzz::Check(state || (NoneFinite(position) && NoneFinite(velocity)),
                 "a state is either whole or marked as not propagable");

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/TableSort.h"
+#include "vypocet/TableSort.h"
 
 namespace fuzz {
 

@@ -35,7 +35,7 @@ class CountingDialogs final : public platform::Dialogs {
 class QuietHost final : public SatHost {
  public:
   void ClearTable() override { lines.clear(); }
-  void AddTableLine(const QString& line) override { lines.append(line); }
+  void AddTableLine(const QString& line, const TPassRecord&) override { lines.append(line); }
   int TableLineCount() const override { return int(lines.size()); }
   void SetStatusText(const QString& text) override { status = text; }
   void ProcessMessages() override {}

@@ -10,7 +10,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
-#include "ui/TableSort.h"
+#include "vypocet/TableSort.h"
 #include "vypocet/PassLines.h"
 
 namespace {

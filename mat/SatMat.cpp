@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-double DaysSince1950 = 0;
-
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -86,12 +84,17 @@ double DayFraction(std::uint16_t hour, std::uint16_t minute, std::uint16_t secon
       (((second + hundredths * 0.01L) * (1.0L / 60) + minute) * (1.0L / 60) + hour) * (1.0L / 24));
 }
 
-double SiderealAtEpoch(double epoch) {
+double SiderealAtEpoch(double epoch, double& daysSince1950) {
   const long double f = Frac(epoch * 0.001L) * 1000;
   const long double jd0 = JulianDayZero(static_cast<double>(CenturyYear(epoch))) + Int(f);
   const long double ut = Frac(f);
-  DaysSince1950 = static_cast<double>(jd0 - 2433281.5L + ut);
+  daysSince1950 = static_cast<double>(jd0 - 2433281.5L + ut);
   return Sidereal(jd0, ut);
+}
+
+double SiderealAtEpoch(double epoch) {
+  double daysSince1950 = 0;
+  return SiderealAtEpoch(epoch, daysSince1950);
 }
 
 double SiderealAt(double jd) {

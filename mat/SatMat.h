@@ -13,9 +13,6 @@ struct TSatVector {
   double w = 0;  // length of (x, y, z), valid after SetMagnitude
 };
 
-// Days from 1950 January 0.0 UT to the epoch last given to SiderealAtEpoch; 0 before.
-extern double DaysSince1950;
-
 std::string TwoDigits(int n);    // 0..99 -> "07"
 std::string ThreeDigits(int n);  // 0..999 -> "007"
 
@@ -25,8 +22,10 @@ std::uint16_t DayOfYear(std::uint16_t year, std::uint16_t month, std::uint16_t d
 double DayFraction(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                    std::uint16_t hundredths);
 
-double SiderealAtEpoch(double epoch);  // 0 <= result < 2*pi; sets DaysSince1950
-double SiderealAt(double jd);          // 0 <= result < 2*pi
+double SiderealAtEpoch(double epoch);  // 0 <= result < 2*pi
+// The same, and the days from 1950 January 0.0 UT to the epoch.
+double SiderealAtEpoch(double epoch, double& daysSince1950);
+double SiderealAt(double jd);  // 0 <= result < 2*pi
 
 double Cube(double x);
 // base^exponent; a base of 0 or below writes a line to standard output and gives 0.

@@ -30,9 +30,6 @@ constexpr double kLyddaneLimit = 0.2;
 // Periodic corrections are reused for times closer than this to their own (minutes).
 constexpr double kPeriodicReuse = 30;
 
-// The state of the record that last initialised SDP4; DeepInit derives it again.
-DeepSpaceState deep;
-
 // One body's angles for the lunar-solar set-up: its argument of perigee g, the inclination of
 // its orbit and its node relative to the satellite's node.
 struct BodyGeometry {
@@ -170,10 +167,11 @@ BodyPeriodics Periodics(const BodyCoefficients& p, double zm, double twiceE) {
 
 }  // namespace
 
-void DeepInit(const CommonConstants& c, const TSatElements& elements) {
-  deep.thetaG = SiderealAtEpoch(elements.Epoch);
-  const double day = DaysSince1950 + 18261.5;
-  if (!deep.lunar.valid || day != deep.lunar.day) deep.lunar = ComputeLunarTerms(day);
+void DeepInit(DeepSpaceState& deep, const CommonConstants& c, const TSatElements& elements) {
+  deep = DeepSpaceState{};
+  double daysSince1950 = 0;
+  deep.thetaG = SiderealAtEpoch(elements.Epoch, daysSince1950);
+  deep.lunar = ComputeLunarTerms(daysSince1950 + 18261.5);
   const LunarTerms& moon = deep.lunar;
 
   deep.e0 = elements.Eccentricity;
@@ -242,8 +240,9 @@ void DeepInit(const CommonConstants& c, const TSatElements& elements) {
   SetUpResonance(deep.resonance, in);
 }
 
-void DeepSecular(double& meanLongitude, double& argPerigee, double& node, double& eccentricity,
-                 double& inclination, double& meanMotion, double t, const TSatElements& elements) {
+void DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee, double& node,
+                 double& eccentricity, double& inclination, double& meanMotion, double t,
+                 const TSatElements& elements) {
   meanLongitude += deep.ssl * t;
   argPerigee += deep.ssg * t;
   node += deep.ssh * t;
@@ -258,8 +257,9 @@ void DeepSecular(double& meanLongitude, double& argPerigee, double& node, double
   IntegrateResonance(deep.resonance, t, node, argPerigee, meanLongitude, meanMotion);
 }
 
-void DeepPeriodic(double& eccentricity, double& inclination, double& argPerigee, double& node,
-                  double& meanAnomaly, const TSatElements& elements, double t) {
+void DeepPeriodic(DeepSpaceState& deep, double& eccentricity, double& inclination,
+                  double& argPerigee, double& node, double& meanAnomaly,
+                  const TSatElements& elements, double t) {
   const double sinis = std::sin(inclination);
   const double cosis = std::cos(inclination);
   PeriodicTerms& p = deep.periodic;
@@ -305,10 +305,6 @@ void DeepPeriodic(double& eccentricity, double& inclination, double& argPerigee,
   node = newNode;
   meanAnomaly += p.pl;
   argPerigee = xls - meanAnomaly - std::cos(inclination) * node;
-}
-
-const DeepSpaceState& CurrentDeepSpaceState() {
-  return deep;
 }
 
 }  // namespace orbit

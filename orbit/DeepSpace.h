@@ -1,6 +1,6 @@
-// Internal to orbit/: the lunar-solar part of the deep-space model and its one module-level
-// state. DeepInit runs once per initialisation of SDP4; every propagation then calls DeepSecular
-// and DeepPeriodic with the same time. Not part of the public face.
+// Internal to orbit/: the lunar-solar part of the deep-space model. DeepInit fills one
+// satellite's state once; every propagation then calls DeepSecular and DeepPeriodic with the
+// same time and the same state. Not part of the public face.
 #pragma once
 
 #include "orbit/OrbitConstants.h"
@@ -9,8 +9,7 @@
 
 namespace orbit {
 
-// The Moon's orbit for one day number; a pure function of that day, kept across
-// initialisations and worked out again only for another day.
+// The Moon's orbit for one day number; a pure function of that day.
 struct LunarTerms {
   double day = 0;  // day number the terms belong to (days since 1950 Jan 0.0 + 18261.5)
   bool valid = false;
@@ -40,7 +39,8 @@ struct PeriodicTerms {
   double phSolar = 0, phLunar = 0;    // node, rad
 };
 
-// The deep-space state of the record that last initialised SDP4.
+// The deep-space state of one record: its epoch quantities and lunar-solar terms, the periodics
+// cache and the resonance integrator, which move on with each propagation.
 struct DeepSpaceState {
   // Epoch quantities.
   double thetaG = 0;  // Greenwich sidereal angle at epoch, rad
@@ -60,19 +60,18 @@ struct DeepSpaceState {
   ResonanceState resonance;
 };
 
-void DeepInit(const CommonConstants& c, const TSatElements& elements);
+void DeepInit(DeepSpaceState& deep, const CommonConstants& c, const TSatElements& elements);
 
 // Adds the lunar-solar secular effects at t minutes, and the resonance for a resonant orbit.
 // meanLongitude, argPerigee and node are in and out; eccentricity and inclination out;
 // meanMotion in and out (rad/min).
-void DeepSecular(double& meanLongitude, double& argPerigee, double& node, double& eccentricity,
-                 double& inclination, double& meanMotion, double t, const TSatElements& elements);
+void DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee, double& node,
+                 double& eccentricity, double& inclination, double& meanMotion, double t,
+                 const TSatElements& elements);
 
 // Adds the lunar-solar periodic effects at t minutes, the time of the preceding DeepSecular.
-void DeepPeriodic(double& eccentricity, double& inclination, double& argPerigee, double& node,
-                  double& meanAnomaly, const TSatElements& elements, double t);
-
-// The state as it stands, for inspection.
-const DeepSpaceState& CurrentDeepSpaceState();
+void DeepPeriodic(DeepSpaceState& deep, double& eccentricity, double& inclination,
+                  double& argPerigee, double& node, double& meanAnomaly,
+                  const TSatElements& elements, double t);
 
 }  // namespace orbit

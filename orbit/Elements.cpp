@@ -5,16 +5,9 @@
 
 #include "orbit/SatOrbit.h"
 
-double GravityRate = 0.07436691613317341;
-double DensityFactor = 1.880279159015271e-9;
-
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-
-// The constants hold their values from the first instruction on; this recomputes them from
-// their definitions when the module starts.
-[[maybe_unused]] const bool kOrbitConstantsReady = (InitOrbitConstants(), true);
 
 // count characters from the 1-based position first, fewer (or none) where the text is shorter,
 // with blanks read as zeros.
@@ -77,14 +70,6 @@ std::int32_t IsDeepSpace(const TSatElements& el) {
 }
 
 }  // namespace
-
-void InitOrbitConstants() {
-  GravityRate = std::sqrt(1434962880 / Cube(EarthRadiusKm));
-  double q = 0.006584997024992416;  // (120 - 78) km in earth radii
-  q *= q;
-  q *= q;
-  DensityFactor = q;
-}
 
 void BlanksToZeros(std::string& text) {
   for (char& c : text) {

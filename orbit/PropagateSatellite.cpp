@@ -1,11 +1,17 @@
-#include "orbit/SatOrbit.h"
+#include "orbit/ModelState.h"
+#include "orbit/SatModel.h"
 
-void PropagateSatellite(TSatElements& elements, double julian, TSatVector& position,
+void PropagateSgp4(const TSatModel& model, double tsince, TSatVector& position,
+                   TSatVector& velocity) {
+  orbit::PropagateSgp4(model.Internals(), model.Elements(), tsince, position, velocity);
+}
+
+void PropagateSdp4(const TSatModel& model, double tsince, TSatVector& position,
+                   TSatVector& velocity) {
+  orbit::PropagateSdp4(model.Internals(), model.Elements(), tsince, position, velocity);
+}
+
+void PropagateSatellite(const TSatModel& model, double julian, TSatVector& position,
                         TSatVector& velocity) {
-  const double tsince = (julian - elements.EpochJulian) * 1440;
-  if (elements.DeepSpace != 0) {
-    PropagateSdp4(elements, tsince, position, velocity);
-  } else {
-    PropagateSgp4(elements, tsince, position, velocity);
-  }
+  model.PropagateAt(julian, position, velocity);
 }

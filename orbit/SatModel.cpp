@@ -1,22 +1,33 @@
 #include "orbit/SatModel.h"
 
-struct TSatModel::State {
-  TSatElements working;
-};
+#include "orbit/ModelState.h"
 
 TSatModel::TSatModel(const TSatElements& elements)
-    : elements_(elements), state_(std::make_unique<State>()) {}
+    : elements_(elements), state_(std::make_unique<orbit::ModelState>()) {
+  elements_.NeedsInit = 0;
+}
+
 TSatModel::~TSatModel() = default;
+
+TSatModel::TSatModel(const TSatModel& other)
+    : elements_(other.elements_), state_(std::make_unique<orbit::ModelState>(*other.state_)) {}
+
+TSatModel& TSatModel::operator=(const TSatModel& other) {
+  if (this != &other) {
+    elements_ = other.elements_;
+    state_ = std::make_unique<orbit::ModelState>(*other.state_);
+  }
+  return *this;
+}
+
 TSatModel::TSatModel(TSatModel&&) noexcept = default;
 TSatModel& TSatModel::operator=(TSatModel&&) noexcept = default;
 
 void TSatModel::Propagate(double tsince, TSatVector& position, TSatVector& velocity) const {
-  state_->working = elements_;
-  state_->working.NeedsInit = 1;
   if (elements_.DeepSpace != 0) {
-    PropagateSdp4(state_->working, tsince, position, velocity);
+    orbit::PropagateSdp4(*state_, elements_, tsince, position, velocity);
   } else {
-    PropagateSgp4(state_->working, tsince, position, velocity);
+    orbit::PropagateSgp4(*state_, elements_, tsince, position, velocity);
   }
 }
 

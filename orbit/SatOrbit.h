@@ -14,9 +14,9 @@
 // propagates. Callers treat a non-finite component as "cannot be propagated". The models never
 // throw, trap or loop without end.
 //
-// The models keep the constants derived from the record they last initialised as module state:
-// one satellite at a time, not re-entrant. A record's NeedsInit = 1 makes the next propagation
-// derive them afresh.
+// Everything a model derives from an element set lives in the TSatModel made from it
+// (orbit/SatModel.h); the functions below are thin forms over that object. Nothing here is shared
+// between satellites, so each satellite's model may run on its own thread.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,7 @@
 
 // One satellite's converted element set. ConvertElements writes every field.
 struct TSatElements {
-  std::int32_t NeedsInit = 0;  // 1: the next propagation derives the model's constants from it
+  std::int32_t NeedsInit = 0;  // 1 after ConvertElements: a model is yet to be made from it
   std::int32_t DeepSpace = 0;  // 1: period of 225 minutes or more, propagated with SDP4
   double MeanAnomaly = 0;      // radians, at epoch
   double AscNode = 0;          // right ascension of the ascending node, radians
@@ -44,16 +44,12 @@ struct TSatElements {
   std::string ElementNumber;  // last three digits of the element set number, "012"
 };
 
-// Gravitational rate, earth radii^1.5 per minute; set by InitOrbitConstants.
-extern double GravityRate;
-// Atmospheric density parameter (q0 - s)^4 for q0 = 120 km, s = 78 km, earth radii^4.
-extern double DensityFactor;
 // Kilometres per earth radius: the one earth radius of the whole orbit model.
 inline constexpr double EarthRadiusKm = 6378.135;
-
-// Sets GravityRate and DensityFactor. Runs once when the module starts; calling it again is
-// harmless.
-void InitOrbitConstants();
+// Gravitational rate sqrt(1434962880 / EarthRadiusKm^3), earth radii^1.5 per minute.
+inline constexpr double GravityRate = 0.07436691613317341;
+// Atmospheric density parameter (q0 - s)^4 for q0 = 120 km, s = 78 km, earth radii^4.
+inline constexpr double DensityFactor = 1.880279159015271e-9;
 
 // Every blank of the text becomes the digit 0; other characters stay.
 void BlanksToZeros(std::string& text);
@@ -68,16 +64,17 @@ double FieldReal(std::string_view text, int first, int count);
 // line 2 from 91 on. Validates and reports nothing; sets NeedsInit = 1.
 void ConvertElements(TSatElements& elements, std::string_view text);
 
-// Near-Earth model at tsince minutes from the epoch (negative is fine): position in earth radii,
-// velocity in earth radii per minute, x y z written, w left alone. Derives its constants first
-// when NeedsInit is not 0, and clears it.
-void PropagateSgp4(TSatElements& elements, double tsince, TSatVector& position,
+class TSatModel;
+
+// Near-Earth model of the model's element set at tsince minutes from the epoch (negative is
+// fine): position in earth radii, velocity in earth radii per minute, x y z written, w left alone.
+void PropagateSgp4(const TSatModel& model, double tsince, TSatVector& position,
                    TSatVector& velocity);
 // Deep-space model, with the same units and contract as PropagateSgp4.
-void PropagateSdp4(TSatElements& elements, double tsince, TSatVector& position,
+void PropagateSdp4(const TSatModel& model, double tsince, TSatVector& position,
                    TSatVector& velocity);
 // Either model, chosen by DeepSpace, at a Julian date: tsince = (julian - EpochJulian) * 1440.
-void PropagateSatellite(TSatElements& elements, double julian, TSatVector& position,
+void PropagateSatellite(const TSatModel& model, double julian, TSatVector& position,
                         TSatVector& velocity);
 
 // Earth radii to km, earth radii per minute to km/s; sets w of both to their lengths.

@@ -1,33 +1,34 @@
 #include <cmath>
 
 #include "mat/SatMat.h"
-#include "orbit/DeepSpace.h"
-#include "orbit/OrbitConstants.h"
-#include "orbit/SatOrbit.h"
+#include "orbit/ModelState.h"
+
+namespace orbit {
 
 namespace {
 
-// SDP4's constants, derived from the record that last initialised the model; separate from
-// those of the near-Earth model.
-orbit::CommonConstants sdp4;
+void InitSdp4(const TSatElements& elements, Sdp4Constants& k) {
+  DeriveCommonConstants(elements, k.common);
+  // A set whose perigee lies inside the Earth at epoch describes no orbit; its short-period
+  // terms would place the satellite anywhere.
+  if (k.common.a0dp * (1 - elements.Eccentricity) < 1) k.common.usable = false;
+  if (k.common.usable) DeepInit(k.deep, k.common, elements);
+}
 
 }  // namespace
 
-void PropagateSdp4(TSatElements& elements, double tsince, TSatVector& position,
+void PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince, TSatVector& position,
                    TSatVector& velocity) {
-  if (elements.NeedsInit != 0) {
-    orbit::DeriveCommonConstants(elements, sdp4);
-    elements.NeedsInit = 0;
-    // A set whose perigee lies inside the Earth at epoch describes no orbit; its short-period
-    // terms would place the satellite anywhere.
-    if (sdp4.a0dp * (1 - elements.Eccentricity) < 1) sdp4.usable = false;
-    if (sdp4.usable) orbit::DeepInit(sdp4, elements);
+  if (!s.sdp4Ready) {
+    InitSdp4(elements, s.sdp4);
+    s.sdp4Ready = true;
   }
-  if (!sdp4.usable || !std::isfinite(tsince)) {
-    orbit::SetCannotPropagate(position, velocity);
+  const CommonConstants& c = s.sdp4.common;
+  DeepSpaceState& deep = s.sdp4.deep;
+  if (!c.usable || !std::isfinite(tsince)) {
+    SetCannotPropagate(position, velocity);
     return;
   }
-  const orbit::CommonConstants& c = sdp4;
   const double t = tsince;
 
   // Secular gravity and drag.
@@ -41,20 +42,31 @@ void PropagateSdp4(TSatElements& elements, double tsince, TSatVector& position,
   double em = 0;
   double xinc = 0;
   double xn = c.n0dp;
-  orbit::DeepSecular(xmdf, omgadf, xnode, em, xinc, xn, t, elements);
-  if (!(xn > 0) || orbit::HasDecayed(tempa, em - tempe)) {
-    orbit::SetCannotPropagate(position, velocity);
+  DeepSecular(deep, xmdf, omgadf, xnode, em, xinc, xn, t, elements);
+  if (!(xn > 0) || HasDecayed(tempa, em - tempe)) {
+    SetCannotPropagate(position, velocity);
     return;
   }
   const double a = Power(GravityRate / xn, 2.0 / 3.0) * tempa * tempa;
   double e = em - tempe;
   double xmam = xmdf + c.n0dp * templ;
 
-  orbit::DeepPeriodic(e, xinc, omgadf, xnode, xmam, elements, t);
-  if (orbit::HasDecayed(tempa, e)) {
-    orbit::SetCannotPropagate(position, velocity);
+  DeepPeriodic(deep, e, xinc, omgadf, xnode, xmam, elements, t);
+  if (HasDecayed(tempa, e)) {
+    SetCannotPropagate(position, velocity);
     return;
   }
   const double xl = xmam + omgadf + xnode;
-  orbit::PositionFromMeanElements(c, a, e, omgadf, xl, xnode, xinc, position, velocity);
+  PositionFromMeanElements(c, a, e, omgadf, xl, xnode, xinc, position, velocity);
 }
+
+void PropagateSgp4(ModelState& s, const TSatElements& elements, double tsince, TSatVector& position,
+                   TSatVector& velocity) {
+  if (!s.sgp4Ready) {
+    InitSgp4(elements, s.sgp4);
+    s.sgp4Ready = true;
+  }
+  PropagateSgp4(s.sgp4, elements, tsince, position, velocity, s.lastMean);
+}
+
+}  // namespace orbit

@@ -3,31 +3,20 @@
 
 #include "orbit/Sgp4Internals.h"
 
-namespace {
+namespace orbit {
 
-using orbit::Sgp4Constants;
-
-// Constants derived from the near-Earth record that last initialised them (NeedsInit 1 -> 0);
-// valid until the next initialisation.
-Sgp4Constants sgp4;
-
-// Scratch of the last propagation, kept for the tests' view of the mean elements.
-orbit::Sgp4MeanState lastMean;
-
-void InitSgp4(TSatElements& el) {
-  Sgp4Constants& k = sgp4;
+void InitSgp4(const TSatElements& el, Sgp4Constants& k) {
   k = Sgp4Constants{};
-  orbit::DeriveCommonConstants(el, k.common);
-  el.NeedsInit = 0;
+  DeriveCommonConstants(el, k.common);
   if (!k.common.usable) return;
-  const orbit::CommonConstants& c = k.common;
+  const CommonConstants& c = k.common;
   const double e0 = el.Eccentricity;
   const double e0eta = e0 * c.eta;
   const double eta2 = c.eta * c.eta;
 
-  k.simpleDrag = c.a0dp * (1 - e0) < orbit::kSimpleDragLimit;
+  k.simpleDrag = c.a0dp * (1 - e0) < kSimpleDragLimit;
   // At zero eccentricity the perigee and mean-anomaly drag terms have no value; they vanish.
-  k.c3 = e0 != 0 ? c.c0 * c.xi * orbit::kA30OverK2 * c.n0dp * c.sinio / e0 : 0;
+  k.c3 = e0 != 0 ? c.c0 * c.xi * kA30OverK2 * c.n0dp * c.sinio / e0 : 0;
   k.c5 = 2 * c.c0p * c.a0dp * c.beta0sq * (1 + 2.75 * (eta2 + e0eta) + e0eta * eta2);
   k.kOmega = el.BStar * k.c3 * std::cos(el.ArgPerigee);
   k.kM = e0eta != 0 ? -(2.0 / 3) * c.c0 * el.BStar / e0eta : 0;
@@ -51,22 +40,11 @@ void InitSgp4(TSatElements& el) {
   }
 }
 
-}  // namespace
-
-const Sgp4Constants& orbit::CurrentSgp4Constants() {
-  return sgp4;
-}
-
-const orbit::Sgp4MeanState& orbit::LastSgp4MeanState() {
-  return lastMean;
-}
-
-void PropagateSgp4(TSatElements& el, double tsince, TSatVector& position, TSatVector& velocity) {
-  if (el.NeedsInit != 0) InitSgp4(el);
-  const Sgp4Constants& k = sgp4;
-  const orbit::CommonConstants& c = k.common;
+void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince,
+                   TSatVector& position, TSatVector& velocity, Sgp4MeanState& mean) {
+  const CommonConstants& c = k.common;
   if (!c.usable) {
-    orbit::SetCannotPropagate(position, velocity);
+    SetCannotPropagate(position, velocity);
     return;
   }
   const double t = tsince;
@@ -94,14 +72,16 @@ void PropagateSgp4(TSatElements& el, double tsince, TSatVector& position, TSatVe
   }
   const double e = el.Eccentricity - fe;
   const double a = c.a0dp * fa * fa;
-  lastMean = {fa, a, e};
-  if (orbit::HasDecayed(fa, e)) {
-    orbit::SetCannotPropagate(position, velocity);
+  mean = {fa, a, e};
+  if (HasDecayed(fa, e)) {
+    SetCannotPropagate(position, velocity);
     return;
   }
   const double L = mp + omega + node + c.n0dp * fL;
-  orbit::PositionFromMeanElements(c, a, e, omega, L, node, el.Inclination, position, velocity);
+  PositionFromMeanElements(c, a, e, omega, L, node, el.Inclination, position, velocity);
 }
+
+}  // namespace orbit
 
 void ScaleToKm(TSatVector& position, TSatVector& velocity) {
   position.x *= EarthRadiusKm;

@@ -23,16 +23,18 @@ struct Sgp4Constants {
   double t5 = 0;
 };
 
-// Mean elements of the last propagation, before the periodic terms.
+// Mean elements of a propagation, before the periodic terms.
 struct Sgp4MeanState {
   double fa = 0;  // drag factor of the semi-major axis, 1 - C1 t - ...
   double a = 0;   // semi-major axis, earth radii
   double e = 0;   // eccentricity
 };
 
-// The constants of the record that last initialised the near-Earth model.
-const Sgp4Constants& CurrentSgp4Constants();
-// The mean elements of the last near-Earth propagation that got that far.
-const Sgp4MeanState& LastSgp4MeanState();
+// Derives the near-Earth constants of one record.
+void InitSgp4(const TSatElements& elements, Sgp4Constants& k);
+// The near-Earth model at t minutes from the epoch; mean receives the mean elements when the
+// propagation gets that far.
+void PropagateSgp4(const Sgp4Constants& k, const TSatElements& elements, double t,
+                   TSatVector& position, TSatVector& velocity, Sgp4MeanState& mean);
 
 }  // namespace orbit

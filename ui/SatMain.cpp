@@ -11,23 +11,25 @@
 #include <QListView>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <thread>
 
 #include "platform/Platform.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/HelpWindow.h"
-#include "ui/OutputText.h"
 #include "ui/SatInfo.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TableDelegate.h"
 #include "ui/TableFont.h"
 #include "ui/TableModel.h"
-#include "ui/TableSort.h"
 #include "ui/TitleLabel.h"
 #include "ui_SatMain.h"
+#include "vypocet/OutputText.h"
 #include "vypocet/SatVypocet.h"
+#include "vypocet/TableSort.h"
 
 TSatMainf* SatMainf = nullptr;
 
@@ -45,8 +47,9 @@ const QString kWholeHeader =
 const QColor kMarkedColour(255, 0, 0);
 const QColor kTitleColour(0, 0, 0);
 
-DataAges LastRunAges() {
-  return {SatVypocet.DataAgeMin, SatVypocet.DataAgeMax, SatVypocet.DataAgeAverage};
+// The run's satellites go to as many workers as the machine has cores.
+int RunThreads() {
+  return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 constexpr int kStartDisplayMs = 3000;  // the about box at start
@@ -192,7 +195,7 @@ void TSatMainf::VypocetMIClick() {
   announceState_ = asComputing;
   ApplyTableFont(TableQFont());
   try {
-    RunCalculation(*this);
+    lastRun_ = RunCalculation(*this, SatSettings, RunThreads());
   } catch (const std::exception& error) {
     // The run's unhandled failure reaches the user as its text; no rise is announced
     // until the next run, since the state stays asComputing.
@@ -347,8 +350,8 @@ void TSatMainf::ClearTable() {
   table_->Clear();
 }
 
-void TSatMainf::AddTableLine(const QString& line) {
-  table_->Append(line);
+void TSatMainf::AddTableLine(const QString& line, const TPassRecord& pass) {
+  table_->Append(line, pass);
 }
 
 int TSatMainf::TableLineCount() const {
@@ -364,10 +367,10 @@ void TSatMainf::ProcessMessages() {
 }
 
 void TSatMainf::SortTable() {
-  QStringList lines = table_->Lines();
+  TPassTable table = table_->Table();
   // A line whose elevation does not read leaves the table as it was.
-  if (!SortTableLines(lines, TSortMode::Display)) return;
-  table_->Replace(std::move(lines));
+  if (!table.Sort(TSortMode::Display)) return;
+  table_->Replace(std::move(table));
 }
 
 void TSatMainf::WriteOutputFile() {
@@ -394,7 +397,11 @@ void TSatMainf::WriteOutputFile() {
     dialogs.ShowMessage(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
     return;
   }
-  const QByteArray text = OutputFileText(SatSettings, LastRunAges(), table_->Lines()).toUtf8();
+  const QByteArray text =
+      OutputFileText(SatSettings,
+                     DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
+                     table_->Lines())
+          .toUtf8();
   if (file.write(text) != text.size() || !file.flush()) {
     dialogs.ShowMessage(
         QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, file.errorString()));

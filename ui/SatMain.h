@@ -12,6 +12,7 @@
 
 #include "platform/QtStatusLine.h"
 #include "vypocet/SatHost.h"
+#include "vypocet/SatVypocet.h"
 
 namespace Ui {
 class TSatMainf;
@@ -58,7 +59,7 @@ class TSatMainf final : public QMainWindow, public SatHost {
 
   // SatHost: what the calculation run asks of the window.
   void ClearTable() override;
-  void AddTableLine(const QString& line) override;
+  void AddTableLine(const QString& line, const TPassRecord& pass) override;
   int TableLineCount() const override;
   void SetStatusText(const QString& text) override;
   void ProcessMessages() override;
@@ -106,6 +107,7 @@ class TSatMainf final : public QMainWindow, public SatHost {
   QFont designFont_;  // the header's font as designed; TableFont's other attributes
 
   QStringList riseList_;  // the last run's lines in rise order, for the announcements
+  TRunResult lastRun_;    // data ages and frame of the last run
   bool interruptRequest_ = false;
   bool running_ = false;  // a run is in progress
   bool closing_ = false;  // the window was closed during the run

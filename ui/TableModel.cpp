@@ -12,7 +12,7 @@ int TableModel::rowCount(const QModelIndex& parent) const {
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= shown_) return {};
-  if (role == Qt::DisplayRole) return lines_[index.row()];
+  if (role == Qt::DisplayRole) return table_.lines[index.row()];
   return {};
 }
 
@@ -21,20 +21,20 @@ void TableModel::Clear() {
   // walk its selection and persistent indexes line by line.
   showTimer_.stop();
   beginResetModel();
-  lines_.clear();
+  table_.Clear();
   shown_ = 0;
   endResetModel();
 }
 
-void TableModel::Append(const QString& line) {
-  lines_.append(line);
+void TableModel::Append(const QString& line, const TPassRecord& pass) {
+  table_.Append(line, pass);
   if (!showTimer_.isActive()) showTimer_.start();
 }
 
-void TableModel::Replace(QStringList lines) {
+void TableModel::Replace(TPassTable table) {
   showTimer_.stop();
   beginResetModel();
-  lines_ = std::move(lines);
+  table_ = std::move(table);
   shown_ = Count();
   endResetModel();
 }

@@ -1,10 +1,13 @@
-// The lines of the pass table as the list VystTabLB shows them. Each line is kept
-// whole (hidden sort keys included); the view draws only its visible part.
+// The lines of the pass table as the list VystTabLB shows them, each with the pass it was
+// formatted from. Each line is kept whole (hidden sort keys included); the view draws only
+// its visible part.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QStringList>
 #include <QTimer>
+
+#include "vypocet/PassTable.h"
 
 class TableModel final : public QAbstractListModel {
   Q_OBJECT
@@ -23,18 +26,20 @@ class TableModel final : public QAbstractListModel {
   // DisplayRole: the whole line.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-  int Count() const { return static_cast<int>(lines_.size()); }
-  const QStringList& Lines() const { return lines_; }
-  QString Line(int row) const { return lines_.value(row); }
+  int Count() const { return static_cast<int>(table_.lines.size()); }
+  const QStringList& Lines() const { return table_.lines; }
+  const QList<TPassRecord>& Passes() const { return table_.passes; }
+  const TPassTable& Table() const { return table_; }
+  QString Line(int row) const { return table_.lines.value(row); }
   void Clear();
-  void Append(const QString& line);
-  // Puts lines in place of the whole table, in their order.
-  void Replace(QStringList lines);
+  void Append(const QString& line, const TPassRecord& pass);
+  // Puts rows in place of the whole table, in their order.
+  void Replace(TPassTable table);
   // Tells the view of the lines appended since it last heard.
   void ShowNewLines();
 
  private:
-  QStringList lines_;
+  TPassTable table_;
   int shown_ = 0;  // rows the view knows of
   QTimer showTimer_;
 };

@@ -3,25 +3,14 @@
 
 #include "mat/SatMat.h"
 #include "platform/TextFile.h"
-#include "settings/SatSettings.h"
+#include "vypocet/ParallelScan.h"
 #include "vypocet/SatVypocet.h"
-
-TVypocetState SatVypocet;
 
 namespace {
 
-constexpr int kKeyLength = 20;         // a satellite is known by its name's first 20 characters
-constexpr int kLine1Length = 70;       // line 1 padded or cut to this in the combined text
-constexpr int kShortestCombined = 70;  // shorter entries were not found in the element file
-constexpr int kSkippedNamesShown = 30;
-
-// The instants of one run, Julian dates in UT; the step in days.
-struct TimeFrame {
-  double start = 0;
-  double end = 0;
-  double earliest = 0;
-  double step = 0;
-};
+constexpr int kKeyLength = 20;    // a satellite is known by its name's first 20 characters
+constexpr int kLine1Length = 70;  // line 1 padded or cut to this in the combined text
+constexpr int kNamesShown = 30;   // a message lists at most this many satellites
 
 QString KeyOf(const QString& text) {
   return text.leftJustified(kKeyLength, u' ', true);
@@ -43,13 +32,15 @@ double HoursMinutesSeconds(long long hours, long long minutes, long long seconds
   return ((seconds / 60.0L + minutes) / 60.0L + hours) / 24.0L;
 }
 
-// Replaces each selected entry whose name the file holds by the name's key, line 1 and
-// line 2; the last record of a name wins, and a name line fills only the first entry
-// with its key.
-void FillSelectedEntries(const QStringList& fileLines, QStringList& druzice) {
+// The element sets of the selected entries, from the file as it is now: the last record of a
+// name wins, and a name fills only the first entry with its key. Entries left without a set are
+// the satellites the file lacks.
+std::vector<TSatelliteJob> SelectedSatellites(const QStringList& fileLines,
+                                              const QStringList& druzice, QStringList& missing) {
   QHash<QString, qsizetype> firstEntryOfKey;
   for (qsizetype k = druzice.size() - 1; k >= 0; --k) firstEntryOfKey[KeyOf(druzice[k])] = k;
 
+  std::vector<std::optional<TSatElements>> found(std::size_t(druzice.size()));
   platform::TextLineReader reader(fileLines);
   while (!reader.AtEnd()) {
     const QString name = WithoutTrailingBlanks(reader.ReadLine());
@@ -57,29 +48,23 @@ void FillSelectedEntries(const QStringList& fileLines, QStringList& druzice) {
     const QString line2 = reader.ReadLine();
     if (name.isEmpty()) continue;
     const QString key = KeyOf(name);
-    const auto found = firstEntryOfKey.constFind(key);
-    if (found == firstEntryOfKey.constEnd()) continue;
-    druzice[*found] = key + (line1 + QString(20, u' ')).left(kLine1Length) + line2;
+    const auto entry = firstEntryOfKey.constFind(key);
+    if (entry == firstEntryOfKey.constEnd()) continue;
+    const QString combined = key + (line1 + QString(20, u' ')).left(kLine1Length) + line2;
+    TSatElements elements;
+    ConvertElements(elements, combined.toLatin1().toStdString());
+    found[std::size_t(*entry)] = elements;
   }
-}
 
-TimeFrame PrepareObserverAndTime(const TSatSettings& s) {
-  TVypocetState& v = SatVypocet;
-  v.ObserverSite.Latitude = DegToRad(s.Sirka) * (1 - 2 * int(s.SirkaSJ));
-  v.ObserverSite.Longitude = DegToRad(Modulo(s.Delka, 360)) * (1 - 2 * int(s.DelkaVZ));
-  v.ObserverSite.Height = s.NadmVyska * 0.001;
-  v.ZoneOffset = s.CasPasmo / 24.0;
-  v.HorizonAngle = DegToRad(s.Obzor);
-
-  TimeFrame f;
-  f.start = JulianDayZero(s.PocDen_rok) +
-            DayOfYear(std::uint16_t(s.PocDen_rok), std::uint16_t(s.PocDen_mesic),
-                      std::uint16_t(s.PocDen_den)) +
-            HoursMinutesSeconds(s.Pochod_hodina, s.Pochod_minuta, 0) - v.ZoneOffset;
-  f.end = f.start + s.DelkaDnu + HoursMinutesSeconds(s.DelkaHodin, 0, 0);
-  f.step = HoursMinutesSeconds(0, 0, 4LL * s.PresnostCasu);
-  f.earliest = f.start - MaxReal(f.end - f.start, 1);
-  return f;
+  std::vector<TSatelliteJob> jobs;
+  for (qsizetype i = 0; i < druzice.size(); ++i) {
+    if (found[std::size_t(i)]) {
+      jobs.push_back({KeyOf(druzice[i]), *found[std::size_t(i)]});
+    } else {
+      missing.append(druzice[i]);
+    }
+  }
+  return jobs;
 }
 
 QString ProgressText(qsizetype i, qsizetype n) {
@@ -95,20 +80,85 @@ QString FinalStatusText(double averageAge, const QString& misto) {
          QStringLiteral(" dnů  Az/El/Time pro:") + misto;
 }
 
-// One message for all the satellites whose orbits could not be computed, not one each:
-// a catalogue can hold hundreds of decayed element sets.
-QString SkippedMessage(const QStringList& names) {
-  QString text = QStringLiteral(
-      "Dráhy těchto družic nebylo možné spočítat (neplatné nebo zastaralé elementy), "
-      "jejich výpočet byl vynechán:\n");
-  text += names.mid(0, kSkippedNamesShown).join(QStringLiteral(", "));
-  if (names.size() > kSkippedNamesShown) {
-    text += QStringLiteral(" a dalších %1").arg(names.size() - kSkippedNamesShown);
+QString NameList(const QStringList& names) {
+  QString text = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+  if (names.size() > kNamesShown) {
+    text += QStringLiteral(" a dalších %1").arg(names.size() - kNamesShown);
   }
   return text;
 }
 
+// One message for all the satellites whose orbits could not be computed, not one each:
+// a catalogue can hold hundreds of decayed element sets.
+QString SkippedMessage(const QStringList& names) {
+  return QStringLiteral(
+             "Dráhy těchto družic nebylo možné spočítat (neplatné nebo zastaralé elementy), "
+             "jejich výpočet byl vynechán:\n") +
+         NameList(names);
+}
+
+// Names vanish from element files as objects decay or are renamed; the run goes on without
+// them and names them all at its end. One such satellite keeps the message it always had.
+QString MissingMessage(const QStringList& entries) {
+  if (entries.size() == 1) {
+    return QStringLiteral("Data pro druzici ") + entries.front() +
+           QStringLiteral("v souboru nenalezena.");
+  }
+  QStringList names;
+  for (const QString& entry : entries) names.append(WithoutTrailingBlanks(KeyOf(entry)));
+  return QStringLiteral("Data těchto družic v souboru nenalezena, jejich výpočet byl vynechán:\n") +
+         NameList(names);
+}
+
+// A step that does not advance would never end the scan, and the day of the year adds up the
+// lengths of the months before the start month.
+bool SettingsAccepted(SatHost& host, const TSatSettings& settings) {
+  if (settings.PresnostCasu < 1) {
+    host.ShowMessage(QStringLiteral("Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
+                                    "Výpočet nebyl proveden.")
+                         .arg(settings.PresnostCasu));
+    return false;
+  }
+  if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
+    host.ShowMessage(QStringLiteral("Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1). "
+                                    "Výpočet nebyl proveden.")
+                         .arg(settings.PocDen_mesic));
+    return false;
+  }
+  return true;
+}
+
+void AddDataAges(TRunResult& result, const std::vector<TSatelliteJob>& jobs, std::size_t count) {
+  double ageSum = 0;
+  result.DataAgeMax = 0;
+  result.DataAgeMin = 9999;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double age = result.frame.start - jobs[i].elements.EpochJulian;
+    if (age > result.DataAgeMax) result.DataAgeMax = age;
+    if (age < result.DataAgeMin) result.DataAgeMin = age;
+    ageSum += age;
+  }
+  result.DataAgeAverage = count > 0 ? ageSum / double(count) : 0;
+}
+
 }  // namespace
+
+TRunFrame MakeRunFrame(const TSatSettings& s) {
+  TRunFrame f;
+  f.ObserverSite.Latitude = DegToRad(s.Sirka) * (1 - 2 * int(s.SirkaSJ));
+  f.ObserverSite.Longitude = DegToRad(Modulo(s.Delka, 360)) * (1 - 2 * int(s.DelkaVZ));
+  f.ObserverSite.Height = s.NadmVyska * 0.001;
+  f.ZoneOffset = s.CasPasmo / 24.0;
+  f.HorizonAngle = DegToRad(s.Obzor);
+  f.start = JulianDayZero(s.PocDen_rok) +
+            DayOfYear(std::uint16_t(s.PocDen_rok), std::uint16_t(s.PocDen_mesic),
+                      std::uint16_t(s.PocDen_den)) +
+            HoursMinutesSeconds(s.Pochod_hodina, s.Pochod_minuta, 0) - f.ZoneOffset;
+  f.end = f.start + s.DelkaDnu + HoursMinutesSeconds(s.DelkaHodin, 0, 0);
+  f.step = HoursMinutesSeconds(0, 0, 4LL * s.PresnostCasu);
+  f.earliest = f.start - MaxReal(f.end - f.start, 1);
+  return f;
+}
 
 bool ConfirmInterrupt(SatHost& host) {
   if (!host.InterruptRequest()) return false;
@@ -116,81 +166,52 @@ bool ConfirmInterrupt(SatHost& host) {
   return host.AskYesNo(QStringLiteral("Upozornění"), QStringLiteral("Přerušit výpočet?"));
 }
 
-TRunOutcome RunCalculation(SatHost& host) {
-  TSatSettings& settings = SatSettings;
-  // A step that does not advance would never end the scan.
-  if (settings.PresnostCasu < 1) {
-    host.ShowMessage(QStringLiteral("Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
-                                    "Výpočet nebyl proveden.")
-                         .arg(settings.PresnostCasu));
-    return TRunOutcome::SettingsRefused;
+TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads) {
+  TRunResult result;
+  if (!SettingsAccepted(host, settings)) {
+    result.outcome = TRunOutcome::SettingsRefused;
+    return result;
   }
-  // The day of the year adds up the lengths of the months before the start month.
-  if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
-    host.ShowMessage(QStringLiteral("Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1). "
-                                    "Výpočet nebyl proveden.")
-                         .arg(settings.PocDen_mesic));
-    return TRunOutcome::SettingsRefused;
-  }
-
-  bool interrupted = false;
-  SatVypocet.Samples = 0;
   host.ClearTable();
   // An error while reading counts as a file that could not be read: the lines are read
   // whole before any of them is used.
   const std::optional<QStringList> fileLines = platform::ReadTextLines(settings.Soubor);
   if (!fileLines) {
     host.ShowMessage(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich"));
-    return TRunOutcome::ElementFileUnreadable;
+    result.outcome = TRunOutcome::ElementFileUnreadable;
+    return result;
   }
-  FillSelectedEntries(*fileLines, settings.Druzice);
+  const std::vector<TSatelliteJob> jobs =
+      SelectedSatellites(*fileLines, settings.Druzice, result.missing);
+  result.frame = MakeRunFrame(settings);
 
-  const TimeFrame frame = PrepareObserverAndTime(settings);
-  TVypocetState& v = SatVypocet;
-  double ageSum = 0;
-  v.DataAgeMax = 0;
-  v.DataAgeMin = 9999;
-  int computed = 0;
-
-  TRunOutcome outcome = TRunOutcome::Completed;
-  QStringList skipped;
-  TSatElements elements;
-  const qsizetype n = settings.Druzice.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    host.SetStatusText(ProgressText(i, n));
+  const qsizetype n = qsizetype(jobs.size());
+  TScanReporter reporter = [&](std::size_t i, const TSatelliteScan& scan) {
+    result.Samples += scan.samples;
+    ReportScan(host, scan);
+    if (scan.outcome == TScanOutcome::NotPropagated) {
+      result.skipped.append(WithoutTrailingBlanks(jobs[i].entry));
+    }
+  };
+  TScanStarter starter = [&](std::size_t i) {
+    host.SetStatusText(ProgressText(qsizetype(i), n));
     host.SatelliteStarted(int(i + 1), int(n));
-    const QString entry = settings.Druzice[i];
-    if (entry.size() < kShortestCombined) {
-      host.ShowMessage(QStringLiteral("Data pro druzici ") + entry +
-                       QStringLiteral("v souboru nenalezena."));
-      outcome = TRunOutcome::SatelliteNotFound;
-      break;
-    }
-    ConvertElements(elements, entry.toLatin1().toStdString());
+  };
+  const TParallelOutcome scanned =
+      ScanSatellites(host, result.frame, jobs, threads, starter, reporter);
+  AddDataAges(result, jobs, scanned.started);
+  if (scanned.interrupted)
+    result.outcome = TRunOutcome::Interrupted;
+  else if (!result.missing.isEmpty())
+    result.outcome = TRunOutcome::SatellitesMissing;
 
-    const double age = frame.start - elements.EpochJulian;
-    if (age > v.DataAgeMax) v.DataAgeMax = age;
-    if (age < v.DataAgeMin) v.DataAgeMin = age;
-    ageSum += age;
-    ++computed;
-
-    const TScanOutcome scan =
-        ScanSatellite(host, elements, entry, frame.start, frame.end, frame.earliest, frame.step);
-    if (scan == TScanOutcome::NotPropagated) skipped.append(KeyOf(entry).trimmed());
-    if (scan == TScanOutcome::Interrupted) {
-      interrupted = true;
-      outcome = TRunOutcome::Interrupted;
-      break;
-    }
-  }
-
-  v.DataAgeAverage = computed > 0 ? ageSum / computed : 0;
-  const QString finalStatus = FinalStatusText(v.DataAgeAverage, settings.Misto);
+  const QString finalStatus = FinalStatusText(result.DataAgeAverage, settings.Misto);
   host.SetStatusText(QStringLiteral("Probíhá třídění výsledné tabulky"));
   host.ProcessMessages();
   host.SortTable();
   host.SetStatusText(finalStatus);
-  if (!skipped.isEmpty()) host.ShowMessage(SkippedMessage(skipped));
-  if (host.TableLineCount() > 0 && !interrupted && settings.Tisk) host.WriteOutputFile();
-  return outcome;
+  if (!result.missing.isEmpty()) host.ShowMessage(MissingMessage(result.missing));
+  if (!result.skipped.isEmpty()) host.ShowMessage(SkippedMessage(result.skipped));
+  if (host.TableLineCount() > 0 && !scanned.interrupted && settings.Tisk) host.WriteOutputFile();
+  return result;
 }

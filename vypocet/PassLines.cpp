@@ -36,7 +36,7 @@ QString Latin(const std::string& text) {
 
 }  // namespace
 
-QString PassLine(const QString& entry, double zoneOffsetDays, const PassResult& pass) {
+QString PassLine(const QString& entry, double zoneOffsetDays, const TPassRecord& pass) {
   const QString riseDate = Latin(JulianToDateText(pass.rise + zoneOffsetDays)).chopped(2);
   QString line = NameField(entry) + Blanks(1) + riseDate + Blanks(2) +
                  Latin(JulianToTimeText(pass.rise + zoneOffsetDays)) + Blanks(2) +

@@ -14,19 +14,9 @@ constexpr int kRiseKeyIndex = 76;   // 0-based start of the rise key (column 77)
 constexpr int kSetKeyIndex = 96;    // 0-based start of the set key (column 97)
 constexpr int kKeyLength = 20;
 
-// One pass as the search found it. Instants are Julian dates in UT; angles radians.
-struct PassResult {
-  double rise = 0;
-  double set = 0;
-  double azimuthRise = 0;
-  double azimuthSet = 0;
-  double elevationCulmination = 0;
-  double azimuthCulmination = 0;
-};
-
 // entry: the satellite's entry of Druzice (its first 20 characters name the line);
 // zoneOffsetDays: CasPasmo / 24, added to the instants for the local date and times.
-QString PassLine(const QString& entry, double zoneOffsetDays, const PassResult& pass);
+QString PassLine(const QString& entry, double zoneOffsetDays, const TPassRecord& pass);
 
 // startInstant: the run's start (Julian date, UT); both keys are 100 days before it,
 // which puts these lines ahead of every pass in an ascending order by time.

@@ -1,7 +1,8 @@
+#include "vypocet/PassSearch.h"
+
 #include <cmath>
 
 #include "vypocet/PassLines.h"
-#include "vypocet/SatVypocet.h"
 
 namespace {
 
@@ -17,25 +18,38 @@ bool Finite(const TLookAngles& look) {
   return std::isfinite(look.Azimuth) && std::isfinite(look.Elevation);
 }
 
+// The golden-section search stops once its bracket is narrower than this, days.
+constexpr double kCulminationTolerance = 1e-6;
+
+QString NameOf(const QString& entry) {
+  QString name = entry.left(kKeyLength);
+  qsizetype n = name.size();
+  while (n > 0 && name.at(n - 1) == u' ') --n;
+  name.truncate(n);
+  return name;
+}
+
 }  // namespace
 
-double ElevationAt(TSatElements& elements, TLookAngles& look, double t) {
-  ++SatVypocet.Samples;
+TPassSearch::TPassSearch(const TRunFrame& frame, const TSatModel& model, const QString& entry,
+                         TInterruptPoll interrupted)
+    : frame_(frame), model_(model), entry_(entry), interrupted_(std::move(interrupted)) {}
+
+double TPassSearch::ElevationAt(TLookAngles& look, double t) {
+  ++result_.samples;
   TSatVector position;
   TSatVector velocity;
-  PropagateSatellite(elements, t, position, velocity);
-  ScaleToKm(position, velocity);
-  LookAngles(position, velocity, SatVypocet.ObserverSite, t, look);
+  model_.PropagateKm(t, position, velocity);
+  LookAngles(position, velocity, frame_.ObserverSite, t, look);
   return look.Elevation;
 }
 
-double BisectHorizon(SatHost& host, TSatElements& elements, TLookAngles& look, double a, double b,
-                     double tol) {
-  const double horizon = SatVypocet.HorizonAngle;
-  double fa = ElevationAt(elements, look, a) - horizon;
-  double fb = ElevationAt(elements, look, b) - horizon;
+double TPassSearch::BisectHorizon(TLookAngles& look, double a, double b, double tol) {
+  const double horizon = frame_.HorizonAngle;
+  double fa = ElevationAt(look, a) - horizon;
+  double fb = ElevationAt(look, b) - horizon;
   if (!Straddles(fa, fb)) {
-    host.ShowMessage(QStringLiteral("Chyba při řešení půlením intervalu"));
+    AddMessage(QStringLiteral("Chyba při řešení půlením intervalu"));
     return 0;
   }
   do {
@@ -43,7 +57,7 @@ double BisectHorizon(SatHost& host, TSatElements& elements, TLookAngles& look, d
     // Far enough from the calendar's start, neighbouring instants lie further apart than
     // tol: no instant is left between the ends, and halving would go on for ever.
     if (m == a || m == b) break;
-    const double fm = ElevationAt(elements, look, m) - horizon;
+    const double fm = ElevationAt(look, m) - horizon;
     if (SameSide(fa, fm)) {
       a = m;
       fa = fm;
@@ -57,97 +71,135 @@ double BisectHorizon(SatHost& host, TSatElements& elements, TLookAngles& look, d
   return a + (-fa) * (b - a) / (fb - fa);
 }
 
-double ParabolaVertex(double x1, double x2, double x3, double y1, double y2, double y3) {
-  const double A = y1 / ((x1 - x2) * (x1 - x3));
-  const double B = y2 / ((x2 - x1) * (x2 - x3));
-  const double C = y3 / ((x3 - x1) * (x3 - x2));
-  if (A + B + C == 0) return x2;
-  return 0.5 * ((x2 + x3) * A + (x1 + x3) * B + (x1 + x2) * C) / (A + B + C);
+double TPassSearch::Culmination(double tMax, double step) {
+  // Three samples a scan step apart put a parabola's vertex far from the true culmination
+  // of a high pass; the section search does not depend on the step.
+  const double g = (std::sqrt(5.0) - 1) / 2;
+  double a = tMax - step;
+  double b = tMax + step;
+  TLookAngles look;
+  double c = b - g * (b - a);
+  double d = a + g * (b - a);
+  double ec = ElevationAt(look, c);
+  double ed = ElevationAt(look, d);
+  while (b - a >= kCulminationTolerance) {
+    // Far from the calendar's start the instants lie further apart than the tolerance; once
+    // none is left between the points, sectioning would go on for ever.
+    if (!(a < c && c < d && d < b)) break;
+    if (ec > ed) {
+      b = d;
+      d = c;
+      ed = ec;
+      c = b - g * (b - a);
+      ec = ElevationAt(look, c);
+    } else {
+      a = c;
+      c = d;
+      ec = ed;
+      d = a + g * (b - a);
+      ed = ElevationAt(look, d);
+    }
+  }
+  return (a + b) / 2;
 }
 
-bool SearchPass(SatHost& host, double& t, TSatElements& elements, const QString& entry, double step,
-                double setLimit) {
-  const double horizon = SatVypocet.HorizonAngle;
+TPassRecord TPassSearch::NewRecord() const {
+  TPassRecord record;
+  record.name = NameOf(entry_);
+  record.catalogNumber = QString::fromLatin1(model_.Elements().CatalogNumber).trimmed();
+  return record;
+}
+
+void TPassSearch::AddPass(TPassRecord pass) {
+  TScanItem item;
+  item.line = pass.neverSets ? NeverSetsLine(entry_, pass.range, pass.rangeStart)
+                             : PassLine(entry_, frame_.ZoneOffset, pass);
+  item.pass = std::move(pass);
+  result_.items.push_back(std::move(item));
+}
+
+void TPassSearch::AddMessage(const QString& text) {
+  TScanItem item;
+  item.message = text;
+  result_.items.push_back(std::move(item));
+}
+
+TPassSearch::TPassEnd TPassSearch::SearchPass(double& t, double setLimit) {
+  const double horizon = frame_.HorizonAngle;
+  const double step = frame_.step;
   const double tol = 0.2 * step;
   TLookAngles look;
 
-  PassResult pass;
-  pass.rise = BisectHorizon(host, elements, look, t - step, t, tol);
+  TPassRecord pass = NewRecord();
+  pass.rise = BisectHorizon(look, t - step, t, tol);
 
-  double highest = ElevationAt(elements, look, t);
+  double highest = ElevationAt(look, t);
   double tMax = t;
   double e;
   do {
     t += step;
-    e = ElevationAt(elements, look, t);
+    e = ElevationAt(look, t);
     if (e > highest) {
       highest = e;
       tMax = t;
     }
   } while (e >= horizon && t <= setLimit);
-  if (!std::isfinite(e) || !std::isfinite(highest)) return false;
+  if (!std::isfinite(e) || !std::isfinite(highest)) return TPassEnd::NotPropagated;
   // A satellite still up at the limit has no set to bisect; its line shows the last sample.
-  pass.set = e >= horizon ? t : BisectHorizon(host, elements, look, t - step, t, tol);
-
-  const double before = ElevationAt(elements, look, tMax - step);
-  const double after = ElevationAt(elements, look, tMax + step);
-  double culmination = ParabolaVertex(tMax - step, tMax, tMax + step, before, highest, after);
-  // Rounding can leave three nearly level samples with a vertex far outside them; the
-  // highest sample is then the better culmination.
-  if (!(culmination >= tMax - step && culmination <= tMax + step)) culmination = tMax;
+  const bool cut = e >= horizon;
+  pass.set = cut ? t : BisectHorizon(look, t - step, t, tol);
+  pass.culmination = Culmination(tMax, step);
 
   TLookAngles atRise;
   TLookAngles atSet;
   TLookAngles atCulmination;
-  ElevationAt(elements, atRise, pass.rise);
-  ElevationAt(elements, atSet, pass.set);
-  ElevationAt(elements, atCulmination, culmination);
+  ElevationAt(atRise, pass.rise);
+  ElevationAt(atSet, pass.set);
+  ElevationAt(atCulmination, pass.culmination);
   if (!std::isfinite(pass.rise) || !std::isfinite(pass.set) || !Finite(atRise) || !Finite(atSet) ||
       !Finite(atCulmination)) {
-    return false;
+    return TPassEnd::NotPropagated;
   }
   pass.azimuthRise = atRise.Azimuth;
   pass.azimuthSet = atSet.Azimuth;
   pass.elevationCulmination = atCulmination.Elevation;
   pass.azimuthCulmination = atCulmination.Azimuth;
-  host.AddTableLine(PassLine(entry, SatVypocet.ZoneOffset, pass));
-  if (host.TableLineCount() % 5 == 0) host.ProcessMessages();
-  return true;
+  AddPass(std::move(pass));
+  return cut ? TPassEnd::CutAtLimit : TPassEnd::Set;
 }
-
-namespace {
 
 // The ranges of elevation and azimuth of a satellite that stays up, sampled from the
 // start and then every 1/141 day from t to the end.
-TScanOutcome SampleNeverSetting(SatHost& host, TSatElements& elements, const QString& entry,
-                                const TLookAngles& atStart, double t, double start, double end) {
-  NeverSetsRange range{atStart.Elevation, atStart.Elevation, atStart.Azimuth, atStart.Azimuth};
+TScanOutcome TPassSearch::SampleNeverSetting(const TLookAngles& atStart, double t) {
+  TPassRecord record = NewRecord();
+  record.neverSets = true;
+  record.rangeStart = frame_.start;
+  NeverSetsRange& range = record.range;
+  range = {atStart.Elevation, atStart.Elevation, atStart.Azimuth, atStart.Azimuth};
   TLookAngles look;
   t += kNeverSetsStepDays;
   do {
-    const double e = ElevationAt(elements, look, t);
+    const double e = ElevationAt(look, t);
     if (!Finite(look)) return TScanOutcome::NotPropagated;
     if (e > range.elevationMax) range.elevationMax = e;
     if (e < range.elevationMin) range.elevationMin = e;
     if (look.Azimuth > range.azimuthMax) range.azimuthMax = look.Azimuth;
     if (look.Azimuth < range.azimuthMin) range.azimuthMin = look.Azimuth;
     t += kNeverSetsStepDays;
-    if (ConfirmInterrupt(host)) return TScanOutcome::Interrupted;
-  } while (!(t > end));
-  host.AddTableLine(NeverSetsLine(entry, range, start));
+    if (interrupted_()) return TScanOutcome::Interrupted;
+  } while (!(t > frame_.end));
+  AddPass(std::move(record));
   return TScanOutcome::Done;
 }
 
-}  // namespace
-
-TScanOutcome ScanSatellite(SatHost& host, TSatElements& elements, const QString& entry,
-                           double start, double end, double earliest, double step) {
-  const double horizon = SatVypocet.HorizonAngle;
+TScanOutcome TPassSearch::Scan() {
+  const double horizon = frame_.HorizonAngle;
+  const double step = frame_.step;
   // As far after the end as the search may look back before the start.
-  const double setLimit = end + MaxReal(end - start, 1);
-  double t = start;
+  const double setLimit = frame_.end + MaxReal(frame_.end - frame_.start, 1);
+  double t = frame_.start;
   TLookAngles atStart;
-  const double e0 = ElevationAt(elements, atStart, t);
+  const double e0 = ElevationAt(atStart, t);
   if (!Finite(atStart)) return TScanOutcome::NotPropagated;
 
   if (e0 > horizon) {
@@ -155,25 +207,53 @@ TScanOutcome ScanSatellite(SatHost& host, TSatElements& elements, const QString&
     double e;
     do {
       t -= step;
-      e = ElevationAt(elements, look, t);
+      e = ElevationAt(look, t);
       if (!std::isfinite(e)) return TScanOutcome::NotPropagated;
-    } while (!(e <= horizon || t <= earliest));
-    if (!(t > earliest)) {
-      return SampleNeverSetting(host, elements, entry, atStart, t, start, end);
-    }
+    } while (!(e <= horizon || t <= frame_.earliest));
+    if (!(t > frame_.earliest)) return SampleNeverSetting(atStart, t);
     t += step;
-    if (!SearchPass(host, t, elements, entry, step, setLimit)) return TScanOutcome::NotPropagated;
+    const TPassEnd end = SearchPass(t, setLimit);
+    if (end == TPassEnd::NotPropagated) return TScanOutcome::NotPropagated;
+    if (end == TPassEnd::CutAtLimit) return TScanOutcome::Done;
   }
 
   TLookAngles look;
   do {
-    const double e = ElevationAt(elements, look, t);
+    const double e = ElevationAt(look, t);
     if (!std::isfinite(e)) return TScanOutcome::NotPropagated;
-    if (e > horizon && !SearchPass(host, t, elements, entry, step, setLimit)) {
-      return TScanOutcome::NotPropagated;
+    if (e > horizon) {
+      const TPassEnd end = SearchPass(t, setLimit);
+      if (end == TPassEnd::NotPropagated) return TScanOutcome::NotPropagated;
+      if (end == TPassEnd::CutAtLimit) return TScanOutcome::Done;
     }
     t += step;
-    if (ConfirmInterrupt(host)) return TScanOutcome::Interrupted;
-  } while (!(t > end));
+    if (interrupted_()) return TScanOutcome::Interrupted;
+  } while (!(t > frame_.end));
   return TScanOutcome::Done;
+}
+
+TSatelliteScan ScanSatellite(const TRunFrame& frame, const TSatModel& model, const QString& entry,
+                             const TInterruptPoll& interrupted) {
+  TPassSearch search(frame, model, entry, interrupted);
+  search.Result().outcome = search.Scan();
+  return std::move(search.Result());
+}
+
+void ReportScan(SatHost& host, const TSatelliteScan& scan) {
+  for (const TScanItem& item : scan.items) {
+    if (!item.message.isEmpty()) {
+      host.ShowMessage(item.message);
+      continue;
+    }
+    host.AddTableLine(item.line, item.pass);
+    if (host.TableLineCount() % 5 == 0) host.ProcessMessages();
+  }
+}
+
+TScanOutcome ScanSatellite(SatHost& host, const TRunFrame& frame, const TSatModel& model,
+                           const QString& entry) {
+  const TSatelliteScan scan =
+      ScanSatellite(frame, model, entry, [&host] { return ConfirmInterrupt(host); });
+  ReportScan(host, scan);
+  return scan.outcome;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/Platform.h"
+#include "vypocet/PassRecord.h"
 
 class SatHost {
  public:
@@ -13,8 +14,8 @@ class SatHost {
 
   // Empties the pass table (the list box VystTabLB in the window).
   virtual void ClearTable() = 0;
-  // Appends one 116-character pass or never-sets line.
-  virtual void AddTableLine(const QString& line) = 0;
+  // Appends one 116-character pass or never-sets line and the pass it was formatted from.
+  virtual void AddTableLine(const QString& line, const TPassRecord& pass) = 0;
   virtual int TableLineCount() const = 0;
   // The text of the status bar's first panel.
   virtual void SetStatusText(const QString& text) = 0;

@@ -1,34 +1,50 @@
 // The calculation run and the pass search: from the settings, the element file and the
-// selected satellites to the lines of the pass table. The run reports to a SatHost and
-// reads and writes SatSettings (it fills the found entries of Druzice with their
-// combined element texts). One run at a time, on the thread of the window.
+// selected satellites to the lines of the pass table. A run takes the settings as a value,
+// reports to a SatHost and returns what it found out; the satellites' scans may run on
+// several threads, while the host hears of their lines in the order of the selection.
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
+#include "settings/SatSettings.h"
+#include "vypocet/PassRecord.h"
 #include "vypocet/SatHost.h"
 
-// The run's module variables; each run sets them, and they keep their values until the
-// next one.
-struct TVypocetState {
+// The observer and the instants of one run, the same for every satellite.
+struct TRunFrame {
   TObserverSite ObserverSite;  // radians, km
   double ZoneOffset = 0;       // days: CasPasmo / 24, added for local times
   double HorizonAngle = 0;     // radians: Obzor
-  double DataAgeMin = 0;       // days: smallest element-set age (start minus epoch)
-  double DataAgeMax = 0;       // days: largest element-set age of the satellites computed
-  double DataAgeAverage = 0;   // days: 0 when no satellite was computed
-  long long Samples = 0;       // propagations of the last run, for its cost per sample
+  double start = 0;            // Julian dates, UT
+  double end = 0;
+  double earliest = 0;  // a pass in progress at the start is searched back no further
+  double step = 0;      // days between scan samples
 };
-extern TVypocetState SatVypocet;
 
 // How a run ended, for callers that need more than the table (the command-line tool).
 enum class TRunOutcome {
   Completed,              // every selected satellite was handled
   SettingsRefused,        // PresnostCasu below 1 or a start month outside 1..12: nothing was done
   ElementFileUnreadable,  // the table was emptied and stays empty
-  SatelliteNotFound,      // the satellites from the missing one on were not computed
+  SatellitesMissing,      // the others were computed; the missing ones were named in a message
   Interrupted,            // the user answered Yes to "Přerušit výpočet?"
+};
+
+// What a run found out besides the table.
+struct TRunResult {
+  TRunOutcome outcome = TRunOutcome::Completed;
+  TRunFrame frame;
+  double DataAgeMin = 0;      // days: smallest element-set age (start minus epoch)
+  double DataAgeMax = 0;      // days: largest element-set age of the satellites computed
+  double DataAgeAverage = 0;  // days: 0 when no satellite was computed
+  long long Samples = 0;      // propagations, for the cost per sample
+  QStringList missing;        // selected names the element file lacks
+  QStringList skipped;        // satellites whose orbits could not be computed
 };
 
 // How the search of one satellite ended.
@@ -38,41 +54,49 @@ enum class TScanOutcome {
   NotPropagated,  // a sample came out non-finite; the lines found before it stay
 };
 
+// One thing the scan of a satellite tells the table: a pass line with its record, or, when
+// message is not empty, a message box.
+struct TScanItem {
+  QString line;
+  TPassRecord pass;
+  QString message;
+};
+
+// Everything the scan of one satellite produced, in order.
+struct TSatelliteScan {
+  std::vector<TScanItem> items;
+  TScanOutcome outcome = TScanOutcome::Done;
+  long long samples = 0;
+};
+
+// Asked after every scan step; true ends the scan as interrupted.
+using TInterruptPoll = std::function<bool()>;
+
 // Sampling step of a satellite that never sets: 1/141 day, about 10 min 13 s.
 inline constexpr double kNeverSetsStepDays = 1.0 / 141;
 
-TRunOutcome RunCalculation(SatHost& host);
+// The frame of a run with these settings.
+TRunFrame MakeRunFrame(const TSatSettings& settings);
+
+// Runs the calculation for the satellites selected in settings.Druzice, spreading them over
+// threads workers (1: all on the calling thread). The table, the messages and their order are the
+// same whatever the number of threads.
+TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads = 1);
 
 // Asked after every scan step: when InterruptRequest is set, clears it and asks
 // "Přerušit výpočet?"; true for Yes.
 bool ConfirmInterrupt(SatHost& host);
 
-// Appends the lines of one satellite between start and end (Julian dates, UT); a pass
-// in progress at the start is searched back no further than earliest. step in days.
-// entry names the lines (its first 20 characters). A pass is followed to its set no
-// further than as long after the end as earliest lies before the start (the interval's
-// length, at least a day); a satellite still up there (a drifting geostationary one)
-// gets its pass line with the set at that limit.
-TScanOutcome ScanSatellite(SatHost& host, TSatElements& elements, const QString& entry,
-                           double start, double end, double earliest, double step);
-
-// t enters as the first sample above the horizon (the one before it is not), leaves as
-// the first sample below it after the set, and one pass line is appended. A satellite
-// still up at setLimit is not followed further: its line then carries the set at the
-// last sample, setLimit or just after it. False when a sample was not finite (no line).
-bool SearchPass(SatHost& host, double& t, TSatElements& elements, const QString& entry, double step,
-                double setLimit);
-
-// Propagates to Julian date t and fills look as seen from SatVypocet.ObserverSite;
-// answers the elevation (radians).
-double ElevationAt(TSatElements& elements, TLookAngles& look, double t);
-
-// The instant between a and b where the elevation crosses HorizonAngle: halving to tol,
-// then the straight line through the last two ends. A bracket that does not straddle
-// the horizon shows "Chyba při řešení půlením intervalu" and answers 0.
-double BisectHorizon(SatHost& host, TSatElements& elements, TLookAngles& look, double a, double b,
-                     double tol);
-
-// Abscissa of the vertex of the parabola through three points; the middle abscissa
-// when they lie on one straight line.
-double ParabolaVertex(double x1, double x2, double x3, double y1, double y2, double y3);
+// The passes of one satellite between frame.start and frame.end. entry names the lines (its first
+// 20 characters). A pass is followed to its set no further than as long after the end as
+// earliest lies before the start (the interval's length, at least a day); a satellite still up
+// there (a drifting geostationary one) gets its pass line with the set at that limit, and its
+// scan ends with it.
+TSatelliteScan ScanSatellite(const TRunFrame& frame, const TSatModel& model, const QString& entry,
+                             const TInterruptPoll& interrupted);
+// The same, told to the host as the run tells it, with the interrupt question after every step.
+TScanOutcome ScanSatellite(SatHost& host, const TRunFrame& frame, const TSatModel& model,
+                           const QString& entry);
+// Tells the host one satellite's lines and messages as the run does, letting messages through
+// after every fifth line of the table.
+void ReportScan(SatHost& host, const TSatelliteScan& scan);

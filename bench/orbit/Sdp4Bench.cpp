@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/orbit/BenchSets.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -13,21 +14,23 @@ constexpr int kSamplesPerSatellite = 1000;
 constexpr double kStepDays = 1.0 / 141;  // the never-sets sampling step of the pass search
 
 void BM_Sdp4Sample(benchmark::State& state) {
-  std::vector<TSatElements> sets =
+  const std::vector<TSatElements> sets =
       bench::ElementSetsOf(KOLVEX_TEST_DATA "/geo.tle", bench::Model::DeepSpace);
   if (sets.empty()) {
     state.SkipWithError("no deep-space element sets");
     return;
   }
+  std::vector<TSatModel> models(sets.begin(), sets.end());
   const TObserverSite site = bench::PragueSite();
   std::size_t satellite = 0;
   int sample = 0;
   for (auto _ : state) {
-    TSatElements& el = sets[satellite];
+    const TSatModel& model = models[satellite];
+    const TSatElements& el = model.Elements();
     const double julian = el.EpochJulian + sample * kStepDays;
     TSatVector position;
     TSatVector velocity;
-    PropagateSatellite(el, julian, position, velocity);
+    PropagateSatellite(model, julian, position, velocity);
     ScaleToKm(position, velocity);
     TLookAngles look;
     LookAngles(position, velocity, site, julian, look);
@@ -35,7 +38,8 @@ void BM_Sdp4Sample(benchmark::State& state) {
     if (++sample == kSamplesPerSatellite) {
       sample = 0;
       satellite = (satellite + 1) % sets.size();
-      sets[satellite].NeedsInit = 1;
+      // Each visit starts from a new model, which derives its constants again.
+      models[satellite] = TSatModel(sets[satellite]);
     }
   }
   state.SetItemsProcessed(state.iterations());

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/orbit/BenchSets.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -12,21 +13,23 @@ constexpr int kSamplesPerSatellite = 1000;
 constexpr double kStepMinutes = 10.0 / 60;  // the pass search's coarse step is seconds apart
 
 void BM_Sgp4Sample(benchmark::State& state) {
-  std::vector<TSatElements> sets =
+  const std::vector<TSatElements> sets =
       bench::ElementSetsOf(KOLVEX_TEST_DATA "/starlink.tle", bench::Model::NearEarth);
   if (sets.empty()) {
     state.SkipWithError("no near-Earth element sets");
     return;
   }
+  std::vector<TSatModel> models(sets.begin(), sets.end());
   const TObserverSite site = bench::PragueSite();
   std::size_t satellite = 0;
   int sample = 0;
   for (auto _ : state) {
-    TSatElements& el = sets[satellite];
+    const TSatModel& model = models[satellite];
+    const TSatElements& el = model.Elements();
     const double minutes = sample * kStepMinutes;
     TSatVector position;
     TSatVector velocity;
-    PropagateSgp4(el, minutes, position, velocity);
+    PropagateSgp4(model, minutes, position, velocity);
     ScaleToKm(position, velocity);
     TLookAngles look;
     LookAngles(position, velocity, site, el.EpochJulian + minutes / 1440, look);
@@ -34,7 +37,8 @@ void BM_Sgp4Sample(benchmark::State& state) {
     if (++sample == kSamplesPerSatellite) {
       sample = 0;
       satellite = (satellite + 1) % sets.size();
-      sets[satellite].NeedsInit = 1;
+      // Each visit starts from a new model, which derives its constants again.
+      models[satellite] = TSatModel(sets[satellite]);
     }
   }
   state.SetItemsProcessed(state.iterations());

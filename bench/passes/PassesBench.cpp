@@ -1,17 +1,15 @@
-// kolvex-passes --all on the 10,395 satellites of starlink.tle for one day at a precision
-// of 10 s, in-process, and one bare sample of the same satellites (propagation, km,
+// The run over the 10,395 satellites of starlink.tle for one day at a precision of 10 s,
+// on one worker and on one per core, and one bare sample of the same satellites (propagation, km,
 // look angles). The run's time per sample against the bare sample's time is what the
 // search, the lines, the sorting and the output text cost on top of the orbit model.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryFile>
 #include <chrono>
-#include <cstdio>
-#include <ctime>
+#include <thread>
 #include <vector>
 
 #include "tests/vypocet/SkyTruth.h"
-#include "tools/kolvex-passes/PassesCommand.h"
+#include "vypocet/PassTable.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
@@ -19,35 +17,62 @@ namespace {
 const QString kStarlink = QStringLiteral(KOLVEX_TEST_DATA "/starlink.tle");
 constexpr double kStart = 2461191.5 + 11.0 / 24;  // 31.5.2026 12:00 in zone 1
 
-void BM_StarlinkPassesRun(benchmark::State& state) {
-  QTemporaryFile settings;  // empty: the defaults
-  if (!settings.open()) {
-    state.SkipWithError("no settings file");
-    return;
+// Keeps the table as the command-line tool does, and nothing else.
+class BenchHost final : public SatHost {
+ public:
+  void ClearTable() override { table_.Clear(); }
+  void AddTableLine(const QString& line, const TPassRecord& pass) override {
+    table_.Append(line, pass);
   }
-  std::FILE* out = std::fopen("/dev/null", "w");
-  const QStringList arguments = {
-      "kolvex-passes", "--settings", settings.fileName(), "--tle",
-      kStarlink,       "--all",      "--start",           "31.5.2026 12:00",
-      "--days",        "1",          "--precision",       "10"};
+  int TableLineCount() const override { return int(table_.lines.size()); }
+  void SetStatusText(const QString&) override {}
+  void ProcessMessages() override {}
+  void SortTable() override { table_.Sort(TSortMode::Display); }
+  bool InterruptRequest() const override { return false; }
+  void ClearInterruptRequest() override {}
+  void WriteOutputFile() override {}
+  void ShowMessage(const QString&) override {}
+  bool AskYesNo(const QString&, const QString&) override { return false; }
+
+ private:
+  TPassTable table_;
+};
+
+// The whole run with as many workers as the argument says (0: one per core).
+void BM_StarlinkPassesRun(benchmark::State& state) {
+  TSatSettings settings;
+  settings.Soubor = kStarlink;
+  settings.PocDen_den = 31;
+  settings.PocDen_mesic = 5;
+  settings.PocDen_rok = 2026;
+  settings.Pochod_hodina = 12;
+  settings.Pochod_minuta = 0;
+  settings.DelkaDnu = 1;
+  settings.PresnostCasu = 10;
+  settings.Tisk = false;
+  for (const TleRecord& r : ReadTle(kStarlink)) settings.Druzice.append(r.name);
+  const int threads =
+      state.range(0) > 0 ? int(state.range(0)) : int(std::thread::hardware_concurrency());
   double seconds = 0;
-  double cpuSeconds = 0;  // the machine may be shared; the process's own time says more
   long long samples = 0;
   for (auto _ : state) {
+    BenchHost host;
     const auto begin = std::chrono::steady_clock::now();
-    const std::clock_t cpuBegin = std::clock();
-    const int status = RunPassesCommand(arguments, out, stderr, false);
-    cpuSeconds += double(std::clock() - cpuBegin) / CLOCKS_PER_SEC;
+    const TRunResult result = RunCalculation(host, settings, threads);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    samples += SatVypocet.Samples;
-    if (status != kExitDone) state.SkipWithError("kolvex-passes did not end normally");
+    samples += result.Samples;
+    if (host.TableLineCount() == 0) state.SkipWithError("the run found no pass");
   }
-  std::fclose(out);
+  state.counters["threads"] = threads;
   state.counters["samples"] = double(samples) / double(state.iterations());
   state.counters["ns_per_sample"] = samples > 0 ? seconds * 1e9 / double(samples) : 0;
-  state.counters["cpu_ns_per_sample"] = samples > 0 ? cpuSeconds * 1e9 / double(samples) : 0;
 }
-BENCHMARK(BM_StarlinkPassesRun)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_StarlinkPassesRun)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The search's own step through the same satellites: ElevationAt's three calls alone,
 // at instants spread over the run's day so that every satellite of the catalogue takes
@@ -56,6 +81,7 @@ void BM_StarlinkBareSample(benchmark::State& state) {
   const std::vector<TleRecord> records = ReadTle(kStarlink);
   std::vector<TSatElements> sets;
   for (const TleRecord& r : records) sets.push_back(Convert(r));
+  std::vector<TSatModel> models(sets.begin(), sets.end());
   if (sets.empty()) {
     state.SkipWithError("no element sets");
     return;
@@ -66,11 +92,12 @@ void BM_StarlinkBareSample(benchmark::State& state) {
   std::size_t satellite = 0;
   int sample = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sky.Look(sets[satellite], kStart + sample * kSpacingDays));
+    benchmark::DoNotOptimize(sky.Look(models[satellite], kStart + sample * kSpacingDays));
     if (++sample == kSamplesPerSatellite) {
       sample = 0;
       satellite = (satellite + 1) % sets.size();
-      sets[satellite].NeedsInit = 1;
+      // Each visit starts from a new model, which derives its constants again.
+      models[satellite] = TSatModel(sets[satellite]);
     }
   }
   state.SetItemsProcessed(state.iterations());

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <random>
 
-#include "ui/TableSort.h"
+#include "vypocet/TableSort.h"
 
 namespace {
 

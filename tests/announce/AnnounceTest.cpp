@@ -150,7 +150,9 @@ void AnnounceTest::Tick() {
 }
 
 void AnnounceTest::ShowInTable(const QStringList& lines) {
-  tableModel_->Replace(lines);
+  TPassTable table;
+  for (const QString& line : lines) table.Append(line, TPassRecord{});
+  tableModel_->Replace(std::move(table));
 }
 
 void AnnounceTest::CreateMainWindow() {
@@ -324,7 +326,7 @@ void AnnounceTest::ZoneMinusFiveAnnouncesTwentyOClockLocalAfterTwenty() {
   zone_ = -5;
   // 20:00 local in zone -5 is 1:00 UT of the next day; the line's times are local.
   const double rise = JulianUt(Wall(2026, 5, 31, 1, 0, 0));
-  PassResult pass;
+  TPassRecord pass;
   pass.rise = rise;
   pass.set = rise + 600 * kSecond;
   riseList_ = {PassLine(QStringLiteral("GOES 19").leftJustified(20), -5.0 / 24, pass)};

@@ -9,6 +9,8 @@
 #include "DeepSpaceFixtures.h"
 #include "mat/SatMat.h"
 #include "orbit/DeepSpace.h"
+#include "orbit/ModelState.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace deepspace_test {
@@ -21,12 +23,13 @@ constexpr double kPi = 3.14159265358979323846;
 // Over years the Sun and the Moon raise the eccentricity measurably; the bound then takes the
 // eccentricity the lunar-solar secular rate has reached, where that is the larger.
 struct RadiusBound {
+  const TSatModel& model;  // propagated before each check
   double aKm;
   double e0;
-  explicit RadiusBound(const TSatElements& el)
-      : aKm(SemiMajorAxis(el) * EarthRadiusKm), e0(el.Eccentricity) {}
+  explicit RadiusBound(const TSatModel& m)
+      : model(m), aKm(SemiMajorAxis(m.Elements()) * EarthRadiusKm), e0(m.Elements().Eccentricity) {}
   bool Holds(const TSatVector& p, double t) const {
-    const double e = std::max(e0, e0 + orbit::CurrentDeepSpaceState().sse * t);
+    const double e = std::max(e0, e0 + model.Internals().sdp4.deep.sse * t);
     return std::fabs(p.w - aKm) <= (e + 0.005) * aKm;
   }
 };
@@ -47,7 +50,7 @@ TEST(GeoCatalogue, LowInclinationSetsStandWhereTheirElementsPlaceThem) {
     if (!(el.Inclination < 0.2 && el.Eccentricity < 0.001)) continue;
     ++checked;
     TSatVector p, v;
-    PropagateSdp4(el, 0, p, v);
+    PropagateSdp4(TSatModel(el), 0, p, v);
     const double u = el.ArgPerigee + el.MeanAnomaly;
     const double expected =
         el.AscNode + std::atan2(std::cos(el.Inclination) * std::sin(u), std::cos(u));
@@ -63,10 +66,11 @@ TEST(GeoCatalogue, EverySetStaysOnItsOrbitTenDaysEitherSide) {
   for (const ElementSet& set : sets) {
     TSatElements el = Convert(set);
     ASSERT_EQ(el.DeepSpace, 1) << set.name;
-    const RadiusBound bound(el);
+    const TSatModel model(el);
+    const RadiusBound bound(model);
     for (double t = -14400; t <= 14400; t += 120) {
       TSatVector p, v;
-      PropagateSatellite(el, el.EpochJulian + t / 1440, p, v);
+      PropagateSatellite(model, el.EpochJulian + t / 1440, p, v);
       ScaleToKm(p, v);
       ASSERT_TRUE(bound.Holds(p, t)) << set.name << " (" << el.CatalogNumber << ") at " << t
                                      << " min: " << p.w << " km, a = " << bound.aKm;
@@ -96,11 +100,12 @@ TEST(VerificationSets, DeepSpaceRecordsStayOnTheirOrbitOverTheirSpans) {
     for (const NoOrbit& n : kNoOrbit) {
       if (s.set.name == n.catalog && s.startMin >= n.fromMin) noOrbit = &n;
     }
-    const RadiusBound bound(el);
+    const TSatModel model(el);
+    const RadiusBound bound(model);
     ASSERT_GT(s.stepMin, 0) << s.set.name;
     for (double t = s.startMin; t <= s.stopMin; t += s.stepMin) {
       TSatVector p, v;
-      PropagateSdp4(el, t, p, v);
+      PropagateSdp4(model, t, p, v);
       ScaleToKm(p, v);
       if (noOrbit) {
         ASSERT_TRUE(std::isnan(p.w) && std::isnan(v.w))

@@ -9,6 +9,8 @@
 #include "DeepSpaceFixtures.h"
 #include "mat/SatMat.h"
 #include "orbit/DeepSpace.h"
+#include "orbit/ModelState.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace deepspace_test {
@@ -16,20 +18,20 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const orbit::DeepSpaceState& Deep() {
-  return orbit::CurrentDeepSpaceState();
+orbit::DeepSpaceState& Deep(const TSatModel& model) {
+  return model.Internals().sdp4.deep;
 }
 
-TSatVector Propagate(TSatElements& el, double t) {
+TSatVector Propagate(const TSatModel& model, double t) {
   TSatVector p, v;
-  PropagateSdp4(el, t, p, v);
+  PropagateSdp4(model, t, p, v);
   ScaleToKm(p, v);
   return p;
 }
 
-TSatVector Fresh(TSatElements el, double t) {
-  el.NeedsInit = 1;
-  return Propagate(el, t);
+// The position a new model of the set gives at t.
+TSatVector Fresh(const TSatElements& el, double t) {
+  return Propagate(TSatModel(el), t);
 }
 
 bool AllNaN(const TSatVector& p, const TSatVector& v) {
@@ -49,19 +51,18 @@ TEST(PeriodicCorrections, ReusedWithinThirtyMinutesOfTheirTime) {
   TSatElements el = Convert(ReadVectorCase(DataPath("str3-vectors.txt"), "SDP4").set);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
-    el.NeedsInit = 1;
-    Propagate(el, c.first);
-    EXPECT_EQ(Deep().periodic.time, c.first) << "the first call after DeepInit computes";
-    const orbit::PeriodicTerms before = Deep().periodic;
-    const TSatVector p = Propagate(el, c.second);
+    const TSatModel model(el);
+    Propagate(model, c.first);
+    EXPECT_EQ(Deep(model).periodic.time, c.first) << "the first call after DeepInit computes";
+    const TSatVector p = Propagate(model, c.second);
     const TSatVector fresh = Fresh(el, c.second);
     if (c.recomputed) {
-      EXPECT_EQ(Deep().periodic.time, c.second);
+      EXPECT_EQ(Deep(model).periodic.time, c.second);
       EXPECT_EQ(p.x, fresh.x);
       EXPECT_EQ(p.y, fresh.y);
       EXPECT_EQ(p.z, fresh.z);
     } else {
-      EXPECT_EQ(before.time, c.first);
+      EXPECT_EQ(Deep(model).periodic.time, c.first);
       // The corrections of the earlier time place the satellite measurably elsewhere than
       // corrections of its own time would.
       EXPECT_GT(std::hypot(p.x - fresh.x, p.y - fresh.y, p.z - fresh.z), 1e-4);
@@ -112,13 +113,13 @@ TEST(PeriodicCorrections, LyddaneFormBelowPointTwoRadiansDirectFormFromIt) {
     SCOPED_TRACE("i0 = " + std::to_string(i0));
     TSatElements el = Convert(MakeSet(11, 40, 0.01, 30, 50, 1.2));
     el.Inclination = i0;
-    el.NeedsInit = 1;
-    Propagate(el, 0);
-    const orbit::PeriodicTerms terms = Deep().periodic;
+    const TSatModel model(el);
+    Propagate(model, 0);
+    const orbit::PeriodicTerms terms = Deep(model).periodic;
     const Elements5 in{0.01, 0.6, 1.0, 2.0, 3.0};
     Elements5 out = in;
-    orbit::DeepPeriodic(out.e, out.i, out.argp, out.node, out.m, el, 0);
-    ASSERT_EQ(Deep().periodic.time, 0) << "the corrections of time 0 are reused";
+    orbit::DeepPeriodic(Deep(model), out.e, out.i, out.argp, out.node, out.m, model.Elements(), 0);
+    ASSERT_EQ(Deep(model).periodic.time, 0) << "the corrections of time 0 are reused";
     const Elements5 direct = DirectForm(in, terms, i0);
     const Elements5 lyddane = LyddaneForm(in, terms);
     ASSERT_GT(Distance(direct, lyddane), 1e-6);
@@ -133,13 +134,13 @@ TEST(PeriodicCorrections, LyddaneFormBelowPointTwoRadiansDirectFormFromIt) {
 // The Lyddane form's arctangent lies between -pi/2 and 3*pi/2; the node handed back stays in
 // the revolution of the node handed in, and the perigee keeps the longitude whole.
 TEST(PeriodicCorrections, LyddaneNodeStaysInItsRevolution) {
-  TSatElements el = Convert(MakeSet(3, 300, 0.0003, 30, 50, 1.0027));
-  Propagate(el, 0);
+  const TSatModel model(Convert(MakeSet(3, 300, 0.0003, 30, 50, 1.0027)));
+  Propagate(model, 0);
   for (const double node : {0.1, 3.0, 4.8, 5.5, 6.2, 6.2 + 2 * kPi, -0.5, -3.0}) {
     SCOPED_TRACE("node " + std::to_string(node));
     Elements5 x{0.0003, 0.05, 1.0, node, 2.0};
     const double longitude = x.argp + x.node + x.m;
-    orbit::DeepPeriodic(x.e, x.i, x.argp, x.node, x.m, el, 0);
+    orbit::DeepPeriodic(Deep(model), x.e, x.i, x.argp, x.node, x.m, model.Elements(), 0);
     EXPECT_NEAR(x.node, node, 0.01);
     EXPECT_NEAR(x.argp + x.node + x.m, longitude, 0.01);
   }
@@ -148,25 +149,26 @@ TEST(PeriodicCorrections, LyddaneNodeStaysInItsRevolution) {
 TEST(SecularTerms, NegativeInclinationIsReflected) {
   TSatElements el = Convert(MakeSet(0, 120, 0.0002, 40, 10, 1.0027));
   el.Inclination = 1e-4;
-  el.NeedsInit = 1;
-  Propagate(el, 0);
-  const double ssi = Deep().ssi;
+  const TSatModel model(el);
+  Propagate(model, 0);
+  orbit::DeepSpaceState& deep = Deep(model);
+  const double ssi = deep.ssi;
   ASSERT_NE(ssi, 0);
   // One time on each side of the epoch; only at the first does the inclination turn negative.
   for (const double sign : {1.0, -1.0}) {
     const double t = -sign * 3 * el.Inclination / ssi;
     SCOPED_TRACE("t = " + std::to_string(t));
-    const double i = el.Inclination + Deep().ssi * t;
+    const double i = el.Inclination + deep.ssi * t;
     double meanLongitude = 1, argp = 2, node = 3, e = 0, incl = 0, n = 0.0043;
-    orbit::DeepSecular(meanLongitude, argp, node, e, incl, n, t, el);
+    orbit::DeepSecular(deep, meanLongitude, argp, node, e, incl, n, t, model.Elements());
     if (i < 0) {
       EXPECT_DOUBLE_EQ(incl, -i);
-      EXPECT_DOUBLE_EQ(node, 3 + Deep().ssh * t + kPi);
-      EXPECT_DOUBLE_EQ(argp, 2 + Deep().ssg * t - kPi);
+      EXPECT_DOUBLE_EQ(node, 3 + deep.ssh * t + kPi);
+      EXPECT_DOUBLE_EQ(argp, 2 + deep.ssg * t - kPi);
     } else {
       EXPECT_DOUBLE_EQ(incl, i);
-      EXPECT_DOUBLE_EQ(node, 3 + Deep().ssh * t);
-      EXPECT_DOUBLE_EQ(argp, 2 + Deep().ssg * t);
+      EXPECT_DOUBLE_EQ(node, 3 + deep.ssh * t);
+      EXPECT_DOUBLE_EQ(argp, 2 + deep.ssg * t);
     }
     const TSatVector p = Fresh(el, t);
     const double a = SemiMajorAxis(el) * EarthRadiusKm;
@@ -181,14 +183,14 @@ TEST(DegenerateInclination, EquatorialOrbitsStayFiniteAndOnTheirOrbit) {
     SCOPED_TRACE("i0 = " + std::to_string(i0));
     TSatElements el = Convert(MakeSet(0, 75, 0.0004, 120, 33, 1.0027));
     el.Inclination = i0;
-    el.NeedsInit = 1;
-    Propagate(el, 0);
-    const orbit::DeepSpaceState& d = Deep();
+    const TSatModel model(el);
+    Propagate(model, 0);
+    const orbit::DeepSpaceState& d = Deep(model);
     for (const double rate : {d.sse, d.ssi, d.ssl, d.ssg, d.ssh}) EXPECT_TRUE(std::isfinite(rate));
     const double a = SemiMajorAxis(el) * EarthRadiusKm;
     for (double t = -1440; t <= 1440; t += 60) {
       TSatVector p, v;
-      PropagateSdp4(el, t, p, v);
+      PropagateSdp4(model, t, p, v);
       ScaleToKm(p, v);
       ASSERT_TRUE(std::isfinite(p.w) && std::isfinite(v.w)) << "t = " << t;
       EXPECT_LE(std::fabs(p.w - a), (el.Eccentricity + 0.005) * a) << "t = " << t;
@@ -218,13 +220,13 @@ TEST(Decay, DecayedStatesAreNotFiniteAndLeaveNoTrace) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     el.BStar = k.bstar;
-    el.NeedsInit = 1;
+    const TSatModel model(el);
     testing::internal::CaptureStdout();
     bool sawDecay = false;
     double lastFinite = 0;
     for (double t = 0; t <= 2 * kDecayMin; t += 1440) {
       TSatVector p, v;
-      PropagateSdp4(el, t, p, v);
+      PropagateSdp4(model, t, p, v);
       if (AllNaN(p, v)) {
         sawDecay = true;
       } else {
@@ -238,9 +240,7 @@ TEST(Decay, DecayedStatesAreNotFiniteAndLeaveNoTrace) {
     EXPECT_GT(lastFinite, 0.4 * kDecayMin);
     EXPECT_LE(lastFinite, kDecayMin);
     // The state before the decay is unharmed by the decayed calls.
-    TSatVector p, v;
-    PropagateSdp4(el, lastFinite, p, v);
-    ScaleToKm(p, v);
+    const TSatVector p = Propagate(model, lastFinite);
     const TSatVector fresh = Fresh(el, lastFinite);
     EXPECT_EQ(p.x, fresh.x);
   }
@@ -268,13 +268,12 @@ TEST(Decay, UnusableRecordsAndTimesGiveNaNWithoutHanging) {
     TSatElements el = geo;
     el.Eccentricity = c.eccentricity;
     el.MeanMotion = c.meanMotion;
-    el.NeedsInit = 1;
+    const TSatModel model(el);
     testing::internal::CaptureStdout();
     TSatVector p, v;
-    PropagateSdp4(el, c.t, p, v);
+    PropagateSdp4(model, c.t, p, v);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(AllNaN(p, v));
-    EXPECT_EQ(el.NeedsInit, 0);
   }
 }
 

@@ -4,26 +4,29 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DeepSpaceFixtures.h"
 #include "orbit/DeepSpace.h"
+#include "orbit/ModelState.h"
 #include "orbit/Resonance.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace deepspace_test {
 namespace {
 
-const orbit::ResonanceState& Resonance() {
-  return orbit::CurrentDeepSpaceState().resonance;
+const orbit::ResonanceState& Resonance(const TSatModel& model) {
+  return model.Internals().sdp4.deep.resonance;
 }
 
-// Propagates a fresh initialisation of the set to t and gives the kilometre position.
-TSatVector FreshPositionKm(TSatElements el, double t) {
-  el.NeedsInit = 1;
+// Propagates a new model of the set to t and gives the kilometre position.
+TSatVector FreshPositionKm(const TSatElements& el, double t) {
+  const TSatModel model(el);
   TSatVector p, v;
-  PropagateSdp4(el, t, p, v);
+  PropagateSdp4(model, t, p, v);
   ScaleToKm(p, v);
   return p;
 }
@@ -50,9 +53,10 @@ TEST(ResonanceClassification, ByMeanMotionAndEccentricity) {
     SCOPED_TRACE(c.name);
     TSatElements el = Convert(MakeSet(63.4, 100, c.eccentricity, 270, 10, c.revsPerDay));
     ASSERT_EQ(el.DeepSpace, 1);
+    const TSatModel model(el);
     TSatVector p, v;
-    PropagateSdp4(el, 1440, p, v);
-    const orbit::ResonanceState& r = Resonance();
+    PropagateSdp4(model, 1440, p, v);
+    const orbit::ResonanceState& r = Resonance(model);
     const Kind kind = !r.resonant     ? Kind::kNone
                       : r.synchronous ? Kind::kSynchronous
                                       : Kind::kTwelveHour;
@@ -93,14 +97,15 @@ TEST(ResonanceClassification, TwelveHourSetInEveryEccentricityBand) {
     ASSERT_GT(el.Eccentricity, c.lowE);
     ASSERT_LE(el.Eccentricity, c.highE);
     const double a = SemiMajorAxis(el) * EarthRadiusKm;
+    const TSatModel model(el);
     for (double t = 0; t <= 2880; t += 120) {
       TSatVector p, v;
-      PropagateSdp4(el, t, p, v);
+      PropagateSdp4(model, t, p, v);
       ScaleToKm(p, v);
-      ASSERT_TRUE(Resonance().resonant && !Resonance().synchronous);
+      ASSERT_TRUE(Resonance(model).resonant && !Resonance(model).synchronous);
       EXPECT_LE(std::fabs(p.w - a), (el.Eccentricity + 0.005) * a) << "t = " << t;
     }
-    EXPECT_EQ(Resonance().atime, 2880);
+    EXPECT_EQ(Resonance(model).atime, 2880);
   }
 }
 
@@ -232,17 +237,20 @@ class IntegratorPath : public ::testing::Test {
     el_ = Convert(MakeSet(0.05, 80, 0.0002, 90, 200, 1.00272));
     ASSERT_EQ(el_.DeepSpace, 1);
   }
-  // Propagates without a fresh initialisation: the integrator continues from where it was.
+  // Propagates the same model: the integrator continues from where it was.
   void Go(double t) {
     TSatVector p, v;
-    PropagateSdp4(el_, t, p, v);
+    PropagateSdp4(*model_, t, p, v);
     ASSERT_TRUE(Resonance().resonant && Resonance().synchronous);
   }
+  // Propagates a new model of the set.
   void Fresh(double t) {
-    el_.NeedsInit = 1;
+    model_.emplace(el_);
     Go(t);
   }
+  const orbit::ResonanceState& Resonance() const { return deepspace_test::Resonance(*model_); }
   TSatElements el_;
+  std::optional<TSatModel> model_;
 };
 
 TEST_F(IntegratorPath, WholeStepsAndPartialStepsFromTheEpoch) {
@@ -294,7 +302,7 @@ TEST_F(IntegratorPath, StepsBackTowardTheEpochAndRestartsAcrossIt) {
   // initialisation, to the last bit.
   Fresh(10000);
   TSatVector p, v;
-  PropagateSdp4(el_, -100, p, v);
+  PropagateSdp4(*model_, -100, p, v);
   EXPECT_TRUE(Resonance().trace.restarted);
   EXPECT_EQ(Resonance().trace.stepsOut, 0);
   EXPECT_EQ(Resonance().atime, 0);

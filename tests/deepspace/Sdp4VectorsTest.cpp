@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "DeepSpaceFixtures.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace deepspace_test {
@@ -29,12 +30,12 @@ void ExpectNear(const VectorRow& row, const TSatVector& p, const TSatVector& v,
 TEST(Sdp4Vectors, PublishedDeepSpaceCaseWithinMetres) {
   const VectorCase c = ReadVectorCase(DataPath("str3-vectors.txt"), "SDP4");
   ASSERT_EQ(c.rows.size(), 5u);
-  TSatElements el = Convert(c.set);
+  const TSatElements el = Convert(c.set);
   ASSERT_EQ(el.DeepSpace, 1);
+  const TSatModel model(el);
   for (const VectorRow& row : c.rows) {
     TSatVector p, v;
-    PropagateSdp4(el, row.tsince, p, v);
-    EXPECT_EQ(el.NeedsInit, 0);
+    PropagateSdp4(model, row.tsince, p, v);
     ScaleToKm(p, v);
     ExpectNear(row, p, v, "PropagateSdp4");
   }
@@ -46,11 +47,12 @@ TEST(Sdp4Vectors, PropagateSatelliteChoosesTheModelByDeepSpace) {
   for (const char* name : {"SGP4", "SDP4"}) {
     const VectorCase c = ReadVectorCase(DataPath("str3-vectors.txt"), name);
     ASSERT_FALSE(c.rows.empty()) << name;
-    TSatElements el = Convert(c.set);
+    const TSatElements el = Convert(c.set);
     EXPECT_EQ(el.DeepSpace, std::string(name) == "SDP4" ? 1 : 0) << name;
+    const TSatModel model(el);
     for (const VectorRow& row : c.rows) {
       TSatVector p, v;
-      PropagateSatellite(el, el.EpochJulian + row.tsince / 1440, p, v);
+      PropagateSatellite(model, el.EpochJulian + row.tsince / 1440, p, v);
       ScaleToKm(p, v);
       ExpectNear(row, p, v, std::string("PropagateSatellite, ") + name);
     }

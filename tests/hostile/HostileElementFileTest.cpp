@@ -33,18 +33,18 @@ TEST_F(HostileElementFile, FilesWithoutTheSatelliteEndTheRunWithAMessage) {
   const BadFileCase cases[] = {
       {"binary bytes",
        [this] { return WriteFile(QStringLiteral("binary.tle"), BinaryBytes(1 << 16)); },
-       TRunOutcome::SatelliteNotFound, kNotFound},
+       TRunOutcome::SatellitesMissing, kNotFound},
       {"nothing but NUL bytes",
        [this] { return WriteFile(QStringLiteral("nul.tle"), QByteArray(1 << 20, '\0')); },
-       TRunOutcome::SatelliteNotFound, kNotFound},
+       TRunOutcome::SatellitesMissing, kNotFound},
       {"a NUL byte in the name line",
        [this] {
          return WriteFile(QStringLiteral("nulname.tle"),
                           Record(QByteArray("ISS (ZARYA)\0", 12), kIssLine1, kIssLine2));
        },
-       TRunOutcome::SatelliteNotFound, kNotFound},
+       TRunOutcome::SatellitesMissing, kNotFound},
       {"empty", [this] { return WriteFile(QStringLiteral("empty.tle"), {}); },
-       TRunOutcome::SatelliteNotFound, kNotFound},
+       TRunOutcome::SatellitesMissing, kNotFound},
       {"a folder",
        [this] {
          const QString path = Path(QStringLiteral("folder.tle"));

@@ -28,8 +28,8 @@ QString Combined(const QString& name) {
          QStringLiteral("2 25544  51.6337 27.5746 0007245 114.7080 245.4664 15.49496548569014");
 }
 
-PassResult MorningPass() {
-  PassResult pass;
+TPassRecord MorningPass() {
+  TPassRecord pass;
   pass.rise = Instant(1999, 10, 12, 8, 5, 9, 1);
   pass.set = Instant(1999, 10, 12, 8, 16, 40, 1);
   pass.azimuthRise = Rad(359.6);
@@ -52,7 +52,7 @@ TEST(PassLine, WritesEveryFieldInItsColumns) {
 }
 
 TEST(PassLine, PassOverMidnightCarriesTheDateOfItsRise) {
-  PassResult pass = MorningPass();
+  TPassRecord pass = MorningPass();
   pass.rise = Instant(1999, 10, 12, 23, 58, 0, 1);
   pass.set = Instant(1999, 10, 13, 0, 9, 0, 1);
   const QString line = PassLine(Combined("NOAA 19"), kZoneCet, pass);
@@ -76,7 +76,7 @@ TEST(PassLine, DateAndTimesAreLocal) {
       {"Greenwich", 0, 1, 0, " 1.10.", " 0:00:00"},
   };
   for (const Case& c : cases) {
-    PassResult pass = MorningPass();
+    TPassRecord pass = MorningPass();
     pass.rise = Instant(1999, 10, c.utcDay, c.utcHour, 0, 0, 0);
     pass.set = pass.rise + 0.01;
     const QString line = PassLine(Combined("NOAA 19"), c.casPasmo / 24.0, pass);
@@ -116,7 +116,7 @@ TEST(PassLine, NameIsTheEntrysFirstTwentyCharacters) {
 }
 
 TEST(PassLine, OversizedFieldsShiftTheVisibleTextButNotTheKeys) {
-  PassResult pass = MorningPass();
+  TPassRecord pass = MorningPass();
   pass.azimuthRise = Rad(-12345);
   pass.elevationCulmination = Rad(-90);
   const QString line = PassLine(Combined("NOAA 19"), kZoneCet, pass);
@@ -126,7 +126,7 @@ TEST(PassLine, OversizedFieldsShiftTheVisibleTextButNotTheKeys) {
 }
 
 TEST(PassLine, AngleThatIsNoNumberIsMarkedAndKeepsTheColumns) {
-  PassResult pass = MorningPass();
+  TPassRecord pass = MorningPass();
   pass.elevationCulmination = std::numeric_limits<double>::quiet_NaN();
   pass.azimuthSet = std::numeric_limits<double>::infinity();
   const QString line = PassLine(Combined("NOAA 19"), kZoneCet, pass);

@@ -37,8 +37,9 @@ TEST(SatMat, CalendarSiderealAndAngleValues) {
       {"SiderealAtEpoch(00001.5)", [] { return SiderealAtEpoch(1.5); }, 4.8949612128, 1e-9},
       {"DaysSince1950 after 00001.5",
        [] {
-         SiderealAtEpoch(1.5);
-         return DaysSince1950;
+         double days = 0;
+         SiderealAtEpoch(1.5, days);
+         return days;
        },
        18263.5, 1e-9},
       {"ArcTanQuadrant(-1,1)", [] { return ArcTanQuadrant(-1, 1); }, -kPi / 4, 1e-15},

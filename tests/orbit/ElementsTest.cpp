@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TestSupport.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -85,10 +86,12 @@ TEST(FieldReaders, RealFieldsReadAsWholeDecimalNumbers) {
   }
 }
 
+// The constants are written as literals; they must be exactly what their definitions give.
 TEST(OrbitConstants, HoldTheirDefinedValues) {
-  InitOrbitConstants();
-  EXPECT_NEAR(GravityRate, 0.07436691613317341, 1e-17);
-  EXPECT_NEAR(DensityFactor, 1.880279159015271e-9, 1e-24);
+  EXPECT_EQ(GravityRate, std::sqrt(1434962880 / Cube(EarthRadiusKm)));
+  const double qKm = 120 - 78;
+  const double q = qKm / EarthRadiusKm;
+  EXPECT_NEAR(DensityFactor, q * q * q * q, 1e-24);
   EXPECT_EQ(EarthRadiusKm, 6378.135);
 }
 
@@ -171,11 +174,8 @@ TEST(ConvertElements, SameTextTwiceGivesSameRecordReadyForInit) {
   const std::string text = orbit_test::CombinedText("ISS", kLine1, kLine2);
   TSatElements first;
   ConvertElements(first, text);
-  TSatVector position;
-  TSatVector velocity;
-  PropagateSgp4(first, 10, position, velocity);
-  ASSERT_EQ(first.NeedsInit, 0);
   TSatElements second = first;
+  second.NeedsInit = 0;
   ConvertElements(second, text);
   EXPECT_EQ(second.NeedsInit, 1);
   EXPECT_EQ(second.MeanAnomaly, first.MeanAnomaly);
@@ -183,6 +183,13 @@ TEST(ConvertElements, SameTextTwiceGivesSameRecordReadyForInit) {
   EXPECT_EQ(second.EpochJulian, first.EpochJulian);
   EXPECT_EQ(second.BStar, first.BStar);
   EXPECT_EQ(second.CatalogNumber, first.CatalogNumber);
+  TSatVector p1, v1, p2, v2;
+  PropagateSgp4(TSatModel(first), 10, p1, v1);
+  PropagateSgp4(TSatModel(second), 10, p2, v2);
+  ASSERT_TRUE(std::isfinite(p1.x));
+  EXPECT_EQ(p2.x, p1.x);
+  EXPECT_EQ(p2.y, p1.y);
+  EXPECT_EQ(p2.z, p1.z);
 }
 
 // Stated (Kozai) 6.4 revolutions a day is exactly 225 minutes; the Brouwer mean motion decides.
@@ -231,10 +238,10 @@ TEST(ConvertElements, UnusableSetsConvertQuietlyAndCannotBePropagated) {
     ConvertElements(el, text);
     TSatVector position;
     TSatVector velocity;
-    PropagateSgp4(el, 0, position, velocity);
+    PropagateSgp4(TSatModel(el), 0, position, velocity);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed, "") << text;
-    EXPECT_EQ(el.NeedsInit, 0) << text;
+    EXPECT_EQ(el.NeedsInit, 1) << text;
     EXPECT_EQ(el.DeepSpace, 0) << text;
     EXPECT_TRUE(std::isnan(position.x) && std::isnan(velocity.z)) << text;
   }

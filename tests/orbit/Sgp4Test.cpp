@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "TestSupport.h"
+#include "orbit/ModelState.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 #include "orbit/Sgp4Internals.h"
 
@@ -23,9 +28,9 @@ struct State {
   TSatVector velocity;  // km/s
 };
 
-State PropagateKm(TSatElements& el, double minutes) {
+State PropagateKm(const TSatModel& model, double minutes) {
   State s;
-  PropagateSgp4(el, minutes, s.position, s.velocity);
+  PropagateSgp4(model, minutes, s.position, s.velocity);
   ScaleToKm(s.position, s.velocity);
   return s;
 }
@@ -61,12 +66,13 @@ TSatElements MakeElements(double revPerDay, double e, double inclinationDeg, dou
   return el;
 }
 
-const orbit::CommonConstants& Initialise(TSatElements& el) {
-  el.NeedsInit = 1;
+// The near-Earth constants a new model of the record derives at its first propagation.
+orbit::Sgp4Constants ConstantsOf(const TSatElements& el) {
+  const TSatModel model(el);
   TSatVector position;
   TSatVector velocity;
-  PropagateSgp4(el, 0, position, velocity);
-  return orbit::CurrentSgp4Constants().common;
+  PropagateSgp4(model, 0, position, velocity);
+  return model.Internals().sgp4;
 }
 
 // A record whose recovered perigee lies at heightKm above the surface.
@@ -75,10 +81,9 @@ TSatElements ElementsWithPerigee(double heightKm, double e) {
   TSatElements el = MakeElements(0, e, 51.6, 1e-4);
   el.MeanMotion = GravityRate / std::pow(target, 1.5);
   for (int i = 0; i < 20; ++i) {
-    const double a0dp = Initialise(el).a0dp;
+    const double a0dp = ConstantsOf(el).common.a0dp;
     el.MeanMotion *= std::pow(a0dp / target, 1.5);
   }
-  Initialise(el);
   return el;
 }
 
@@ -89,8 +94,9 @@ TEST(Sgp4, ReproducesThePublishedVectors) {
   TSatElements el;
   ConvertElements(el, orbit_test::CombinedText("SGP4 TEST", vectors.line1, vectors.line2));
   ASSERT_EQ(el.DeepSpace, 0);
+  const TSatModel model(el);
   for (const orbit_test::VectorRow& row : vectors.rows) {
-    const State s = PropagateKm(el, row.minutes);
+    const State s = PropagateKm(model, row.minutes);
     EXPECT_LE(Distance(s.position, row.x, row.y, row.z), 0.025) << "minute " << row.minutes;
     EXPECT_LE(Distance(s.velocity, row.xdot, row.ydot, row.zdot), 0.025e-3)
         << "minute " << row.minutes;
@@ -110,8 +116,9 @@ TEST(Sgp4, PerigeeHeightChoosesDensityParameterAndDragTerms) {
       {156.1, true, 78}, {219.9, true, 78}, {220.1, false, 78}, {400, false, 78}, {1200, false, 78},
   };
   for (const Case& c : cases) {
-    TSatElements el = ElementsWithPerigee(c.perigeeKm, 0.002);
-    const orbit::Sgp4Constants& k = orbit::CurrentSgp4Constants();
+    const TSatModel model(ElementsWithPerigee(c.perigeeKm, 0.002));
+    EXPECT_TRUE(AllFinite(PropagateKm(model, 0))) << c.perigeeKm;
+    const orbit::Sgp4Constants& k = model.Internals().sgp4;
     ASSERT_TRUE(k.common.usable) << c.perigeeKm;
     ASSERT_NEAR(k.common.perigeeKm, c.perigeeKm, 1e-6) << "the record is not in its band";
     EXPECT_EQ(k.simpleDrag, c.simpleDrag) << c.perigeeKm;
@@ -130,7 +137,7 @@ TEST(Sgp4, PerigeeHeightChoosesDensityParameterAndDragTerms) {
       EXPECT_GT(k.d4, 0) << c.perigeeKm;
       EXPECT_GT(k.t5, 0) << c.perigeeKm;
     }
-    EXPECT_TRUE(AllFinite(PropagateKm(el, 60))) << c.perigeeKm;
+    EXPECT_TRUE(AllFinite(PropagateKm(model, 60))) << c.perigeeKm;
   }
 }
 
@@ -141,7 +148,7 @@ template <class Value>
 bool LandExactly(TSatElements& el, Value value, double target) {
   int lastDirection = 0;
   for (int i = 0; i < 1000000; ++i) {
-    const double v = value(Initialise(el));
+    const double v = value(ConstantsOf(el).common);
     if (v == target) return true;
     const int direction = v > target ? 1 : -1;
     if (lastDirection != 0 && direction != lastDirection) break;
@@ -156,7 +163,7 @@ bool LandExactly(TSatElements& el, Value value, double target) {
     down = std::nextafter(down, 0.0);
     for (const double e : {up, down}) {
       el.Eccentricity = e;
-      if (value(Initialise(el)) == target) return true;
+      if (value(ConstantsOf(el).common) == target) return true;
     }
   }
   return false;
@@ -169,12 +176,12 @@ TEST(Sgp4, PerigeeOfExactly220KmKeepsTheDragTerms) {
     return c.a0dp * (1 - at220.Eccentricity);
   };
   ASSERT_TRUE(LandExactly(at220, perigeeRadius, orbit::kSimpleDragLimit));
-  EXPECT_FALSE(orbit::CurrentSgp4Constants().simpleDrag);
+  EXPECT_FALSE(ConstantsOf(at220).simpleDrag);
   // The next representable perigee radius below the limit takes the simple drag.
-  while (perigeeRadius(Initialise(at220)) >= orbit::kSimpleDragLimit) {
+  while (perigeeRadius(ConstantsOf(at220).common) >= orbit::kSimpleDragLimit) {
     at220.Eccentricity = std::nextafter(at220.Eccentricity, 1.0);
   }
-  EXPECT_TRUE(orbit::CurrentSgp4Constants().simpleDrag);
+  EXPECT_TRUE(ConstantsOf(at220).simpleDrag);
 }
 
 // a = a0'' fa^2 makes the mean motion n0'' / fa^3. The mean longitude's drag terms 1.5 C1 t^2 +
@@ -183,8 +190,7 @@ TEST(Sgp4, PerigeeOfExactly220KmKeepsTheDragTerms) {
 // from the recurrence for a power of a power series; both sides are exact up to some roundings.
 TEST(Sgp4, MeanLongitudeDragTermsIntegrateTheDecayingMeanMotion) {
   for (const double perigeeKm : {240.0, 800.0}) {
-    ElementsWithPerigee(perigeeKm, 0.01);
-    const orbit::Sgp4Constants k = orbit::CurrentSgp4Constants();
+    const orbit::Sgp4Constants k = ConstantsOf(ElementsWithPerigee(perigeeKm, 0.01));
     ASSERT_FALSE(k.simpleDrag) << perigeeKm;
     const double fa[] = {1, -k.common.c1, -k.d2, -k.d3, -k.d4};
     constexpr double power = -3;
@@ -209,8 +215,7 @@ TEST(Sgp4, MeanLongitudeDragTermsIntegrateTheDecayingMeanMotion) {
 // terms of the series within a few percent of the ratio.
 TEST(Sgp4, DragPolynomialIsTheSeriesOfTheDensityDrivenDecay) {
   for (const double perigeeKm : {240.0, 400.0}) {
-    ElementsWithPerigee(perigeeKm, 0.01);
-    const orbit::Sgp4Constants k = orbit::CurrentSgp4Constants();
+    const orbit::Sgp4Constants k = ConstantsOf(ElementsWithPerigee(perigeeKm, 0.01));
     ASSERT_FALSE(k.simpleDrag) << perigeeKm;
     const long double a0 = k.common.a0dp, s = k.common.s, c1 = k.common.c1;
     const auto rate = [&](long double fa) {
@@ -240,16 +245,16 @@ TEST(Sgp4, DragPolynomialIsTheSeriesOfTheDensityDrivenDecay) {
 // Without the D terms the semi-major axis decays only with 1 - C1 t; with them, faster.
 TEST(Sgp4, DragTermsShortenTheOrbitOnlyAbove220Km) {
   for (const double perigeeKm : {200.0, 240.0}) {
-    TSatElements el = ElementsWithPerigee(perigeeKm, 0.002);
-    const orbit::Sgp4Constants k = orbit::CurrentSgp4Constants();
+    const TSatModel model(ElementsWithPerigee(perigeeKm, 0.002));
     const double t = 100;
+    const State s = PropagateKm(model, t);
+    const orbit::Sgp4Constants& k = model.Internals().sgp4;
     const double linear = 1 - k.common.c1 * t;
     const double expected =
         k.simpleDrag ? linear : linear - k.d2 * t * t - k.d3 * t * t * t - k.d4 * t * t * t * t;
     // The recovered semi-major axis after t follows from the mean motion of the propagated state:
     // a = a0'' fa^2. Recover fa from the energy of the state, which the short-period terms
     // disturb by less than 1e-3.
-    const State s = PropagateKm(el, t);
     const double r = s.position.w / EarthRadiusKm;
     const double v = s.velocity.w / EarthRadiusKm * 60;  // earth radii per minute
     const double a = 1 / (2 / r - v * v / (GravityRate * GravityRate));
@@ -259,10 +264,10 @@ TEST(Sgp4, DragTermsShortenTheOrbitOnlyAbove220Km) {
 }
 
 TEST(Sgp4, SameTimeTwiceGivesIdenticalStates) {
-  TSatElements el = MakeElements(15.5, 0.0012, 51.6, 1e-4);
-  const State first = PropagateKm(el, 123.456);
-  EXPECT_EQ(el.NeedsInit, 0);
-  const State second = PropagateKm(el, 123.456);
+  const TSatModel model(MakeElements(15.5, 0.0012, 51.6, 1e-4));
+  const State first = PropagateKm(model, 123.456);
+  ASSERT_TRUE(AllFinite(first));
+  const State second = PropagateKm(model, 123.456);
   EXPECT_EQ(first.position.x, second.position.x);
   EXPECT_EQ(first.position.y, second.position.y);
   EXPECT_EQ(first.position.z, second.position.z);
@@ -271,16 +276,92 @@ TEST(Sgp4, SameTimeTwiceGivesIdenticalStates) {
   EXPECT_EQ(first.velocity.z, second.velocity.z);
 }
 
-// The constants belong to the record that last initialised them; converting again switches back.
-TEST(Sgp4, ReinitialisingSwitchesBetweenSatellites) {
-  TSatElements a = MakeElements(15.5, 0.0012, 51.6, 1e-4);
-  TSatElements b = MakeElements(14.2, 0.0300, 98.7, 3e-4);
-  const State alone = PropagateKm(a, 500);
-  PropagateKm(b, 500);
-  a.NeedsInit = 1;
-  const State again = PropagateKm(a, 500);
+// The constants belong to the record a model was made from; a new model of it, made after
+// another satellite's, gives its states again.
+TEST(Sgp4, NewModelSwitchesBackBetweenSatellites) {
+  const TSatElements a = MakeElements(15.5, 0.0012, 51.6, 1e-4);
+  const TSatElements b = MakeElements(14.2, 0.0300, 98.7, 3e-4);
+  const State alone = PropagateKm(TSatModel(a), 500);
+  const State other = PropagateKm(TSatModel(b), 500);
+  ASSERT_NE(alone.position.x, other.position.x);
+  const State again = PropagateKm(TSatModel(a), 500);
   EXPECT_EQ(alone.position.x, again.position.x);
   EXPECT_EQ(alone.velocity.z, again.velocity.z);
+}
+
+// Record index (0-based) of a three-line element file.
+TSatElements RecordOf(const std::string& file, std::size_t index) {
+  const std::vector<std::string> lines = orbit_test::ReadLines(KOLVEX_TEST_DATA "/" + file);
+  TSatElements el;
+  ConvertElements(el, orbit_test::CombinedText(lines.at(3 * index), lines.at(3 * index + 1),
+                                               lines.at(3 * index + 2)));
+  return el;
+}
+
+void ExpectSameBits(const State& a, const State& b, const std::string& what) {
+  EXPECT_EQ(a.position.x, b.position.x) << what;
+  EXPECT_EQ(a.position.y, b.position.y) << what;
+  EXPECT_EQ(a.position.z, b.position.z) << what;
+  EXPECT_EQ(a.velocity.x, b.velocity.x) << what;
+  EXPECT_EQ(a.velocity.y, b.velocity.y) << what;
+  EXPECT_EQ(a.velocity.z, b.velocity.z) << what;
+}
+
+// By the model the record asks for, in km and km/s.
+State StateAt(const TSatModel& model, double minutes) {
+  State s;
+  model.Propagate(minutes, s.position, s.velocity);
+  ScaleToKm(s.position, s.velocity);
+  return s;
+}
+
+// Satellites share nothing: another satellite's propagations, between a satellite's own or
+// before a new model of it, leave its states as they are to the last bit. The deep-space pairs
+// are geostationary, whose resonance integrator and periodics cache move on with each call.
+TEST(SatModel, AnotherSatellitesPropagationsLeaveAModelAlone) {
+  struct Case {
+    const char* what;
+    TSatElements a;
+    TSatElements b;
+    std::int32_t deepSpaceA;
+  };
+  const Case cases[] = {
+      {"near-Earth pair", RecordOf("stations.tle", 0), RecordOf("starlink.tle", 0), 0},
+      {"geostationary pair", RecordOf("geo.tle", 0), RecordOf("geo.tle", 1), 1},
+      {"geostationary, then near-Earth", RecordOf("geo.tle", 0), RecordOf("stations.tle", 0), 1},
+  };
+  // A's times run forward, a whole day apart and more; B's lie elsewhere, before the epoch too.
+  const double timesA[] = {0, 1500, 3000, 10000, 20000};
+  const double timesB[] = {-700, 4321, 100, -15000, 777};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.a.DeepSpace, c.deepSpaceA);
+    // A alone: one model through A's times, and a new model for each time.
+    std::vector<State> sequence;
+    std::vector<State> single;
+    const TSatModel alone(c.a);
+    for (const double t : timesA) {
+      sequence.push_back(StateAt(alone, t));
+      single.push_back(StateAt(TSatModel(c.a), t));
+      ASSERT_TRUE(AllFinite(sequence.back())) << t;
+    }
+    if (c.a.DeepSpace != 0) {
+      ASSERT_TRUE(alone.Internals().sdp4.deep.resonance.synchronous);
+    }
+
+    // A, then B, then A again, with B's steps between A's.
+    const TSatModel a(c.a);
+    const TSatModel b(c.b);
+    for (std::size_t k = 0; k < std::size(timesA); ++k) {
+      const std::string step = "minute " + std::to_string(timesA[k]);
+      const State own = StateAt(a, timesA[k]);
+      ASSERT_TRUE(AllFinite(StateAt(b, timesB[k]))) << step;
+      ASSERT_TRUE(AllFinite(StateAt(b, timesA[k]))) << step;
+      ExpectSameBits(own, sequence[k], "interleaved model, " + step);
+      ExpectSameBits(StateAt(TSatModel(c.a), timesA[k]), single[k], "new model, " + step);
+      ExpectSameBits(StateAt(a, timesA[k]), own, "same model again, " + step);
+    }
+  }
 }
 
 // Before the epoch the model runs backwards without special handling: the velocity it gives still
@@ -291,11 +372,12 @@ TEST(Sgp4, NegativeTimesPropagateBackwards) {
   const orbit_test::VectorCase vectors = orbit_test::ReadVectorCase("SGP4");
   TSatElements el;
   ConvertElements(el, orbit_test::CombinedText("SGP4 TEST", vectors.line1, vectors.line2));
+  const TSatModel model(el);
   const double h = 1.0 / 120;  // minutes
   for (const double t : {-1440.0, -720.0, -0.5, 0.5, 720.0}) {
-    const State before = PropagateKm(el, t - h);
-    const State at = PropagateKm(el, t);
-    const State after = PropagateKm(el, t + h);
+    const State before = PropagateKm(model, t - h);
+    const State at = PropagateKm(model, t);
+    const State after = PropagateKm(model, t + h);
     ASSERT_TRUE(AllFinite(at)) << t;
     const double seconds = 2 * h * 60;
     const double vx = (after.position.x - before.position.x) / seconds;
@@ -304,24 +386,23 @@ TEST(Sgp4, NegativeTimesPropagateBackwards) {
     EXPECT_LE(Distance(at.velocity, vx, vy, vz), 1e-4) << "minute " << t;
   }
   // Backwards is not a mirror of forwards.
-  EXPECT_GT(Distance(PropagateKm(el, -720).position, 2567.56, -6112.50, 713.96), 100);
+  EXPECT_GT(Distance(PropagateKm(model, -720).position, 2567.56, -6112.50, 713.96), 100);
 }
 
 // Zero eccentricity leaves C3 and the mean-anomaly drag term undefined; they are taken as 0. The
 // orbit stays within 10 m of one with e = 1e-7: that eccentricity moves the satellite by e a,
 // under a metre, and its drag terms, which grow as 1/e, by about as much again.
 TEST(Sgp4, ZeroEccentricityPropagates) {
-  TSatElements circular = MakeElements(15.5, 0, 51.6, 1e-4);
-  TSatElements nearly = MakeElements(15.5, 1e-7, 51.6, 1e-4);
+  const TSatModel circular(MakeElements(15.5, 0, 51.6, 1e-4));
+  const TSatModel nearly(MakeElements(15.5, 1e-7, 51.6, 1e-4));
   for (double t = -1440; t <= 1440; t += 240) {
     const State c = PropagateKm(circular, t);
     const State n = PropagateKm(nearly, t);
     ASSERT_TRUE(AllFinite(c)) << t;
     EXPECT_LE(Distance(c.position, n.position.x, n.position.y, n.position.z), 0.01) << t;
   }
-  Initialise(circular);
-  EXPECT_EQ(orbit::CurrentSgp4Constants().c3, 0);
-  EXPECT_EQ(orbit::CurrentSgp4Constants().kM, 0);
+  EXPECT_EQ(circular.Internals().sgp4.c3, 0);
+  EXPECT_EQ(circular.Internals().sgp4.kM, 0);
 }
 
 // Drag drives the eccentricity of a nearly circular orbit through zero; the model keeps going
@@ -333,15 +414,16 @@ TEST(Sgp4, EccentricityDrivenBelowZeroStillPropagates) {
                           "STARLINK-3255",
                           "1 50201U 21125AX  26150.34255296  .01169280  10246-2  70864-3 0  9999",
                           "2 50201  53.1796  85.3896 0000651 187.4228 172.6802 16.17877068251122"));
+  const TSatModel model(el);
   double crossing = 0;
   for (double t = 0; t <= 10 * kMinutesPerDay && crossing == 0; t += 10) {
-    PropagateKm(el, t);
-    if (orbit::LastSgp4MeanState().e < 0) crossing = t;
+    PropagateKm(model, t);
+    if (model.Internals().lastMean.e < 0) crossing = t;
   }
   ASSERT_GT(crossing, 0) << "the eccentricity of this set never turns negative";
-  State previous = PropagateKm(el, crossing - 120);
+  State previous = PropagateKm(model, crossing - 120);
   for (double t = crossing - 119; t <= crossing + 120; t += 1) {
-    const State s = PropagateKm(el, t);
+    const State s = PropagateKm(model, t);
     ASSERT_TRUE(AllFinite(s)) << t;
     // A minute of flight is a chord of |v| 60 s, short of the arc by 2e-4 on this orbit.
     const double step =
@@ -372,7 +454,7 @@ TEST(Sgp4, StatesThatCannotBePropagatedAreNaN) {
   };
   for (Case c : cases) {
     testing::internal::CaptureStdout();
-    const State s = PropagateKm(c.el, c.minutes);
+    const State s = PropagateKm(TSatModel(c.el), c.minutes);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;
     EXPECT_TRUE(AllNaN(s)) << c.what;
     EXPECT_TRUE(std::isnan(s.position.w)) << c.what;
@@ -386,19 +468,20 @@ TEST(Sgp4, EtaOfOneCannotBePropagated) {
   double high = 0.5;
   for (int i = 0; i < 200 && low < high; ++i) {
     el.Eccentricity = 0.5 * (low + high);
-    const double eta = Initialise(el).eta;
+    const double eta = ConstantsOf(el).common.eta;
     if (eta == 1) break;
     (eta < 1 ? low : high) = el.Eccentricity;
   }
   double e = low;
-  for (int i = 0; i < 64 && Initialise(el).eta != 1; ++i) {
+  for (int i = 0; i < 64 && ConstantsOf(el).common.eta != 1; ++i) {
     el.Eccentricity = e;
     e = std::nextafter(e, 1.0);
   }
-  ASSERT_EQ(Initialise(el).eta, 1) << "no eccentricity gives eta = 1 exactly";
-  EXPECT_FALSE(orbit::CurrentSgp4Constants().common.usable);
+  ASSERT_EQ(ConstantsOf(el).common.eta, 1) << "no eccentricity gives eta = 1 exactly";
+  EXPECT_FALSE(ConstantsOf(el).common.usable);
+  const TSatModel model(el);
   for (const double t : {0.0, 10.0, -10.0}) {
-    EXPECT_TRUE(AllNaN(PropagateKm(el, t))) << t;
+    EXPECT_TRUE(AllNaN(PropagateKm(model, t))) << t;
   }
 }
 
@@ -407,11 +490,11 @@ TEST(Sgp4, EtaOfOneCannotBePropagated) {
 TEST(Sgp4, DecayIsPermanentAndComesAfterReentry) {
   TSatElements el = ElementsWithPerigee(180, 0.001);
   el.BStar = 5e-3;
-  el.NeedsInit = 1;
+  const TSatModel model(el);
   double firstNaN = 0;
   double lowestKm = 1e9;
   for (double t = 0; t <= 200 * kMinutesPerDay; t += 10) {
-    const State s = PropagateKm(el, t);
+    const State s = PropagateKm(model, t);
     if (firstNaN == 0 && AllNaN(s)) firstNaN = t;
     if (firstNaN != 0) {
       ASSERT_TRUE(AllNaN(s)) << "minute " << t << " after decay at " << firstNaN;

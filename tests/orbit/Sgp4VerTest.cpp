@@ -7,6 +7,7 @@
 #include <set>
 
 #include "TestSupport.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -38,13 +39,14 @@ TEST(Sgp4Verification, NearEarthRecordsStayFiniteUntilTheyDecay) {
     ConvertElements(el, orbit_test::CombinedText("", r.line1, r.line2));
     if (el.DeepSpace != 0) continue;
     nearEarth.insert(el.CatalogNumber);
+    const TSatModel model(el);
     for (const int sign : {1, -1}) {
       bool sunk = false;     // seen below the surface on the way out
       double decayedAt = 0;  // first time without a state, 0 while there is one
       for (const double t : OutwardTimes(r, sign)) {
         TSatVector position;
         TSatVector velocity;
-        PropagateSgp4(el, t, position, velocity);
+        PropagateSgp4(model, t, position, velocity);
         ScaleToKm(position, velocity);
         const bool finite = std::isfinite(position.w) && std::isfinite(velocity.w);
         if (finite) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/sort/RecordingDialogs.h"
-#include "ui/TableSort.h"
+#include "vypocet/TableSort.h"
 
 namespace {
 

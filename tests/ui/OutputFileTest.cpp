@@ -74,9 +74,12 @@ void OutputFileTest::cleanup() {
 
 void OutputFileTest::FillThree() {
   const double day = 2461191.0;
-  window_->AddTableLine(TestLine(QStringLiteral("CHARLIE"), day + 0.10, day + 0.11, 25));
-  window_->AddTableLine(TestLine(QStringLiteral("ALFA"), day + 0.30, day + 0.31, 10));
-  window_->AddTableLine(TestLine(QStringLiteral("BRAVO"), day + 0.20, day + 0.21, 40));
+  window_->AddTableLine(TestLine(QStringLiteral("CHARLIE"), day + 0.10, day + 0.11, 25),
+                        TPassRecord{});
+  window_->AddTableLine(TestLine(QStringLiteral("ALFA"), day + 0.30, day + 0.31, 10),
+                        TPassRecord{});
+  window_->AddTableLine(TestLine(QStringLiteral("BRAVO"), day + 0.20, day + 0.21, 40),
+                        TPassRecord{});
 }
 
 void OutputFileTest::EmptyTableIsReportedWithoutPrompt() {
@@ -191,7 +194,8 @@ void OutputFileTest::SameNameOverwrites() {
   dialogs_->inputAnswers = {QStringLiteral("sat.txt")};
   window_->MenuItem("TiskMI")->trigger();
   window_->ClearTable();
-  window_->AddTableLine(TestLine(QStringLiteral("DELTA"), 2461191.5, 2461191.51, 12));
+  window_->AddTableLine(TestLine(QStringLiteral("DELTA"), 2461191.5, 2461191.51, 12),
+                        TPassRecord{});
   dialogs_->inputAnswers = {QStringLiteral("sat.txt")};
   window_->MenuItem("TiskMI")->trigger();
   QCOMPARE(dialogs_->prompts.size(), 2);

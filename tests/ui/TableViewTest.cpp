@@ -108,7 +108,7 @@ void TableViewTest::cleanup() {
 
 void TableViewTest::Fill(const QStringList& lines) {
   window_->ClearTable();
-  for (const QString& line : lines) window_->AddTableLine(line);
+  for (const QString& line : lines) window_->AddTableLine(line, TPassRecord{});
   // The table holds them at once; the list shows them a moment later.
   QCOMPARE(window_->TableLineCount(), lines.size());
   QTRY_COMPARE(window_->VystTabLB()->model()->rowCount(), lines.size());

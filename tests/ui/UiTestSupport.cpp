@@ -55,7 +55,7 @@ QStringList SampleSatellites() {
 }
 
 QString TestLine(const QString& name, double rise, double set, int elevationDeg) {
-  PassResult pass;
+  TPassRecord pass;
   pass.rise = rise;
   pass.set = set;
   pass.azimuthRise = 0.5;

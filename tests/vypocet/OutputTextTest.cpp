@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "settings/SatSettings.h"
-#include "ui/OutputText.h"
+#include "vypocet/OutputText.h"
 
 namespace {
 

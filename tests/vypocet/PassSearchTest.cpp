@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/vypocet/RunFixture.h"
+#include "vypocet/PassSearch.h"
 
 namespace {
 
@@ -11,15 +12,26 @@ constexpr double kTimeTolerance = 2 * kSecondDays;
 
 class PassSearch : public RunFixture {
  protected:
-  void SetUp() override {
-    RunFixture::SetUp();
-    SatVypocet.ObserverSite = sky.site();
-    SatVypocet.HorizonAngle = sky.horizon();
-    SatVypocet.ZoneOffset = 1.0 / 24;
+  // The frame of a scan from start to end at the sky's observer.
+  TRunFrame Frame(double start, double end, double earliest, double step) const {
+    TRunFrame frame;
+    frame.ObserverSite = sky.site();
+    frame.HorizonAngle = sky.horizon();
+    frame.ZoneOffset = 1.0 / 24;
+    frame.start = start;
+    frame.end = end;
+    frame.earliest = earliest;
+    frame.step = step;
+    return frame;
+  }
+
+  TScanOutcome Scan(const TSatModel& model, const QString& name, double start, double end,
+                    double earliest, double step) {
+    return ::ScanSatellite(host, Frame(start, end, earliest, step), model, name);
   }
 
   // The first pass of the satellite after the instant, from the sky.
-  TruePass FirstPassAfter(TSatElements& elements, double t) {
+  TruePass FirstPassAfter(const TSatModel& elements, double t) {
     const std::vector<TruePass> passes = sky.Passes(elements, t, t + 1, 10 * kSecondDays);
     for (const TruePass& p : passes) {
       if (!std::isnan(p.rise) && !std::isnan(p.set) && p.set - p.rise > 300 * kSecondDays) {
@@ -33,61 +45,85 @@ class PassSearch : public RunFixture {
   SkyTruth sky{49.661, 18.678, 350, 5};
 };
 
-TEST(ParabolaVertex, FindsTheVertexOrTheMiddleOfALine) {
-  struct Case {
-    const char* label;
-    double x1, x2, x3, y1, y2, y3;
-    double vertex;
-  };
-  const Case cases[] = {
-      {"symmetric", 1, 2, 3, 4, 5, 4, 2},
-      {"vertex between the upper two", 1, 2, 3, -2.25, -0.25, -0.25, 2.5},
-      {"highest sample first", 1, 2, 3, 0, -1, -4, 1},
-      {"on a straight line", 0, 1, 2, 0, 1, 2, 1},
-      {"level", 0, 1, 2, 5, 5, 5, 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(ParabolaVertex(c.x1, c.x2, c.x3, c.y1, c.y2, c.y3), c.vertex) << c.label;
+// At the default precision the scan samples lie eight minutes apart, longer than a low
+// pass lasts above 60 degrees: the culmination must not depend on where the samples fell.
+// Over a day of ISS passes, at every precision, the culmination's elevation lies within
+// 0.2 degrees of the highest elevation a 1-second scan of the sky finds, and its azimuth
+// within a degree of the sky's own culmination where that stays below 80 degrees.
+class Culmination : public PassSearch, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Culmination, LiesWhereAOneSecondScanFindsTheHighestElevation) {
+  const TSatModel iss(Convert(Iss()));
+  const double step = 4 * GetParam() * kSecondDays;
+  ASSERT_EQ(Scan(iss, "ISS (ZARYA)", kStart, kStart + 1, kStart - 1, step), TScanOutcome::Done);
+  ASSERT_GE(host.passes.size(), 4);
+  for (const TPassRecord& pass : host.passes) {
+    double highest = -10;
+    for (double t = pass.rise; t <= pass.set; t += kSecondDays) {
+      highest = std::max(highest, sky.Look(iss, t).Elevation);
+    }
+    const double kDegree = 3.14159265358979323846 / 180;
+    EXPECT_NEAR(pass.elevationCulmination, highest, 0.2 * kDegree);
+    if (highest < 80 * kDegree) {
+      const double azimuth = sky.Look(iss, sky.Culmination(iss, pass.rise, pass.set)).Azimuth;
+      EXPECT_NEAR(std::remainder(pass.azimuthCulmination - azimuth, 2 * 3.14159265358979323846), 0,
+                  kDegree);
+    }
   }
 }
 
-// Julian dates four seconds apart, as the search uses them: the vertex one second after
-// the middle sample comes out to a small fraction of a second.
-TEST(ParabolaVertex, HoldsItsPrecisionAtJulianDates) {
-  const double h = kStep;
-  const double x2 = 2461192.25;
-  const double vertex = x2 + kSecondDays;
-  auto y = [&](double x) { return 0.8 - 1e6 * (x - vertex) * (x - vertex); };
-  const double found = ParabolaVertex(x2 - h, x2, x2 + h, y(x2 - h), y(x2), y(x2 + h));
-  EXPECT_NEAR(found, vertex, 0.05 * kSecondDays);
-}
+INSTANTIATE_TEST_SUITE_P(Precisions, Culmination, ::testing::Values(1, 10, 100, 120),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "s";
+                         });
 
-TEST_F(PassSearch, BisectionFindsTheHorizonCrossingWithinTheLastBracket) {
-  TSatElements iss = Convert(Iss());
-  const TruePass pass = FirstPassAfter(iss, kStart);
-  TLookAngles look;
-  const double rise = BisectHorizon(host, iss, look, pass.rise - 3 * kSecondDays,
-                                    pass.rise + kSecondDays, 0.2 * kStep);
-  // The last bracket is half a second; the elevation is straight to far better than that.
-  EXPECT_NEAR(rise, pass.rise, 0.05 * kSecondDays);
+// A geostationary satellite drifting over the horizon and still up at the set-search limit:
+// one line with the limit as its set, and no bracket left to bisect after it.
+TEST_F(PassSearch, PassCutAtTheLimitEndsTheScanWithoutAMessage) {
+  const TleRecord fengyun = FindRecord(weather, QStringLiteral("FENGYUN 2G"));
+  ASSERT_FALSE(fengyun.name.isEmpty());
+  SatSettings.PocDen_den = 15;
+  SatSettings.PocDen_mesic = 12;
+  SatSettings.Pochod_hodina = 6;
+  SatSettings.DelkaDnu = 2;
+  SatSettings.PresnostCasu = 120;
+  WriteElementFile(Record(fengyun.name, fengyun));
+  SatSettings.Druzice = {fengyun.name};
+  EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
+  EXPECT_EQ(host.lines.size(), 1);
   EXPECT_TRUE(host.messages.isEmpty());
 }
 
-TEST_F(PassSearch, BisectionOfABracketThatDoesNotStraddleIsReported) {
-  TSatElements geo = Convert(FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)")));
+TEST_F(PassSearch, BisectionFindsTheHorizonCrossingWithinTheLastBracket) {
+  const TSatModel iss(Convert(Iss()));
+  const TruePass pass = FirstPassAfter(iss, kStart);
+  const TRunFrame frame = Frame(kStart, kStart + 1, kStart - 1, kStep);
+  TPassSearch search(frame, iss, QStringLiteral("ISS (ZARYA)"), [] { return false; });
   TLookAngles look;
-  EXPECT_EQ(BisectHorizon(host, geo, look, kStart, kStart + kStep, 0.2 * kStep), 0);
-  EXPECT_EQ(host.messages, QStringList{"Chyba při řešení půlením intervalu"});
+  const double rise =
+      search.BisectHorizon(look, pass.rise - 3 * kSecondDays, pass.rise + kSecondDays, 0.2 * kStep);
+  // The last bracket is half a second; the elevation is straight to far better than that.
+  EXPECT_NEAR(rise, pass.rise, 0.05 * kSecondDays);
+  EXPECT_TRUE(search.Result().items.empty());
+}
+
+TEST_F(PassSearch, BisectionOfABracketThatDoesNotStraddleIsReported) {
+  const TSatModel geo(Convert(FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)"))));
+  const TRunFrame frame = Frame(kStart, kStart + 1, kStart - 1, kStep);
+  TPassSearch search(frame, geo, QStringLiteral("METEOSAT-11"), [] { return false; });
+  TLookAngles look;
+  EXPECT_EQ(search.BisectHorizon(look, kStart, kStart + kStep, 0.2 * kStep), 0);
+  ASSERT_EQ(search.Result().items.size(), 1u);
+  EXPECT_EQ(search.Result().items[0].message, QStringLiteral("Chyba při řešení půlením intervalu"));
 }
 
 // Up at the start, with an interval of length 0: the pass in progress, its rise
 // before the start. Below the horizon at the start: nothing.
 TEST_F(PassSearch, PassInProgressAtStartReportsEarlierRise) {
-  TSatElements iss = Convert(Iss());
+  const TSatModel iss(Convert(Iss()));
   const TruePass pass = FirstPassAfter(iss, kStart);
   const double start = 0.5 * (pass.rise + pass.set);
-  EXPECT_EQ(ScanSatellite(host, iss, "ISS (ZARYA)", start, start, start - 1, kStep),
-            TScanOutcome::Done);
+  EXPECT_EQ(Scan(iss, "ISS (ZARYA)", start, start, start - 1, kStep), TScanOutcome::Done);
   ASSERT_EQ(host.lines.size(), 1);
   const ParsedLine line = ParseLine(host.lines[0]);
   EXPECT_LT(line.rise, start);
@@ -97,15 +133,14 @@ TEST_F(PassSearch, PassInProgressAtStartReportsEarlierRise) {
   host = RecordingHost{};
   const double below = pass.set + 0.01;
   ASSERT_LT(sky.Above(iss, below), 0);
-  EXPECT_EQ(ScanSatellite(host, iss, "ISS (ZARYA)", below, below, below - 1, kStep),
-            TScanOutcome::Done);
+  EXPECT_EQ(Scan(iss, "ISS (ZARYA)", below, below, below - 1, kStep), TScanOutcome::Done);
   EXPECT_TRUE(host.lines.isEmpty());
 }
 
 // The end falls on the first sample above the horizon: the pass is reported whole,
 // its set after the end. One step earlier, the pass lies outside the interval.
 TEST_F(PassSearch, PassRisingAtTheLastSampleIsFollowedToItsSet) {
-  TSatElements iss = Convert(Iss());
+  const TSatModel iss(Convert(Iss()));
   const TruePass pass = FirstPassAfter(iss, kStart);
   const double start = pass.rise - 100.3 * kStep;
   int k = 0;
@@ -115,8 +150,7 @@ TEST_F(PassSearch, PassRisingAtTheLastSampleIsFollowedToItsSet) {
   // A tenth of a step past the sample, so that adding the steps up cannot miss it.
   const double end = lastSample + 0.1 * kStep;
 
-  EXPECT_EQ(ScanSatellite(host, iss, "ISS (ZARYA)", start, end, start - 1, kStep),
-            TScanOutcome::Done);
+  EXPECT_EQ(Scan(iss, "ISS (ZARYA)", start, end, start - 1, kStep), TScanOutcome::Done);
   ASSERT_EQ(host.lines.size(), 1);
   const ParsedLine line = ParseLine(host.lines[0]);
   EXPECT_NEAR(line.rise, pass.rise, kTimeTolerance);
@@ -124,7 +158,7 @@ TEST_F(PassSearch, PassRisingAtTheLastSampleIsFollowedToItsSet) {
   EXPECT_GT(line.set, lastSample);
 
   host = RecordingHost{};
-  ScanSatellite(host, iss, "ISS (ZARYA)", start, end - kStep, start - 1, kStep);
+  Scan(iss, "ISS (ZARYA)", start, end - kStep, start - 1, kStep);
   EXPECT_TRUE(host.lines.isEmpty());
 }
 
@@ -135,7 +169,7 @@ TEST_F(PassSearch, PassRisingAtTheLastSampleIsFollowedToItsSet) {
 TEST_F(PassSearch, SatelliteThatRisesAndStaysUpIsFollowedToTheLimit) {
   TleRecord drifting = FindRecord(weather, QStringLiteral("GOES 16"));
   drifting.line2.replace(52, 11, QStringLiteral(" 1.05000000"));
-  TSatElements elements = Convert(drifting);
+  const TSatModel elements(Convert(drifting));
   const double start = kStart + 2;
   const double end = start + 1;
   const double limit = end + 1;
@@ -145,8 +179,7 @@ TEST_F(PassSearch, SatelliteThatRisesAndStaysUpIsFollowedToTheLimit) {
   ASSERT_TRUE(std::isnan(truth[0].set));
 
   const double step = 120 * kSecondDays;
-  EXPECT_EQ(ScanSatellite(host, elements, "DRIFTER", start, end, start - 1, step),
-            TScanOutcome::Done);
+  EXPECT_EQ(Scan(elements, "DRIFTER", start, end, start - 1, step), TScanOutcome::Done);
   ASSERT_EQ(host.lines.size(), 1);
   const ParsedLine line = ParseLine(host.lines[0]);
   EXPECT_FALSE(line.neverSets);
@@ -157,10 +190,10 @@ TEST_F(PassSearch, SatelliteThatRisesAndStaysUpIsFollowedToTheLimit) {
 }
 
 TEST_F(PassSearch, InterruptedNeverSetsSamplingAppendsNoLine) {
-  TSatElements geo = Convert(FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)")));
+  const TSatModel geo(Convert(FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)"))));
   host.PressEscape();
   host.answerYes = true;
-  EXPECT_EQ(ScanSatellite(host, geo, "METEOSAT-11", kStart, kStart + 1, kStart - 1, kStep),
+  EXPECT_EQ(Scan(geo, "METEOSAT-11", kStart, kStart + 1, kStart - 1, kStep),
             TScanOutcome::Interrupted);
   EXPECT_TRUE(host.lines.isEmpty());
   EXPECT_EQ(host.questions, QStringList{"Upozornění|Přerušit výpočet?"});
@@ -169,10 +202,9 @@ TEST_F(PassSearch, InterruptedNeverSetsSamplingAppendsNoLine) {
 // The never-sets line of a geostationary satellite carries the elevation and azimuth
 // ranges from the start to the end, in whole degrees.
 TEST_F(PassSearch, NeverSetsLineCarriesTheRangesOverTheInterval) {
-  TSatElements geo = Convert(FindRecord(weather, QStringLiteral("METEOSAT-10 (MSG-3)")));
+  const TSatModel geo(Convert(FindRecord(weather, QStringLiteral("METEOSAT-10 (MSG-3)"))));
   const double end = kStart + 1;
-  EXPECT_EQ(ScanSatellite(host, geo, "METEOSAT-10", kStart, end, kStart - 1, 30 * kStep),
-            TScanOutcome::Done);
+  EXPECT_EQ(Scan(geo, "METEOSAT-10", kStart, end, kStart - 1, 30 * kStep), TScanOutcome::Done);
   ASSERT_EQ(host.lines.size(), 1);
   const ParsedLine line = ParseLine(host.lines[0]);
   ASSERT_TRUE(line.neverSets);

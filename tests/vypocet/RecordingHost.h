@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ui/TableSort.h"
+#include "vypocet/PassTable.h"
 #include "vypocet/SatHost.h"
 
 // Readable texts in the failure reports.
@@ -18,6 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 class RecordingHost : public SatHost {
  public:
   QStringList lines;
+  QList<TPassRecord> passes;  // passes[i] is the pass of lines[i]
   QStringList statusTexts;
   QStringList messages;
   QStringList questions;  // caption + "|" + text
@@ -33,14 +34,21 @@ class RecordingHost : public SatHost {
   void ClearTable() override {
     ++clears;
     lines.clear();
+    passes.clear();
   }
-  void AddTableLine(const QString& line) override { lines.append(line); }
+  void AddTableLine(const QString& line, const TPassRecord& pass) override {
+    lines.append(line);
+    passes.append(pass);
+  }
   int TableLineCount() const override { return int(lines.size()); }
   void SetStatusText(const QString& text) override { statusTexts.append(text); }
   void ProcessMessages() override { linesAtProcessMessages.push_back(int(lines.size())); }
   void SortTable() override {
     ++sorts;
-    SortTableLines(lines, TSortMode::Display);
+    TPassTable table{lines, passes};
+    table.Sort(TSortMode::Display);
+    lines = table.lines;
+    passes = table.passes;
   }
   bool InterruptRequest() const override { return interrupt_; }
   void ClearInterruptRequest() override { interrupt_ = false; }

@@ -51,11 +51,8 @@ class RunFixture : public ::testing::Test {
   TleRecord Iss() const { return FindRecord(stations, QStringLiteral("ISS (ZARYA)")); }
   TleRecord Css() const { return FindRecord(stations, QStringLiteral("CSS (TIANHE)")); }
 
-  // The combined element text that a found entry holds.
-  static QString Combined(const QString& key, const TleRecord& record) {
-    return key.leftJustified(20, u' ', true) + (record.line1 + QString(20, u' ')).left(70) +
-           record.line2;
-  }
+  // The run over the settings as they stand, on the test's thread.
+  TRunResult Run(int threads = 1) { return RunCalculation(host, SatSettings, threads); }
 
   static QString NotFound(const QString& entry) {
     return QStringLiteral("Data pro druzici ") + entry + QStringLiteral("v souboru nenalezena.");

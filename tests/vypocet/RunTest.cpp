@@ -30,12 +30,12 @@ TEST_F(CalculationRun, NameLinesMatchEntriesByTheirFirstTwentyCharacters) {
     WriteElementFile(Record(c.nameLine, Iss()));
     SatSettings.Druzice = {c.entry};
     host = RecordingHost{};
-    RunCalculation(host);
+    Run();
+    EXPECT_EQ(SatSettings.Druzice[0], c.entry) << "the run leaves the settings alone";
     if (c.found) {
-      EXPECT_EQ(SatSettings.Druzice[0], Combined(c.nameLine.trimmed(), Iss()));
+      EXPECT_FALSE(host.lines.isEmpty());
       EXPECT_TRUE(host.messages.isEmpty());
     } else {
-      EXPECT_EQ(SatSettings.Druzice[0], c.entry);
       EXPECT_EQ(host.messages, QStringList{NotFound(c.entry)});
       EXPECT_TRUE(host.lines.isEmpty());
     }
@@ -45,29 +45,27 @@ TEST_F(CalculationRun, NameLinesMatchEntriesByTheirFirstTwentyCharacters) {
 TEST_F(CalculationRun, LaterRecordOfTheSameNameWins) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("ISS (ZARYA)", Css()));
   SatSettings.Druzice = {"ISS (ZARYA)"};
-  RunCalculation(host);
-  EXPECT_EQ(SatSettings.Druzice[0], Combined("ISS (ZARYA)", Css()));
+  Run();
+  ASSERT_FALSE(host.passes.isEmpty());
+  EXPECT_EQ(host.passes[0].catalogNumber, Css().line1.mid(2, 5).trimmed());
 }
 
-// The first entry takes the record; the second stays a plain name and stops the run.
-TEST_F(CalculationRun, SameNameTwiceSelectedStopsAtTheSecond) {
+// The first entry takes the record; the second finds none and is named as missing.
+TEST_F(CalculationRun, SameNameTwiceSelectedComputesItOnce) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
   SatSettings.Druzice = {"ISS (ZARYA)", "ISS (ZARYA)"};
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::SatelliteNotFound);
-  EXPECT_EQ(SatSettings.Druzice[0], Combined("ISS (ZARYA)", Iss()));
-  EXPECT_EQ(SatSettings.Druzice[1], QStringLiteral("ISS (ZARYA)"));
+  EXPECT_EQ(Run().outcome, TRunOutcome::SatellitesMissing);
   EXPECT_EQ(host.messages, QStringList{NotFound("ISS (ZARYA)")});
   EXPECT_FALSE(host.lines.isEmpty());
+  EXPECT_EQ(host.lines.removeDuplicates(), 0);
 }
 
-// The entry becomes its key, line 1 and an empty line 2: 90 characters, found. Its
-// mean motion reads as 0, so it cannot be propagated and is named at the end.
+// Line 2 is empty: its mean motion reads as 0, so the set cannot be propagated and is
+// named at the end.
 TEST_F(CalculationRun, FileEndingAfterLineOneIsFoundThenSkipped) {
   WriteElementFile({"ISS (ZARYA)", Iss().line1});
   SatSettings.Druzice = {"ISS (ZARYA)"};
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
-  EXPECT_EQ(SatSettings.Druzice[0], Combined("ISS (ZARYA)", TleRecord{"", Iss().line1, ""}));
-  EXPECT_EQ(SatSettings.Druzice[0].size(), 90);
+  EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages[0].contains(QStringLiteral("ISS (ZARYA)")));
   EXPECT_TRUE(host.lines.isEmpty());
@@ -81,7 +79,7 @@ TEST_F(CalculationRun, SatellitesThatCannotBePropagatedAreNamedInOneMessage) {
   WriteElementFile(Record("DEAD 1", noMotion) + Record("ISS (ZARYA)", Iss()) +
                    Record("DEAD 2", backwards));
   SatSettings.Druzice = {"DEAD 1", "ISS (ZARYA)", "DEAD 2"};
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages[0].contains(QStringLiteral("DEAD 1, DEAD 2")));
   EXPECT_FALSE(host.lines.isEmpty());
@@ -110,10 +108,10 @@ TEST_F(CalculationRun, StartInstantIsLocalStartMinusTheZone) {
     SatSettings.CasPasmo = c.zone;
     SatSettings.DelkaDnu = 0;
     SatSettings.Druzice = {"ISS (ZARYA)"};
-    RunCalculation(host);
+    const TRunResult result = Run();
     // Four units in the last place of a Julian date of this era.
-    EXPECT_NEAR(SatVypocet.DataAgeMin + epoch, c.start, 2e-9) << c.day << "." << c.month;
-    EXPECT_DOUBLE_EQ(SatVypocet.ZoneOffset, c.zone / 24.0);
+    EXPECT_NEAR(result.DataAgeMin + epoch, c.start, 2e-9) << c.day << "." << c.month;
+    EXPECT_DOUBLE_EQ(result.frame.ZoneOffset, c.zone / 24.0);
   }
 }
 
@@ -130,7 +128,7 @@ TEST_F(CalculationRun, LinesShowTheTimesOfTheZone) {
     SatSettings.CasPasmo = zone;
     SatSettings.Druzice = {"ISS (ZARYA)"};
     host = RecordingHost{};
-    RunCalculation(host);
+    Run();
     ASSERT_FALSE(host.lines.isEmpty());
     for (const QString& line : host.lines) {
       const ParsedLine p = ParseLine(line);
@@ -150,36 +148,133 @@ TEST_F(CalculationRun, StatusTextsShowProgressAndTheAverageAge) {
   css.line1.replace(18, 14, QStringLiteral("26148.05833333"));
   WriteElementFile(Record("ISS (ZARYA)", iss) + Record("CSS (TIANHE)", css));
   SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
-  RunCalculation(host);
+  const TRunResult result = Run();
   EXPECT_EQ(host.statusTexts, QStringList({" Probiha vypocet satelitu   1 z    2 Preruseni ESC",
                                            " Probiha vypocet satelitu   2 z    2 Preruseni ESC",
                                            "Probíhá třídění výsledné tabulky",
                                            " Stáří dat   3.4 dnů  Az/El/Time pro:Trinec"}));
-  EXPECT_NEAR(SatVypocet.DataAgeAverage, 3.4, 1e-6);
+  EXPECT_NEAR(result.DataAgeAverage, 3.4, 1e-6);
 }
 
 TEST_F(CalculationRun, NoSatelliteSelectedShowsThePlaceAlone) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
   SatSettings.Tisk = true;
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  const TRunResult result = Run();
+  EXPECT_EQ(result.outcome, TRunOutcome::Completed);
   EXPECT_EQ(host.statusTexts, QStringList({"Probíhá třídění výsledné tabulky",
                                            QString(22, u' ') + "Az/El/Time pro:Trinec"}));
-  EXPECT_EQ(SatVypocet.DataAgeAverage, 0);
+  EXPECT_EQ(result.DataAgeAverage, 0);
   EXPECT_EQ(host.sorts, 1);
   EXPECT_EQ(host.writes, 0);
 }
 
-TEST_F(CalculationRun, MissingSatelliteStopsTheRestButTheTableIsSortedAndWritten) {
+TEST_F(CalculationRun, MissingSatelliteIsSkippedAndTheOthersAreComputed) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
   SatSettings.Druzice = {"CSS (TIANHE)", "NOSUCH", "ISS (ZARYA)"};
   SatSettings.Tisk = true;
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::SatelliteNotFound);
+  const TRunResult result = Run();
+  EXPECT_EQ(result.outcome, TRunOutcome::SatellitesMissing);
+  EXPECT_EQ(result.missing, QStringList{"NOSUCH"});
   EXPECT_EQ(host.messages, QStringList{"Data pro druzici NOSUCHv souboru nenalezena."});
-  ASSERT_FALSE(host.lines.isEmpty());
-  EXPECT_EQ(host.LinesOf("CSS (TIANHE)").size(), host.lines.size());
+  EXPECT_FALSE(host.LinesOf("CSS (TIANHE)").isEmpty());
+  EXPECT_FALSE(host.LinesOf("ISS (ZARYA)").isEmpty());
+  EXPECT_EQ(host.LinesOf("CSS (TIANHE)").size() + host.LinesOf("ISS (ZARYA)").size(),
+            host.lines.size());
   EXPECT_EQ(host.statusTexts.size(), 4);  // satellites 1 and 2, sorting, final
   EXPECT_EQ(host.sorts, 1);
   EXPECT_EQ(host.writes, 1);
+}
+
+// Five selected, two of them gone from the file: three computed, the two named in one
+// message at the end, after the table is sorted.
+TEST_F(CalculationRun, SeveralMissingSatellitesAreNamedInOneMessage) {
+  const TleRecord metop = FindRecord(weather, QStringLiteral("METOP-B"));
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()) +
+                   Record(metop.name, metop));
+  SatSettings.Druzice = {"ISS (ZARYA)", "GONE ONE", "CSS (TIANHE)", "GONE TWO", metop.name};
+  const TRunResult result = Run();
+  EXPECT_EQ(result.outcome, TRunOutcome::SatellitesMissing);
+  ASSERT_EQ(host.messages.size(), 1);
+  EXPECT_EQ(host.messages[0],
+            QStringLiteral("Data těchto družic v souboru nenalezena, jejich výpočet byl "
+                           "vynechán:\nGONE ONE, GONE TWO"));
+  for (const QString& name :
+       {QStringLiteral("ISS (ZARYA)"), QStringLiteral("CSS (TIANHE)"), metop.name}) {
+    EXPECT_FALSE(host.LinesOf(name).isEmpty()) << name.toStdString();
+  }
+}
+
+TEST_F(CalculationRun, MoreThanThirtyMissingAreCountedAfterTheThirtieth) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()));
+  QStringList selection;
+  for (int k = 1; k <= 33; ++k) selection.append(QStringLiteral("GONE %1").arg(k));
+  SatSettings.Druzice = selection;
+  Run();
+  ASSERT_EQ(host.messages.size(), 1);
+  EXPECT_TRUE(host.messages[0].endsWith(QStringLiteral("GONE 29, GONE 30 a dalších 3")))
+      << host.messages[0].toStdString();
+}
+
+// A satellite removed from the file is not computed again from the elements it had.
+TEST_F(CalculationRun, EachRunTakesTheElementsFromTheFileAsItIsNow) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
+  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  Run();
+  ASSERT_FALSE(host.LinesOf("CSS (TIANHE)").isEmpty());
+  WriteElementFile(Record("ISS (ZARYA)", Iss()));
+  host = RecordingHost{};
+  EXPECT_EQ(Run().outcome, TRunOutcome::SatellitesMissing);
+  EXPECT_TRUE(host.LinesOf("CSS (TIANHE)").isEmpty());
+  EXPECT_FALSE(host.LinesOf("ISS (ZARYA)").isEmpty());
+}
+
+// The workers change nothing a user sees: the same lines, records and messages in the same
+// order as on one thread.
+TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
+  QStringList lines;
+  QStringList names;
+  for (const TleRecord& r : weather) {
+    lines += Record(r.name, r);
+    names.append(r.name);
+  }
+  WriteElementFile(lines);
+  SatSettings.Druzice = names + QStringList{"NOSUCH"};
+  SatSettings.DelkaDnu = 2;
+  const TRunResult one = Run(1);
+  const RecordingHost single = host;
+  host = RecordingHost{};
+  const TRunResult three = Run(3);
+  ASSERT_GT(single.lines.size(), 100);
+  EXPECT_EQ(host.lines, single.lines);
+  EXPECT_EQ(host.messages, single.messages);
+  EXPECT_EQ(host.linesAtProcessMessages.front(), single.linesAtProcessMessages.front());
+  ASSERT_EQ(host.passes.size(), single.passes.size());
+  for (qsizetype i = 0; i < host.passes.size(); ++i) {
+    EXPECT_EQ(host.passes[i].rise, single.passes[i].rise);
+    EXPECT_EQ(host.passes[i].name, single.passes[i].name);
+  }
+  EXPECT_EQ(three.Samples, one.Samples);
+  EXPECT_EQ(three.DataAgeAverage, one.DataAgeAverage);
+}
+
+// Escape during a run on workers asks the question and stops the run.
+TEST_F(CalculationRun, EscapeStopsARunOnSeveralThreads) {
+  QStringList lines;
+  QStringList names;
+  for (const TleRecord& r : weather) {
+    lines += Record(r.name, r);
+    names.append(r.name);
+  }
+  WriteElementFile(lines);
+  SatSettings.Druzice = names;
+  SatSettings.DelkaDnu = 30;
+  SatSettings.Tisk = true;
+  host.interruptAtSatellite = 2;
+  host.answerYes = true;
+  EXPECT_EQ(Run(2).outcome, TRunOutcome::Interrupted);
+  EXPECT_EQ(host.questions, QStringList{"Upozornění|Přerušit výpočet?"});
+  EXPECT_EQ(host.writes, 0);
+  EXPECT_TRUE(host.LinesOf(names.last()).isEmpty());
 }
 
 TEST_F(CalculationRun, EscapeAnsweredYesStopsAndWritesNothing) {
@@ -188,7 +283,7 @@ TEST_F(CalculationRun, EscapeAnsweredYesStopsAndWritesNothing) {
   SatSettings.Tisk = true;
   host.interruptAtSatellite = 2;
   host.answerYes = true;
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::Interrupted);
+  EXPECT_EQ(Run().outcome, TRunOutcome::Interrupted);
   EXPECT_EQ(host.questions, QStringList{"Upozornění|Přerušit výpočet?"});
   EXPECT_FALSE(host.lines.isEmpty());
   EXPECT_EQ(host.LinesOf("ISS (ZARYA)").size(), host.lines.size());
@@ -202,7 +297,7 @@ TEST_F(CalculationRun, EscapeAnsweredNoGoesOn) {
   SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
   SatSettings.Tisk = true;
   host.interruptAtSatellite = 2;
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   EXPECT_EQ(host.questions.size(), 1);
   EXPECT_FALSE(host.LinesOf("CSS (TIANHE)").isEmpty());
   EXPECT_EQ(host.writes, 1);
@@ -213,7 +308,7 @@ TEST_F(CalculationRun, WindowMessagesGoThroughEveryFifthLine) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
   SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
   SatSettings.DelkaDnu = 2;
-  RunCalculation(host);
+  Run();
   const int n = int(host.lines.size());
   ASSERT_GE(n, 10);
   std::vector<int> expected;
@@ -243,7 +338,7 @@ TEST_F(CalculationRun, UnusableSettingsAreRefusedBeforeTheRun) {
     SatSettings.Druzice = {"ISS (ZARYA)"};
     host = RecordingHost{};
     host.lines = {"an earlier table"};
-    EXPECT_EQ(RunCalculation(host), TRunOutcome::SettingsRefused) << c.message;
+    EXPECT_EQ(Run().outcome, TRunOutcome::SettingsRefused) << c.message;
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].startsWith(QString::fromUtf8(c.message))) << c.message;
     EXPECT_EQ(host.lines, QStringList{"an earlier table"});
@@ -257,7 +352,7 @@ TEST_F(CalculationRun, UnreadableElementFileEndsTheRunWithAnEmptyTable) {
   SatSettings.Druzice = {"ISS (ZARYA)"};
   SatSettings.Tisk = true;
   host.lines = {"an earlier table"};
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::ElementFileUnreadable);
+  EXPECT_EQ(Run().outcome, TRunOutcome::ElementFileUnreadable);
   EXPECT_EQ(host.messages, QStringList{"Nebylo mozno precist soubor s udaji o druzicich"});
   EXPECT_TRUE(host.lines.isEmpty());
   EXPECT_TRUE(host.statusTexts.isEmpty());
@@ -272,7 +367,7 @@ TEST_F(CalculationRun, GeostationarySatelliteGetsOneNeverSetsLineOrNone) {
   WriteElementFile(Record(up.name, up) + Record(down.name, down));
   SatSettings.Druzice = {up.name, down.name};
   SatSettings.PresnostCasu = 30;
-  EXPECT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   ASSERT_EQ(host.lines.size(), 1);
   const ParsedLine line = ParseLine(host.lines[0]);
   EXPECT_TRUE(line.neverSets);

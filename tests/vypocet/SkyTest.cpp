@@ -57,12 +57,12 @@ bool Near(double a, double b, double tolerance) {
 // Compares one satellite's lines with the passes that the sky shows.
 void CheckSatellite(const SkyTruth& sky, const TleRecord& record, const QStringList& lines) {
   SCOPED_TRACE(record.name.toStdString());
-  TSatElements elements = Convert(record);
+  const TSatModel elements(Convert(record));
   std::vector<ParsedLine> parsed;
   for (const QString& line : lines) parsed.push_back(ParseLine(line));
 
   // Up at the start and all the way back to the earliest instant: one never-sets line.
-  const double scanStep = elements.DeepSpace ? 30 * kSecondDays : 10 * kSecondDays;
+  const double scanStep = elements.Elements().DeepSpace ? 30 * kSecondDays : 10 * kSecondDays;
   const std::vector<TruePass> before = sky.Passes(elements, kEarliest, kStart, scanStep);
   if (before.size() == 1 && std::isnan(before[0].rise) && std::isnan(before[0].set)) {
     ASSERT_EQ(parsed.size(), 1u);
@@ -81,8 +81,8 @@ void CheckSatellite(const SkyTruth& sky, const TleRecord& record, const QStringL
 
   // Passes in progress at the start rose at most an orbit earlier for a near-Earth
   // satellite; deep-space ones are followed as far as the run itself looks.
-  const double from = elements.DeepSpace ? kEarliest : kStart - 0.1;
-  const double to = elements.DeepSpace ? kSetLimit + kStep : kEnd + 0.1;
+  const double from = elements.Elements().DeepSpace ? kEarliest : kStart - 0.1;
+  const double to = elements.Elements().DeepSpace ? kSetLimit + kStep : kEnd + 0.1;
   std::vector<TruePass> truth = sky.Passes(elements, from, to, scanStep);
   std::vector<bool> matched(truth.size(), false);
 
@@ -152,7 +152,7 @@ void CheckFile(const QString& file) {
   ASSERT_FALSE(records.empty());
   SetUpRun(path, records);
   RecordingHost host;
-  ASSERT_EQ(RunCalculation(host), TRunOutcome::Completed);
+  ASSERT_EQ(RunCalculation(host, SatSettings).outcome, TRunOutcome::Completed);
   EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'\n').toStdString();
   EXPECT_FALSE(host.lines.isEmpty());
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mat/SatMat.h"
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 struct TleRecord {
@@ -73,7 +74,7 @@ class SkyTruth {
   double horizon() const { return horizon_; }
   const TObserverSite& site() const { return site_; }
 
-  TLookAngles Look(TSatElements& elements, double t) const {
+  TLookAngles Look(const TSatModel& elements, double t) const {
     TSatVector position;
     TSatVector velocity;
     PropagateSatellite(elements, t, position, velocity);
@@ -82,12 +83,12 @@ class SkyTruth {
     LookAngles(position, velocity, site_, t, look);
     return look;
   }
-  double Above(TSatElements& elements, double t) const {
+  double Above(const TSatModel& elements, double t) const {
     return Look(elements, t).Elevation - horizon_;
   }
 
   // The crossing between a and b, whose elevations lie on either side of the horizon.
-  double Crossing(TSatElements& elements, double a, double b) const {
+  double Crossing(const TSatModel& elements, double a, double b) const {
     const bool upAtA = Above(elements, a) > 0;
     while (std::fabs(b - a) > kMillisecondDays) {
       const double m = 0.5 * (a + b);
@@ -101,7 +102,7 @@ class SkyTruth {
   }
 
   // Every pass that touches [from, to], sampled every scanStep days.
-  std::vector<TruePass> Passes(TSatElements& elements, double from, double to,
+  std::vector<TruePass> Passes(const TSatModel& elements, double from, double to,
                                double scanStep) const {
     std::vector<TruePass> passes;
     double previous = from;
@@ -121,7 +122,7 @@ class SkyTruth {
 
   // The instant of the highest elevation between a and b: the best of a fine scan,
   // then a golden-section search around it to a millisecond.
-  double Culmination(TSatElements& elements, double a, double b) const {
+  double Culmination(const TSatModel& elements, double a, double b) const {
     constexpr int kSamples = 200;
     const double h = (b - a) / kSamples;
     double best = a;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 #include "platform/TextFile.h"
 
@@ -44,27 +45,29 @@ QByteArray CombinedText(const QString& name, const QString& line1, const QString
 // The one place that chooses the model. Deep-space sets go through PropagateSatellite at the
 // Julian date, the way the pass search reaches them; the date carries the time to well under
 // a metre of the satellite's path.
-bool Propagate(TSatElements& elements, double minutes, TSatVector& position, TSatVector& velocity) {
+void Propagate(const TSatModel& model, double minutes, TSatVector& position, TSatVector& velocity) {
+  const TSatElements& elements = model.Elements();
   if (elements.DeepSpace != 0) {
-    PropagateSatellite(elements, elements.EpochJulian + minutes / 1440, position, velocity);
-    return true;
+    PropagateSatellite(model, elements.EpochJulian + minutes / 1440, position, velocity);
+    return;
   }
-  PropagateSgp4(elements, minutes, position, velocity);
-  return true;
+  PropagateSgp4(model, minutes, position, velocity);
 }
 
 bool IsFinite(const TSatVector& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-void PrintRecord(TSatElements& elements, const std::vector<Time>& times) {
-  const QByteArray catalog = QString::fromLatin1(elements.CatalogNumber).trimmed().toLatin1();
+// The times of one record go through one model in the order given, as a run samples them.
+void PrintRecord(const TSatModel& model, const std::vector<Time>& times) {
+  const QByteArray catalog =
+      QString::fromLatin1(model.Elements().CatalogNumber).trimmed().toLatin1();
   for (const Time& time : times) {
     const QByteArray minutes = time.text.toLatin1();
     TSatVector position;
     TSatVector velocity;
-    if (!Propagate(elements, time.minutes, position, velocity) || !IsFinite(position) ||
-        !IsFinite(velocity)) {
+    Propagate(model, time.minutes, position, velocity);
+    if (!IsFinite(position) || !IsFinite(velocity)) {
       std::printf("%s %s invalid\n", catalog.constData(), minutes.constData());
       continue;
     }
@@ -114,7 +117,7 @@ int main(int argc, char* argv[]) {
     TSatElements elements;
     const QByteArray text = CombinedText(name, line1, line2);
     ConvertElements(elements, std::string_view(text.constData(), text.size()));
-    PrintRecord(elements, times);
+    PrintRecord(TSatModel(elements), times);
     ++i;
   }
   return 0;

@@ -5,23 +5,31 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <optional>
+#include <thread>
 
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "tools/kolvex-passes/TerminalHost.h"
-#include "ui/OutputText.h"
+#include "vypocet/OutputText.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
+
+int DefaultThreads() {
+  return int(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 // What the options ask for, checked before anything is loaded.
 struct Options {
   QString settingsPath;
   std::optional<QString> tle;
   bool all = false;
+  QStringList satellites;  // --sat, in the order given
+  int threads = 1;
   std::optional<QDate> startDate;
   int startHour = 0;
   int startMinute = 0;
@@ -107,7 +115,17 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   const QCommandLineOption output(QStringLiteral("output"),
                                   QStringLiteral("Výstupní soubor místo standardního výstupu."),
                                   QStringLiteral("FILE"));
-  parser.addOptions({help, settings, tle, all, start, days, hours, precision, horizon, output});
+  const QCommandLineOption sat(
+      QStringLiteral("sat"),
+      QStringLiteral("Družice tohoto jména (prvních 20 znaků) místo seznamu z nastavení; "
+                     "lze zadat vícekrát."),
+      QStringLiteral("NAME"));
+  const QCommandLineOption threads(
+      QStringLiteral("threads"),
+      QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultThreads()),
+      QStringLiteral("N"));
+  parser.addOptions(
+      {help, settings, tle, all, sat, start, days, hours, precision, horizon, output, threads});
 
   if (!parser.parse(arguments)) {
     PrintLine(err, parser.errorText());
@@ -130,6 +148,10 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   options.hours = whole(hours, 0, 876000);
   options.precision = whole(precision, 1, 16383);
   options.horizon = whole(horizon, -90, 90);
+  options.threads = whole(threads, 1, 1024).value_or(DefaultThreads());
+  if (error.isEmpty() && parser.isSet(sat) && parser.isSet(all)) {
+    error = QStringLiteral("--sat a --all nelze zadat spolu.");
+  }
   if (error.isEmpty() && parser.isSet(start)) ReadStart(parser.value(start), options, error);
   if (!error.isEmpty()) {
     PrintLine(err, error);
@@ -143,6 +165,7 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   }
   if (parser.isSet(tle)) options.tle = parser.value(tle);
   options.all = parser.isSet(all);
+  options.satellites = parser.values(sat);
   if (parser.isSet(output)) options.output = parser.value(output);
   return std::nullopt;
 }
@@ -181,6 +204,7 @@ void ApplyOptions(const Options& options) {
   if (options.precision) SatSettings.PresnostCasu = *options.precision;
   if (options.horizon) SatSettings.Obzor = *options.horizon;
   if (options.all) SatSettings.Druzice = AllNames(SatSettings.Soubor);
+  if (!options.satellites.isEmpty()) SatSettings.Druzice = options.satellites;
 }
 
 bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
@@ -206,12 +230,13 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   LoadSettings(options.settingsPath);
   ApplyOptions(options);
 
-  const TRunOutcome outcome = RunCalculation(host);
+  const TRunResult result = RunCalculation(host, SatSettings, options.threads);
   host.FinishProgress();
+  const TRunOutcome outcome = result.outcome;
   if (outcome == TRunOutcome::SettingsRefused || outcome == TRunOutcome::ElementFileUnreadable) {
     return kExitRunFailed;
   }
-  const DataAges ages{SatVypocet.DataAgeMin, SatVypocet.DataAgeMax, SatVypocet.DataAgeAverage};
+  const DataAges ages{result.DataAgeMin, result.DataAgeMax, result.DataAgeAverage};
   if (!WriteOutput(options, OutputFileText(SatSettings, ages, host.Lines()), out)) {
     host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
     return kExitRunFailed;

@@ -1,6 +1,6 @@
 #include "tools/kolvex-passes/TerminalHost.h"
 
-#include "ui/TableSort.h"
+#include "vypocet/TableSort.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void TerminalHost::FinishProgress() {
 }
 
 void TerminalHost::SortTable() {
-  SortTableLines(lines_, TSortMode::Display);
+  table_.Sort(TSortMode::Display);
 }
 
 // Nothing asks while the tool runs; a question is answered No and said so.

@@ -8,21 +8,25 @@
 #include <cstdio>
 
 #include "platform/Platform.h"
+#include "vypocet/PassTable.h"
 #include "vypocet/SatHost.h"
 
 class TerminalHost final : public SatHost {
  public:
   TerminalHost(std::FILE* err, bool showProgress);
 
-  const QStringList& Lines() const { return lines_; }
+  const QStringList& Lines() const { return table_.lines; }
+  const QList<TPassRecord>& Passes() const { return table_.passes; }
   // Prints a message on its own line, erasing the progress line first.
   void Print(const QString& text);
   // Erases the progress line; the run has ended.
   void FinishProgress();
 
-  void ClearTable() override { lines_.clear(); }
-  void AddTableLine(const QString& line) override { lines_.append(line); }
-  int TableLineCount() const override { return int(lines_.size()); }
+  void ClearTable() override { table_.Clear(); }
+  void AddTableLine(const QString& line, const TPassRecord& pass) override {
+    table_.Append(line, pass);
+  }
+  int TableLineCount() const override { return int(table_.lines.size()); }
   void SetStatusText(const QString&) override {}
   void ProcessMessages() override {}
   void SortTable() override;
@@ -43,7 +47,7 @@ class TerminalHost final : public SatHost {
   int lastPercent_ = -1;
   qint64 lastDrawMs_ = 0;
   QElapsedTimer elapsed_;
-  QStringList lines_;
+  TPassTable table_;
 };
 
 // The platform dialogs for what the core shows outside the run (settings, sorting).

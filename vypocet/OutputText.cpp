@@ -1,4 +1,4 @@
-#include "ui/OutputText.h"
+#include "vypocet/OutputText.h"
 
 #include "settings/SatSettings.h"
 #include "vypocet/PassLines.h"

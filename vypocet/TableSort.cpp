@@ -1,4 +1,4 @@
-#include "ui/TableSort.h"
+#include "vypocet/TableSort.h"
 
 #include <QCollator>
 #include <QHash>
