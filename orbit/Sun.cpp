@@ -1,5 +1,6 @@
-// The Sun's place by the astronomical almanac's low-precision formulae (apparent place, mean
-// ecliptic of date, aberration included) and the Earth's shadow as a pair of cones.
+// The Sun's apparent place from its mean elements and the equation of the centre (the classic
+// low-precision solar theory, with the nutation and aberration of the apparent place reduced to
+// the Moon's node), and the Earth's shadow as a pair of cones.
 #include "orbit/Sun.h"
 
 #include <cmath>
@@ -19,12 +20,22 @@ double Normalized(double radians) {
 }  // namespace
 
 TSunPosition SunPosition(double julian) {
-  const double n = julian - kJ2000;                      // days from J2000.0
-  const double L = (280.460 + 0.9856474 * n) * kDegree;  // mean longitude
-  const double g = (357.528 + 0.9856003 * n) * kDegree;  // mean anomaly
-  const double lambda = L + (1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kDegree;
-  const double epsilon = (23.439 - 0.0000004 * n) * kDegree;  // obliquity of the ecliptic
-  const double R = 1.00014 - 0.01671 * std::cos(g) - 0.00014 * std::cos(2 * g);  // AU
+  const double T = (julian - kJ2000) / 36525;  // Julian centuries from J2000.0
+  const double L0 = (280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kDegree;  // mean longitude
+  const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kDegree;   // mean anomaly
+  const double e = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;  // orbit's eccentricity
+  const double C = ((1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(M) +
+                    (0.019993 - 0.000101 * T) * std::sin(2 * M) + 0.000289 * std::sin(3 * M)) *
+                   kDegree;                                             // equation of the centre
+  const double nu = M + C;                                              // true anomaly
+  const double R = 1.000001018 * (1 - e * e) / (1 + e * std::cos(nu));  // AU
+  // Nutation and aberration of the apparent place, by the Moon's node Omega.
+  const double omega = (125.04 - 1934.136 * T) * kDegree;
+  const double lambda = L0 + C - (0.00569 + 0.00478 * std::sin(omega)) * kDegree;
+  const double epsilon =
+      (23.43929111 - (46.8150 * T + 0.00059 * T * T - 0.001813 * T * T * T) / 3600 +
+       0.00256 * std::cos(omega)) *
+      kDegree;  // true obliquity of the ecliptic
 
   TSunPosition sun;
   sun.direction.x = std::cos(lambda);
