@@ -12,6 +12,7 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kVisibilityStepDays = 5 / kSecondsPerDay;
 constexpr double kBoundaryToleranceDays = 0.05 / kSecondsPerDay;
 constexpr double kGoldenToleranceDays = 0.05 / kSecondsPerDay;
+constexpr double kEndSlackDays = 0.001 / kSecondsPerDay;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double ElevationAt(const TSatModel& model, const TObserverSite& site, double julian) {
@@ -105,8 +106,10 @@ std::vector<TTrackSample> SampleTrack(const TSatModel& model, const TObserverSit
   std::vector<TTrackSample> samples;
   if (!(stepSeconds > 0) || !(end >= start)) return samples;
   const double stepDays = stepSeconds / kSecondsPerDay;
-  // A hair of rounding must not drop a step that lands on the end.
-  const auto count = static_cast<long long>(std::floor((end - start) / stepDays + 1e-9)) + 1;
+  // A Julian date holds time to some 40 microseconds: a step landing within a millisecond of the
+  // end counts as landing on it.
+  const auto count =
+      static_cast<long long>(std::floor((end - start + kEndSlackDays) / stepDays)) + 1;
   samples.reserve(static_cast<std::size_t>(count));
   for (long long k = 0; k < count; ++k) {
     samples.push_back(TrackSampleAt(model, site, start + double(k) * stepDays, frequencyHz));
