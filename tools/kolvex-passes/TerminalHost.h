@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/Platform.h"
+#include "vypocet/PassRecord.h"
 #include "vypocet/SatHost.h"
 
 class TerminalHost final : public SatHost {
@@ -15,12 +16,17 @@ class TerminalHost final : public SatHost {
   TerminalHost(std::FILE* err, bool showProgress);
 
   const QStringList& Lines() const { return lines_; }
+  // The typed passes of the table's lines, in the table's order.
+  const QList<TPassRecord>& Records() const { return records_; }
   // Prints a message on its own line, erasing the progress line first.
   void Print(const QString& text);
   // Erases the progress line; the run has ended.
   void FinishProgress();
 
-  void ClearTable() override { lines_.clear(); }
+  void ClearTable() override {
+    lines_.clear();
+    records_.clear();
+  }
   void AddTableLine(const QString& line) override { lines_.append(line); }
   int TableLineCount() const override { return int(lines_.size()); }
   void SetStatusText(const QString&) override {}
@@ -44,6 +50,7 @@ class TerminalHost final : public SatHost {
   qint64 lastDrawMs_ = 0;
   QElapsedTimer elapsed_;
   QStringList lines_;
+  QList<TPassRecord> records_;
 };
 
 // The platform dialogs for what the core shows outside the run (settings, sorting).
