@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "vypocet/PassLines.h"
+#include "vypocet/PassTrack.h"
 
 namespace {
 
@@ -33,7 +34,11 @@ QString NameOf(const QString& entry) {
 
 TPassSearch::TPassSearch(const TRunFrame& frame, const TSatModel& model, const QString& entry,
                          TInterruptPoll interrupted)
-    : frame_(frame), model_(model), entry_(entry), interrupted_(std::move(interrupted)) {}
+    : frame_(frame),
+      model_(model),
+      visibilityModel_(model.Elements()),
+      entry_(entry),
+      interrupted_(std::move(interrupted)) {}
 
 double TPassSearch::ElevationAt(TLookAngles& look, double t) {
   ++result_.samples;
@@ -111,6 +116,7 @@ TPassRecord TPassSearch::NewRecord() const {
 }
 
 void TPassSearch::AddPass(TPassRecord pass) {
+  FillVisibility(visibilityModel_, frame_.ObserverSite, frame_.HorizonAngle, frame_.end, pass);
   TScanItem item;
   item.line = pass.neverSets ? NeverSetsLine(entry_, pass.range, pass.rangeStart)
                              : PassLine(entry_, frame_.ZoneOffset, pass);

@@ -39,6 +39,9 @@ class TPassSearch {
 
   const TRunFrame& frame_;
   const TSatModel& model_;
+  // The visible part of a pass is sampled on a model of its own: the scan's model moves its
+  // deep-space caches with every propagation, and the table must not depend on visibility.
+  const TSatModel visibilityModel_;
   const QString entry_;
   const TInterruptPoll interrupted_;
   TSatelliteScan result_;

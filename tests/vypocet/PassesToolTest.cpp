@@ -6,7 +6,9 @@
 
 #include "platform/Platform.h"
 #include "tests/vypocet/SkyTruth.h"
+#include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/PassesCommand.h"
+#include "vypocet/PassExport.h"
 
 namespace {
 
@@ -190,6 +192,117 @@ TEST_F(PassesTool, UnwritableOutputEndsWithStatusOne) {
       Run(SampleArguments() + QStringList{"--output", dir.filePath("no/such/dir.txt")});
   EXPECT_EQ(r.status, kExitRunFailed);
   EXPECT_TRUE(r.err.contains(QStringLiteral("Nepodařilo se vytvořit výstupní soubor")));
+}
+
+}  // namespace
+
+namespace {
+
+// --track: every step of the interval, as the track sampler gives it for the settings' observer.
+TEST_F(PassesTool, TrackPrintsEveryStepOfTheInterval) {
+  Write(elementFile, Records({{QStringLiteral("ISS (ZARYA)"), iss}}));
+  const Result r = Run({"--settings", dir.filePath("missing.ini"), "--tle", elementFile, "--start",
+                        "1.6.2026 23:00", "--days", "0", "--hours", "1", "--track", "ISS (ZARYA)",
+                        "--step", "60", "--frequency", "437.8"});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  const QStringList rows = r.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 62);  // the header and 0, 60, ..., 3600 s
+  EXPECT_EQ(rows[0], QStringLiteral("time,azimuth,elevation,range_km,range_rate_km_s,doppler_hz,"
+                                    "sunlit,sun_elevation"));
+  // The default settings' zone is one hour ahead of UT.
+  EXPECT_TRUE(rows[1].startsWith(QStringLiteral("2026-06-01T22:00:00.000Z,")));
+  EXPECT_TRUE(rows[61].startsWith(QStringLiteral("2026-06-01T23:00:00.000Z,")));
+  for (const QString& row : rows.mid(1)) {
+    const QStringList cells = row.split(u',');
+    ASSERT_EQ(cells.size(), 8);
+    EXPECT_NEAR(cells[5].toDouble(), -437.8e6 * cells[4].toDouble() / 299792.458, 1e-6);
+  }
+}
+
+TEST_F(PassesTool, TrackWritesTheOutputFile) {
+  Write(elementFile, Records({{QStringLiteral("ISS (ZARYA)"), iss}}));
+  const QString output = dir.filePath(QStringLiteral("track.csv"));
+  const Result r =
+      Run({"--settings", dir.filePath("missing.ini"), "--tle", elementFile, "--days", "0",
+           "--hours", "1", "--track", "ISS (ZARYA)", "--step", "600", "--output", output});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.isEmpty());
+  QFile file(output);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()).count(u'\n'), 8);
+}
+
+TEST_F(PassesTool, TrackOfASatelliteMissingFromTheFileEndsWithStatusOne) {
+  Write(elementFile, Records({{QStringLiteral("ISS (ZARYA)"), iss}}));
+  const Result r = Run({"--settings", dir.filePath("missing.ini"), "--tle", elementFile, "--track",
+                        "NOAA 19", "--step", "10"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Data pro druzici NOAA 19 v souboru nenalezena.")));
+}
+
+TEST_F(PassesTool, TrackOfAnUnreadableFileEndsWithStatusOne) {
+  const Result r = Run({"--settings", dir.filePath("missing.ini"), "--tle",
+                        dir.filePath("none.tle"), "--track", "ISS (ZARYA)", "--step", "10"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich")));
+}
+
+struct BadChoice {
+  const char* name;
+  QStringList arguments;
+  const char* message;
+};
+
+class PassesToolChoice : public testing::TestWithParam<BadChoice> {};
+
+TEST_P(PassesToolChoice, IsRefusedWithStatusTwo) {
+  QStringList arguments = GetParam().arguments;
+  arguments.prepend(QStringLiteral("kolvex-passes"));
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const int status = RunPassesCommand(arguments, out, err, false);
+  const QString printed = ReadAll(out);
+  const QString errors = ReadAll(err);
+  EXPECT_EQ(status, 2);
+  EXPECT_TRUE(printed.isEmpty());
+  EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().message))) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PassesToolChoice,
+    testing::Values(
+        BadChoice{
+            "UnknownFormat", {"--format", "xml"}, "--format: čekáno text, csv, json nebo ics"},
+        BadChoice{"TrackWithoutStep", {"--track", "ISS"}, "--track: chybí --step"},
+        BadChoice{"StepWithoutTrack", {"--step", "10"}, "--step a --frequency patří k --track."},
+        BadChoice{
+            "ZeroStep", {"--track", "ISS", "--step", "0"}, "--step: čekáno číslo větší než 0"},
+        BadChoice{"StepNotANumber", {"--track", "ISS", "--step", "ten"}, "--step: čekáno číslo"},
+        BadChoice{"NegativeFrequency",
+                  {"--track", "ISS", "--step", "10", "--frequency", "-1"},
+                  "--frequency: čekáno číslo od 0"},
+        BadChoice{"TrackAsJson",
+                  {"--track", "ISS", "--step", "10", "--format", "json"},
+                  "--track vypisuje vždy CSV"}),
+    [](const testing::TestParamInfo<BadChoice>& info) { return info.param.name; });
+
+// The formats the option names, over the same records.
+TEST(PassFormats, EachNameGivesItsFormat) {
+  EXPECT_EQ(PassFormatNamed(QStringLiteral("text")), TPassFormat::Text);
+  EXPECT_EQ(PassFormatNamed(QStringLiteral("csv")), TPassFormat::Csv);
+  EXPECT_EQ(PassFormatNamed(QStringLiteral("json")), TPassFormat::Json);
+  EXPECT_EQ(PassFormatNamed(QStringLiteral("ics")), TPassFormat::Ics);
+  EXPECT_FALSE(PassFormatNamed(QStringLiteral("CSV")));
+  TPassRecord pass;
+  pass.name = QStringLiteral("NOAA 19");
+  pass.catalogNumber = QStringLiteral("33591");
+  pass.rise = 2461192.3;
+  pass.set = 2461192.31;
+  const QDateTime stamp(QDate(2026, 5, 30), QTime(10, 0), Qt::UTC);
+  EXPECT_EQ(FormattedPasses(TPassFormat::Csv, {pass}, stamp), PassesCsv({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp), PassesJson({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp), PassesICalendar({pass}, stamp));
 }
 
 }  // namespace

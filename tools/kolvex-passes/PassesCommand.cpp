@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -13,8 +14,10 @@
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/TerminalHost.h"
 #include "vypocet/OutputText.h"
+#include "vypocet/PassRecord.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
@@ -38,6 +41,10 @@ struct Options {
   std::optional<int> precision;
   std::optional<int> horizon;
   std::optional<QString> output;
+  TPassFormat format = TPassFormat::Text;
+  std::optional<QString> track;  // the satellite whose track is printed instead of passes
+  double stepSeconds = 0;
+  double frequencyHz = 0;
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
@@ -58,6 +65,63 @@ std::optional<int> ReadWhole(const QString& text, int low, int high, const QStri
     return std::nullopt;
   }
   return value;
+}
+
+// A finite real within (low, high], or an explanation of what is wrong.
+std::optional<double> ReadReal(const QString& text, double low, double high, bool lowIncluded,
+                               const QString& option, QString& error) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value > high || value < low ||
+      (!lowIncluded && value == low)) {
+    error = QStringLiteral("--%1: čekáno číslo %2 %3 do %4, zadáno „%5“.")
+                .arg(option, lowIncluded ? QStringLiteral("od") : QStringLiteral("větší než"))
+                .arg(low)
+                .arg(high)
+                .arg(text);
+    return std::nullopt;
+  }
+  return value;
+}
+
+// --format, --track, --step and --frequency: what is printed instead of the output file.
+void ReadOutputChoice(const QCommandLineParser& parser, const QCommandLineOption& format,
+                      const QCommandLineOption& track, const QCommandLineOption& step,
+                      const QCommandLineOption& frequency, Options& options, QString& error) {
+  if (!error.isEmpty()) return;
+  if (parser.isSet(format)) {
+    const std::optional<TPassFormat> named = PassFormatNamed(parser.value(format));
+    if (!named) {
+      error = QStringLiteral("--format: čekáno text, csv, json nebo ics, zadáno „%1“.")
+                  .arg(parser.value(format));
+      return;
+    }
+    options.format = *named;
+  }
+  if (!parser.isSet(track)) {
+    if (parser.isSet(step) || parser.isSet(frequency)) {
+      error = QStringLiteral("--step a --frequency patří k --track.");
+    }
+    return;
+  }
+  if (parser.isSet(format) && options.format != TPassFormat::Csv) {
+    error = QStringLiteral("--track vypisuje vždy CSV, --format %1 k němu nelze.")
+                .arg(parser.value(format));
+    return;
+  }
+  if (!parser.isSet(step)) {
+    error = QStringLiteral("--track: chybí --step, krok v sekundách.");
+    return;
+  }
+  options.track = parser.value(track);
+  const std::optional<double> seconds =
+      ReadReal(parser.value(step), 0, 86400, false, QStringLiteral("step"), error);
+  if (seconds) options.stepSeconds = *seconds;
+  if (error.isEmpty() && parser.isSet(frequency)) {
+    const std::optional<double> megahertz =
+        ReadReal(parser.value(frequency), 0, 1e6, true, QStringLiteral("frequency"), error);
+    if (megahertz) options.frequencyHz = *megahertz * 1e6;
+  }
 }
 
 // "D.M.YYYY H:MM", a real date and time of day.
@@ -124,8 +188,23 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
       QStringLiteral("threads"),
       QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultThreads()),
       QStringLiteral("N"));
-  parser.addOptions(
-      {help, settings, tle, all, sat, start, days, hours, precision, horizon, output, threads});
+  const QCommandLineOption format(
+      QStringLiteral("format"),
+      QStringLiteral("Co vypsat: text (výstupní soubor), csv, json nebo ics (kalendář)."),
+      QStringLiteral("FORMAT"), QStringLiteral("text"));
+  const QCommandLineOption track(
+      QStringLiteral("track"),
+      QStringLiteral("Místo přeletů vypíše dráhu této družice na obloze jako CSV."),
+      QStringLiteral("NAME"));
+  const QCommandLineOption step(QStringLiteral("step"),
+                                QStringLiteral("Krok dráhy (--track) v sekundách."),
+                                QStringLiteral("SECONDS"));
+  const QCommandLineOption frequency(
+      QStringLiteral("frequency"),
+      QStringLiteral("Kmitočet sestupného spoje v MHz pro Dopplerův posuv (--track)."),
+      QStringLiteral("MHZ"));
+  parser.addOptions({help, settings, tle, all, sat, start, days, hours, precision, horizon, output,
+                     threads, format, track, step, frequency});
 
   if (!parser.parse(arguments)) {
     PrintLine(err, parser.errorText());
@@ -153,6 +232,7 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
     error = QStringLiteral("--sat a --all nelze zadat spolu.");
   }
   if (error.isEmpty() && parser.isSet(start)) ReadStart(parser.value(start), options, error);
+  ReadOutputChoice(parser, format, track, step, frequency, options, error);
   if (!error.isEmpty()) {
     PrintLine(err, error);
     PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
@@ -215,6 +295,22 @@ bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
   return std::fflush(out) == 0 && written;
 }
 
+// The track of --track over the run's interval, instead of the passes.
+int RunTrack(const Options& options, TerminalHost& host, std::FILE* out) {
+  QString error;
+  const std::optional<QString> text =
+      TrackText(SatSettings, *options.track, options.stepSeconds, options.frequencyHz, error);
+  if (!text) {
+    host.Print(error);
+    return kExitRunFailed;
+  }
+  if (!WriteOutput(options, *text, out)) {
+    host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
+    return kExitRunFailed;
+  }
+  return kExitDone;
+}
+
 }  // namespace
 
 int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, bool progress) {
@@ -229,6 +325,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   SatSettings = TSatSettings{};
   LoadSettings(options.settingsPath);
   ApplyOptions(options);
+  if (options.track) return RunTrack(options, host, out);
 
   const TRunResult result = RunCalculation(host, SatSettings, options.threads);
   host.FinishProgress();
@@ -237,7 +334,11 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     return kExitRunFailed;
   }
   const DataAges ages{result.DataAgeMin, result.DataAgeMax, result.DataAgeAverage};
-  if (!WriteOutput(options, OutputFileText(SatSettings, ages, host.Lines()), out)) {
+  const QString text =
+      options.format == TPassFormat::Text
+          ? OutputFileText(SatSettings, ages, host.Lines())
+          : FormattedPasses(options.format, host.Passes(), platform::CurrentClock().UtcNow());
+  if (!WriteOutput(options, text, out)) {
     host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
     return kExitRunFailed;
   }

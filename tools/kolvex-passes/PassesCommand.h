@@ -1,6 +1,8 @@
 // kolvex-passes: the calculation of "Výpočet" for the terminal and for scripts. Loads
 // the settings as the program does, applies the options, runs the calculation and
-// writes the output file's text to standard output or to --output.
+// writes the output file's text to standard output or to --output; --format csv, json or ics
+// writes the passes in that format instead, and --track NAME --step SECONDS the satellite's track
+// over the interval as CSV.
 #pragma once
 
 #include <QStringList>

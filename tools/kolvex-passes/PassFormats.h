@@ -1,0 +1,27 @@
+// What kolvex-passes prints: the output file's text (today's output), or the passes as CSV,
+// JSON or iCalendar, or one satellite's track as CSV.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "settings/SatSettings.h"
+#include "vypocet/PassRecord.h"
+
+enum class TPassFormat { Text, Csv, Json, Ics };
+
+// "text", "csv", "json" or "ics"; nothing for any other name.
+std::optional<TPassFormat> PassFormatNamed(const QString& name);
+
+// The passes (in the table's order) in a format other than Text; stamp is the iCalendar DTSTAMP.
+QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
+                        const QDateTime& stamp);
+
+// The track of the satellite named name (its first 20 characters, as the run matches names; the
+// last record of the name in the element file wins) as CSV, every stepSeconds over the run's
+// interval seen from the settings' observer, with the Doppler shift of frequencyHz. On failure
+// answers nothing and puts the message in error.
+std::optional<QString> TrackText(const TSatSettings& settings, const QString& name,
+                                 double stepSeconds, double frequencyHz, QString& error);
