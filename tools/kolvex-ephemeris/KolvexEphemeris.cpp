@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "orbit/SatOrbit.h"
+#include "platform/PrintableText.h"
+#include "platform/QtTranslation.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -58,9 +60,10 @@ bool IsFinite(const TSatVector& v) {
 }
 
 void PrintRecord(TSatElements& elements, const std::vector<Time>& times) {
-  const QByteArray catalog = QString::fromLatin1(elements.CatalogNumber).trimmed().toLatin1();
+  const QByteArray catalog =
+      platform::PrintableText(QString::fromLatin1(elements.CatalogNumber).trimmed()).toUtf8();
   for (const Time& time : times) {
-    const QByteArray minutes = time.text.toLatin1();
+    const QByteArray minutes = platform::PrintableText(time.text).toUtf8();
     TSatVector position;
     TSatVector velocity;
     if (!Propagate(elements, time.minutes, position, velocity) || !IsFinite(position) ||
@@ -78,6 +81,7 @@ void PrintRecord(TSatElements& elements, const std::vector<Time>& times) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
+  platform::InstallQtTranslation(app);
   const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
     PrintUsage(stdout);
@@ -92,14 +96,16 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     const double minutes = arg.toDouble(&ok);
     if (!ok || !std::isfinite(minutes)) {
-      std::fprintf(stderr, "Neplatný čas v minutách: %s\n", arg.toLocal8Bit().constData());
+      std::fprintf(stderr, "Neplatný čas v minutách: %s\n",
+                   platform::PrintableText(arg).toUtf8().constData());
       return kExitUsage;
     }
     times.push_back({arg, minutes});
   }
   const std::optional<QStringList> lines = platform::ReadTextLines(args.at(0));
   if (!lines) {
-    std::fprintf(stderr, "Soubor nelze přečíst: %s\n", args.at(0).toLocal8Bit().constData());
+    std::fprintf(stderr, "Soubor nelze přečíst: %s\n",
+                 platform::PrintableText(args.at(0)).toUtf8().constData());
     return kExitUnreadable;
   }
 
