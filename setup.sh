@@ -3,7 +3,7 @@
 set -euo pipefail
 
 kolvex_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
-                 libbenchmark-dev fonts-liberation)
+                 libbenchmark-dev fonts-liberation qt6-translations-l10n)
 
 kolvex_install_missing() {
   local missing=()

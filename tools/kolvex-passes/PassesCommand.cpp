@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -33,7 +34,7 @@ struct Options {
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
-  std::fprintf(stream, "%s\n", text.toUtf8().constData());
+  std::fprintf(stream, "%s\n", platform::PrintableLines(text).toUtf8().constData());
 }
 
 // A whole number within [low, high], or an explanation of what is wrong.
@@ -83,16 +84,16 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
                                 QStringLiteral("Zobrazí tuto nápovědu."));
   const QCommandLineOption settings(
       QStringLiteral("settings"), QStringLiteral("Soubor nastavení místo Sat.ini vedle programu."),
-      QStringLiteral("FILE"));
+      QStringLiteral("SOUBOR"));
   const QCommandLineOption tle(QStringLiteral("tle"),
                                QStringLiteral("Soubor s elementy družic místo Soubor z nastavení."),
-                               QStringLiteral("FILE"));
+                               QStringLiteral("SOUBOR"));
   const QCommandLineOption all(
       QStringLiteral("all"),
       QStringLiteral("Všechny družice souboru s elementy v jeho pořadí, každé jméno jednou."));
   const QCommandLineOption start(QStringLiteral("start"),
                                  QStringLiteral("Začátek v místním čase pásma, „D.M.RRRR H:MM“."),
-                                 QStringLiteral("D.M.YYYY H:MM"));
+                                 QStringLiteral("D.M.RRRR H:MM"));
   const QCommandLineOption days(QStringLiteral("days"), QStringLiteral("Délka intervalu ve dnech."),
                                 QStringLiteral("N"));
   const QCommandLineOption hours(QStringLiteral("hours"),
@@ -103,10 +104,10 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
                                      QStringLiteral("S"));
   const QCommandLineOption horizon(
       QStringLiteral("horizon"), QStringLiteral("Obzor: výška ve stupních, nad níž družice vyšla."),
-      QStringLiteral("DEG"));
+      QStringLiteral("STUPNĚ"));
   const QCommandLineOption output(QStringLiteral("output"),
                                   QStringLiteral("Výstupní soubor místo standardního výstupu."),
-                                  QStringLiteral("FILE"));
+                                  QStringLiteral("SOUBOR"));
   parser.addOptions({help, settings, tle, all, start, days, hours, precision, horizon, output});
 
   if (!parser.parse(arguments)) {
@@ -185,7 +186,7 @@ void ApplyOptions(const Options& options) {
 
 bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
   if (options.output) return platform::WriteTextFile(*options.output, text);
-  const QByteArray bytes = text.toUtf8();
+  const QByteArray bytes = platform::PrintableLines(text).toUtf8();
   const bool written =
       std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size());
   return std::fflush(out) == 0 && written;
@@ -205,6 +206,12 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   SatSettings = TSatSettings{};
   LoadSettings(options.settingsPath);
   ApplyOptions(options);
+  // Refused as the window refuses it; the exit status is that of a run the settings stop.
+  if (SatSettings.Druzice.isEmpty() && !options.all) {
+    host.Print(kNoSatellitesSelected);
+    host.Print(QStringLiteral("Nápověda: kolvex-passes --help"));
+    return kExitRunFailed;
+  }
 
   const TRunOutcome outcome = RunCalculation(host);
   host.FinishProgress();
