@@ -182,6 +182,11 @@ void TSatMainf::SetCommandsEnabled(bool enabled) {
 }
 
 void TSatMainf::VypocetMIClick() {
+  // A first start selects nothing; an empty table would not say where to choose.
+  if (SatSettings.Druzice.isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(kNoSatellitesSelected);
+    return;
+  }
   // The three commands come back on every path, an unhandled failure of the run
   // included: otherwise the user could neither compute again nor change the settings.
   RunScope scope([this](bool enabled) {
