@@ -231,6 +231,12 @@ void FirstUseTest::VypocetWithoutSatellitesSaysWhereToChooseThem() {
   ClickMenuBar("VypocetMI");
   QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.join('|')));
   QVERIFY(window_->TableLineCount() > 0);
+
+  // All removed again: the hint, and the passes of satellites no longer chosen go.
+  SatSettings.Druzice.clear();
+  ClickMenuBar("VypocetMI");
+  QCOMPARE(dialogs_->messages.size(), 1);
+  QCOMPARE(window_->TableLineCount(), 0);
 }
 
 void FirstUseTest::DamagedSettingsTextsReachTheStatusLineAsQuestionMarks() {
