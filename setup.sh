@@ -3,7 +3,7 @@
 set -euo pipefail
 
 kolvex_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
-                 libbenchmark-dev fonts-liberation python3-icalendar)
+                 libbenchmark-dev fonts-liberation python3-icalendar qt6-translations-l10n)
 
 kolvex_install_missing() {
   local missing=()

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/QtDialogs.h"
+#include "platform/QtTranslation.h"
 #include "ui/SatInfo.h"
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kolvex"));
+  platform::InstallQtTranslation(application);
 
   platform::QtDialogs dialogs;
   const platform::ScopedDialogs dialogsInstalled(dialogs);

@@ -93,6 +93,11 @@ Choosers* installedChoosers = &desktopChoosers;
 
 }  // namespace
 
+QStringList ElementFileFilters() {
+  return {QStringLiteral("Soubory TLE a OMM (*.tle *.txt *.csv *.json *.xml)"),
+          QStringLiteral("Všechny soubory (*)")};
+}
+
 Choosers& CurrentChoosers() {
   return *installedChoosers;
 }

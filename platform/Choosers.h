@@ -30,6 +30,10 @@ class Choosers {
 
 Choosers& CurrentChoosers();
 
+// The filters of the element-file chooser: two-line sets and OMM in each of its
+// formats, then every file.
+QStringList ElementFileFilters();
+
 // Installs choosers for the lifetime of the guard; the previous ones come back after.
 class ScopedChoosers {
  public:

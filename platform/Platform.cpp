@@ -2,16 +2,18 @@
 
 #include <cstdio>
 
+#include "platform/PrintableText.h"
+
 namespace platform {
 namespace {
 
 class StandardErrorDialogs final : public Dialogs {
  public:
   void ShowMessage(const QString& text) override {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", PrintableLines(text).toUtf8().constData());
   }
   bool AskYesNo(const QString& text) override {
-    std::fprintf(stderr, "%s (Ne)\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s (Ne)\n", PrintableLines(text).toUtf8().constData());
     return false;
   }
   bool InputQuery(const QString&, const QString&, QString&) override { return false; }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "platform/PrintableText.h"
+
 namespace platform {
 
 QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
@@ -17,15 +19,15 @@ QWidget* QtDialogs::Owner() const {
 
 void QtDialogs::ShowMessage(const QString& text) {
   // A plain message carries the application's title, as the desktop's own boxes do.
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                  Owner());
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), PrintableLines(text),
+                  QMessageBox::Ok, Owner());
   // Messages carry file names and field texts; a "<" in one is a character, not markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 bool QtDialogs::AskYesNo(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Upozornění"), text,
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Upozornění"), PrintableLines(text),
                   QMessageBox::Yes | QMessageBox::No, Owner());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "platform/PrintableText.h"
+
 namespace platform {
 
 QtStatusLine::QtStatusLine(QStatusBar& bar, const QList<int>& widths) {
@@ -22,7 +24,7 @@ QtStatusLine::QtStatusLine(QStatusBar& bar, const QList<int>& widths) {
 }
 
 void QtStatusLine::SetPanelText(int panel, const QString& text) {
-  if (QLabel* label = Panel(panel)) label->setText(text);
+  if (QLabel* label = Panel(panel)) label->setText(PrintableText(text));
 }
 
 QString QtStatusLine::PanelText(int panel) const {

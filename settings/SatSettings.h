@@ -70,3 +70,7 @@ extern TSatSettings SatSettings;
 // local and universal clocks (platform::CurrentClock), and the start from the local
 // date and time.
 void TakeStartFromClocks(TSatSettings& settings);
+
+// What "Výpočet" says instead of leaving an empty table when Druzice is empty.
+inline const QString kNoSatellitesSelected =
+    QStringLiteral("Nejsou vybrány žádné družice. Vyberte je v Nastavení → Družice.");

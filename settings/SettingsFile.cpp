@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 #include "settings/IniFile.h"
 #include "settings/SatSettings.h"
@@ -190,8 +191,11 @@ void LoadSettings(const QString& path) {
   TSatSettings& s = SatSettings;
   const TSatSettings defaults;
 
+  // The place is shown in the status line and the dialog; a damaged file's control
+  // characters are not.
   s.Misto =
-      ini.ReadString(kPozorovatel, QStringLiteral("Misto"), defaults.Misto).left(kMistoMaxLength);
+      platform::PrintableText(ini.ReadString(kPozorovatel, QStringLiteral("Misto"), defaults.Misto))
+          .left(kMistoMaxLength);
   s.Sirka = ReadReal(ini, QStringLiteral("Sirka"), QStringLiteral("49.661"),
                      QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel šířka"));
   s.Delka = ReadReal(ini, QStringLiteral("Delka"), QStringLiteral("18.678"),

@@ -28,8 +28,8 @@ TSatInfoF::TSatInfoF(QWidget* parent)
   ui_->Button1->setFont(buttonFont);
 
   ui_->Label1->setText(QStringLiteral("Kolvex %1 pro Linux").arg(QStringLiteral(KOLVEX_VERSION)));
-  ui_->Label2->setText(QStringLiteral("kolvex@example.org"));
-  ui_->Label3->setText(QStringLiteral("https://example.org/kolvex"));
+  ui_->Label2->setText(QStringLiteral("Licence: MIT"));
+  ui_->Label3->setText(QStringLiteral("Nápověda → Obsah nápovědy"));
   connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
 
   FormCreate();

@@ -1,5 +1,6 @@
-// The about box: the logo on its dark orange-brown panel, the maker's credit and
-// "O. K."; shown for three seconds at start and by "Informace o programu".
+// The about box: the logo on its dark orange-brown panel, the version, the licence,
+// where the help is, and "O. K."; shown for three seconds at start and by
+// "Informace o programu".
 #pragma once
 
 #include <QColor>

@@ -341,6 +341,19 @@ TEST_F(SettingsFile, PlaceIsCutAndFileNamesAreKeptWhole) {
   EXPECT_EQ(SatSettings.ParTisk.Soubor, path70 + path70) << "the output file name is not cut";
 }
 
+// A binary or damaged Sat.ini: the place reaches the status line and the dialog, so
+// its control characters come in as "?" (before the cut, each one is one character).
+// The bytes are not UTF-8, so the file reads as Windows-1250, where 0x81 is a C1 code.
+TEST_F(SettingsFile, ControlCharactersOfTheDamagedPlaceComeInAsQuestionMarks) {
+  const char damaged[] =
+      "[Pozorovatel]\nMisto=\x1b[2J\x07Os\0trava\x81\x7f\tX\x01Y\r\r\n"
+      "[Cas]\nDelkaDnu=3\n";
+  WriteIni(QByteArray(damaged, sizeof damaged - 1));
+  LoadSettings(IniPath());
+  EXPECT_EQ(SatSettings.Misto.toStdString(), "?[2J?Os?trava???");
+  EXPECT_EQ(SatSettings.DelkaDnu, 3) << "the rest of the file still reads";
+}
+
 TEST_F(SettingsFile, EntriesAreReadUpToPocetSkippingGaps) {
   struct Case {
     const char* name;

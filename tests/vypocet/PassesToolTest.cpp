@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "platform/Platform.h"
+#include "settings/SatSettings.h"
 #include "tests/vypocet/SkyTruth.h"
 #include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/PassesCommand.h"
@@ -186,6 +189,48 @@ TEST_F(PassesTool, UnreadableElementFileEndsWithStatusOne) {
   EXPECT_TRUE(r.out.isEmpty());
 }
 
+// A first start's settings select nothing: the tool says where to choose, as the window
+// does, and computes nothing.
+TEST_F(PassesTool, NoSatelliteSelectedSaysWhereToChooseAndEndsWithStatusOne) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  QStringList arguments = SampleArguments();
+  arguments.removeAll(QStringLiteral("--all"));
+  const Result r = Run(arguments);
+  EXPECT_EQ(r.status, kExitRunFailed);
+  EXPECT_TRUE(r.err.contains(
+      QStringLiteral("Nejsou vybrány žádné družice. Vyberte je v Nastavení → Družice.")))
+      << r.err.toStdString();
+  EXPECT_TRUE(r.out.isEmpty());
+}
+
+bool HasControlCharacterBesidesLineEnds(const QString& text) {
+  QString rest = text;
+  rest.remove(QStringLiteral("\r\n")).remove(u'\n');
+  for (const QChar c : rest) {
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return true;
+  }
+  return false;
+}
+
+// A damaged Sat.ini and element file: their texts reach the terminal with "?" for each
+// control character, the output's own line ends kept.
+TEST_F(PassesTool, ControlCharactersFromDamagedFilesReachTheTerminalAsQuestionMarks) {
+  Write(elementFile,
+        Records({{QStringLiteral("ISS\x1b[2J (ZARYA)"), iss}, {QStringLiteral("CSS\x07"), css}}));
+  const QString settings = dir.filePath("Sat.ini");
+  Write(settings, QStringLiteral("[Cas]\nPocDen_den=31\nPocDen_mesic=5\nPocDen_rok=2026\n"
+                                 "Pochod_hodina=12\nPochod_minuta=0\nDelkaDnu=1\nPresnostCasu=10\n"
+                                 "[Ruzne]\nCas=0\n[Druzice]\nSoubor=%1\nPocet=3\n"
+                                 "d1=ISS\x1b[2J (ZARYA)\nd2=CSS\x07\nd3=\x1b]0;NO\rSUCH\x7f\n")
+                      .arg(elementFile));
+  const Result r = Run({"--settings", settings});
+  EXPECT_FALSE(HasControlCharacterBesidesLineEnds(r.err)) << r.err.toStdString();
+  EXPECT_FALSE(HasControlCharacterBesidesLineEnds(r.out)) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("?]0;NO?SUCH?"))) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("ISS?[2J (ZARYA)"))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("\r\n"))) << "the output keeps its CR LF line ends";
+}
+
 TEST_F(PassesTool, UnwritableOutputEndsWithStatusOne) {
   Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
   const Result r =
@@ -193,6 +238,75 @@ TEST_F(PassesTool, UnwritableOutputEndsWithStatusOne) {
   EXPECT_EQ(r.status, kExitRunFailed);
   EXPECT_TRUE(r.err.contains(QStringLiteral("Nepodařilo se vytvořit výstupní soubor")));
 }
+
+// The tool as a user starts it, with Qt's own texts of the option parser in Czech.
+struct ToolRun {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+ToolRun RunTool(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(KOLVEX_PASSES_TOOL), arguments);
+  process.waitForFinished(60000);
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+bool CzechTranslationInstalled() {
+  return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_cs.qm"));
+}
+
+TEST(PassesToolTexts, HelpIsCzechThroughout) {
+  if (!CzechTranslationInstalled()) {
+    GTEST_SKIP() << "Qt's Czech translation (qt6-translations-l10n) is not installed";
+  }
+  const ToolRun run = RunTool({QStringLiteral("--help")});
+  EXPECT_EQ(run.status, kExitDone);
+  EXPECT_TRUE(run.out.contains(QStringLiteral("Použití: "))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral(" [volby]\n"))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("\nVolby:\n"))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("--settings <SOUBOR>"))) << run.out.toStdString();
+  for (const char* english : {"Usage", "Options", "options]", "Displays", "FILE", "YYYY", "DEG"}) {
+    EXPECT_FALSE(run.out.contains(QLatin1String(english))) << english;
+  }
+}
+
+struct OptionError {
+  const char* name;
+  QStringList arguments;
+  QString message;  // the first line on standard error
+};
+
+void PrintTo(const OptionError& error, std::ostream* os) {
+  *os << error.name;
+}
+
+class PassesToolOptionErrors : public ::testing::TestWithParam<OptionError> {};
+
+TEST_P(PassesToolOptionErrors, AreCzechAndEndWithStatusTwo) {
+  if (!CzechTranslationInstalled()) {
+    GTEST_SKIP() << "Qt's Czech translation (qt6-translations-l10n) is not installed";
+  }
+  const ToolRun run = RunTool(GetParam().arguments);
+  EXPECT_EQ(run.status, kExitBadOptions);
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_EQ(run.err, GetParam().message + QStringLiteral("\nNápověda: kolvex-passes --help\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PassesToolOptionErrors,
+    ::testing::Values(
+        OptionError{"UnknownOption", {"--bogus"}, QStringLiteral("Neznámá volba 'bogus'.")},
+        OptionError{"MissingValue", {"--days"}, QStringLiteral("Chybějící hodnota po '--days'.")},
+        OptionError{
+            "UnexpectedValue", {"--all=1"}, QStringLiteral("Neočekávaná hodnota po '--all'.")},
+        OptionError{"ControlCharactersOfAnOption",
+                    {QStringLiteral("--\x1b[2J")},
+                    QStringLiteral("Neznámá volba '?[2J'.")}),
+    [](const ::testing::TestParamInfo<OptionError>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
+#include "platform/PrintableText.h"
+#include "platform/QtTranslation.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -61,9 +63,10 @@ bool IsFinite(const TSatVector& v) {
 // The times of one record go through one model in the order given, as a run samples them.
 void PrintRecord(const TSatModel& model, const std::vector<Time>& times) {
   const QByteArray catalog =
-      QString::fromLatin1(model.Elements().CatalogNumber).trimmed().toLatin1();
+      platform::PrintableText(QString::fromLatin1(model.Elements().CatalogNumber).trimmed())
+          .toUtf8();
   for (const Time& time : times) {
-    const QByteArray minutes = time.text.toLatin1();
+    const QByteArray minutes = platform::PrintableText(time.text).toUtf8();
     TSatVector position;
     TSatVector velocity;
     Propagate(model, time.minutes, position, velocity);
@@ -81,6 +84,7 @@ void PrintRecord(const TSatModel& model, const std::vector<Time>& times) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
+  platform::InstallQtTranslation(app);
   const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
     PrintUsage(stdout);
@@ -95,14 +99,16 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     const double minutes = arg.toDouble(&ok);
     if (!ok || !std::isfinite(minutes)) {
-      std::fprintf(stderr, "Neplatný čas v minutách: %s\n", arg.toLocal8Bit().constData());
+      std::fprintf(stderr, "Neplatný čas v minutách: %s\n",
+                   platform::PrintableText(arg).toUtf8().constData());
       return kExitUsage;
     }
     times.push_back({arg, minutes});
   }
   const std::optional<QStringList> lines = platform::ReadTextLines(args.at(0));
   if (!lines) {
-    std::fprintf(stderr, "Soubor nelze přečíst: %s\n", args.at(0).toLocal8Bit().constData());
+    std::fprintf(stderr, "Soubor nelze přečíst: %s\n",
+                 platform::PrintableText(args.at(0)).toUtf8().constData());
     return kExitUnreadable;
   }
 

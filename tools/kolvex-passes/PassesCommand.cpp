@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/Platform.h"
+#include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -48,7 +49,7 @@ struct Options {
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
-  std::fprintf(stream, "%s\n", text.toUtf8().constData());
+  std::fprintf(stream, "%s\n", platform::PrintableLines(text).toUtf8().constData());
 }
 
 // A whole number within [low, high], or an explanation of what is wrong.
@@ -155,16 +156,16 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
                                 QStringLiteral("Zobrazí tuto nápovědu."));
   const QCommandLineOption settings(
       QStringLiteral("settings"), QStringLiteral("Soubor nastavení místo Sat.ini vedle programu."),
-      QStringLiteral("FILE"));
+      QStringLiteral("SOUBOR"));
   const QCommandLineOption tle(QStringLiteral("tle"),
                                QStringLiteral("Soubor s elementy družic místo Soubor z nastavení."),
-                               QStringLiteral("FILE"));
+                               QStringLiteral("SOUBOR"));
   const QCommandLineOption all(
       QStringLiteral("all"),
       QStringLiteral("Všechny družice souboru s elementy v jeho pořadí, každé jméno jednou."));
   const QCommandLineOption start(QStringLiteral("start"),
                                  QStringLiteral("Začátek v místním čase pásma, „D.M.RRRR H:MM“."),
-                                 QStringLiteral("D.M.YYYY H:MM"));
+                                 QStringLiteral("D.M.RRRR H:MM"));
   const QCommandLineOption days(QStringLiteral("days"), QStringLiteral("Délka intervalu ve dnech."),
                                 QStringLiteral("N"));
   const QCommandLineOption hours(QStringLiteral("hours"),
@@ -175,15 +176,15 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
                                      QStringLiteral("S"));
   const QCommandLineOption horizon(
       QStringLiteral("horizon"), QStringLiteral("Obzor: výška ve stupních, nad níž družice vyšla."),
-      QStringLiteral("DEG"));
+      QStringLiteral("STUPNĚ"));
   const QCommandLineOption output(QStringLiteral("output"),
                                   QStringLiteral("Výstupní soubor místo standardního výstupu."),
-                                  QStringLiteral("FILE"));
+                                  QStringLiteral("SOUBOR"));
   const QCommandLineOption sat(
       QStringLiteral("sat"),
       QStringLiteral("Družice tohoto jména (prvních 20 znaků) místo seznamu z nastavení; "
                      "lze zadat vícekrát."),
-      QStringLiteral("NAME"));
+      QStringLiteral("JMÉNO"));
   const QCommandLineOption threads(
       QStringLiteral("threads"),
       QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultThreads()),
@@ -191,14 +192,14 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   const QCommandLineOption format(
       QStringLiteral("format"),
       QStringLiteral("Co vypsat: text (výstupní soubor), csv, json nebo ics (kalendář)."),
-      QStringLiteral("FORMAT"), QStringLiteral("text"));
+      QStringLiteral("FORMÁT"), QStringLiteral("text"));
   const QCommandLineOption track(
       QStringLiteral("track"),
       QStringLiteral("Místo přeletů vypíše dráhu této družice na obloze jako CSV."),
-      QStringLiteral("NAME"));
+      QStringLiteral("JMÉNO"));
   const QCommandLineOption step(QStringLiteral("step"),
                                 QStringLiteral("Krok dráhy (--track) v sekundách."),
-                                QStringLiteral("SECONDS"));
+                                QStringLiteral("SEKUNDY"));
   const QCommandLineOption frequency(
       QStringLiteral("frequency"),
       QStringLiteral("Kmitočet sestupného spoje v MHz pro Dopplerův posuv (--track)."),
@@ -289,7 +290,7 @@ void ApplyOptions(const Options& options) {
 
 bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
   if (options.output) return platform::WriteTextFile(*options.output, text);
-  const QByteArray bytes = text.toUtf8();
+  const QByteArray bytes = platform::PrintableLines(text).toUtf8();
   const bool written =
       std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size());
   return std::fflush(out) == 0 && written;
@@ -326,6 +327,12 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   LoadSettings(options.settingsPath);
   ApplyOptions(options);
   if (options.track) return RunTrack(options, host, out);
+  // Refused as the window refuses it; the exit status is that of a run the settings stop.
+  if (SatSettings.Druzice.isEmpty() && !options.all) {
+    host.Print(kNoSatellitesSelected);
+    host.Print(QStringLiteral("Nápověda: kolvex-passes --help"));
+    return kExitRunFailed;
+  }
 
   const TRunResult result = RunCalculation(host, SatSettings, options.threads);
   host.FinishProgress();

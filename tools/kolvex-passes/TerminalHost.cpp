@@ -1,5 +1,6 @@
 #include "tools/kolvex-passes/TerminalHost.h"
 
+#include "platform/PrintableText.h"
 #include "vypocet/TableSort.h"
 
 namespace {
@@ -16,7 +17,7 @@ TerminalHost::TerminalHost(std::FILE* err, bool showProgress)
 
 void TerminalHost::Print(const QString& text) {
   FinishProgress();
-  std::fprintf(err_, "%s\n", text.toUtf8().constData());
+  std::fprintf(err_, "%s\n", platform::PrintableLines(text).toUtf8().constData());
   std::fflush(err_);
 }
 

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "platform/QtTranslation.h"
 #include "tools/kolvex-passes/PassesCommand.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("kolvex-passes"));
+  platform::InstallQtTranslation(app);
   return RunPassesCommand(QCoreApplication::arguments(), stdout, stderr,
                           isatty(fileno(stderr)) != 0);
 }
