@@ -2,12 +2,18 @@
 # Shared by run.sh and test.sh: installs what is missing from Debian's packages.
 set -euo pipefail
 
-kolvex_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
-                 libbenchmark-dev fonts-liberation python3-icalendar qt6-translations-l10n)
+# What ./run.sh needs to build and start the program and the command-line tool.
+kolvex_run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation
+                     qt6-translations-l10n)
+# Everything ./test.sh builds and checks: the above, the tests, the benchmarks, and the
+# checks of the installation and the Debian package.
+kolvex_packages=("${kolvex_run_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils
+                 appstream dpkg-dev file python3-icalendar)
 
-kolvex_install_missing() {
+# Installs what is missing of the packages named: kolvex_install_list PACKAGE...
+kolvex_install_list() {
   local missing=()
-  for p in "${kolvex_packages[@]}" "$@"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -17,6 +23,11 @@ kolvex_install_missing() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+}
+
+# Installs what is missing of kolvex_packages and of the packages named.
+kolvex_install_missing() {
+  kolvex_install_list "${kolvex_packages[@]}" "$@"
 }
 
 # Configures and builds one build folder: kolvex_build DIR [cmake options...]

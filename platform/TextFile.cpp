@@ -83,7 +83,9 @@ bool WriteTextFile(const QString& path, const QString& text) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size()) {
+  // commit() does not see a failure while it writes out the buffer (Qt 6.4 renames the
+  // short file into place), so the buffer goes out here, where a failure is seen.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
     file.cancelWriting();
     return false;
   }

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
 
+#include "platform/AppFolders.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
 #include "platform/TextFile.h"
@@ -182,10 +184,6 @@ IniFile ReadIni(const QString& path) {
 
 }  // namespace
 
-QString SettingsFilePath() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sat.ini"));
-}
-
 void LoadSettings(const QString& path) {
   const IniFile ini = ReadIni(path);
   TSatSettings& s = SatSettings;
@@ -245,10 +243,12 @@ void LoadSettings() {
   LoadSettings(SettingsFilePath());
 }
 
-bool SaveSettings(const QString& path) {
-  // Starting from what the file holds keeps whatever else a user put into it.
+namespace {
+
+// Writes the record to the file, starting from what the file holds so that whatever else
+// a user put into it stays.
+bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   IniFile ini = ReadIni(path);
-  const TSatSettings& s = SatSettings;
 
   ini.WriteString(kPozorovatel, QStringLiteral("Misto"), s.Misto);
   ini.WriteString(kPozorovatel, QStringLiteral("Sirka"), RealText(s.Sirka));
@@ -291,7 +291,31 @@ bool SaveSettings(const QString& path) {
   ini.WriteString(kTisk, QStringLiteral("Soubor"), s.ParTisk.Soubor);
 
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
-  if (platform::WriteTextFile(path, text)) return true;
+  return platform::WriteTextFile(path, text);
+}
+
+// A first start outside a portable copy: the defaults, reading the installed sample.
+// A failure shows nothing here; the first save reports it.
+void CreateDefaultSettings(const QString& path) {
+  TSatSettings defaults;
+  const QString sample = platform::FindDataFile(defaults.Soubor);
+  if (QFileInfo::exists(sample)) defaults.Soubor = sample;
+  if (QDir().mkpath(QFileInfo(path).absolutePath())) WriteSettingsFile(path, defaults);
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+  const QString name = QStringLiteral("Sat.ini");
+  const QString executableFolder = QCoreApplication::applicationDirPath();
+  if (QFileInfo(executableFolder).isWritable()) return QDir(executableFolder).filePath(name);
+  const QString path = QDir(platform::UserConfigFolder()).filePath(name);
+  if (!QFileInfo::exists(path)) CreateDefaultSettings(path);
+  return path;
+}
+
+bool SaveSettings(const QString& path) {
+  if (WriteSettingsFile(path, SatSettings)) return true;
   platform::CurrentDialogs().ShowMessage(
       QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
   return false;

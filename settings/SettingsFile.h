@@ -1,11 +1,14 @@
-// Sat.ini, the stored form of SatSettings, beside the executable. Loading takes every
+// Sat.ini, the stored form of SatSettings. Loading takes every
 // field from the file (defaults for what is missing); saving writes the whole record
 // to a new file and puts it in place of the old one only when it is complete.
 #pragma once
 
 #include <QString>
 
-// The path of Sat.ini in the executable's folder.
+// The path of Sat.ini: beside the executable when its folder is writable (a portable
+// copy), otherwise in the user's configuration folder (platform::UserConfigFolder()),
+// where the first call writes it from the defaults with the installed sample as the
+// element file.
 QString SettingsFilePath();
 
 // Fills SatSettings from the file; a missing file gives the defaults. The messages for

@@ -1,11 +1,12 @@
 #include "ui/HelpWindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "platform/AppFolders.h"
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("NapovedaF"));
@@ -20,8 +21,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
 }
 
 void HelpWindow::ShowContents() {
-  const QString path =
-      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kFileName));
+  const QString path = platform::FindDataFile(QString::fromLatin1(kFileName));
   // A missing page is no error to report: the window says what is missing instead.
   if (QFileInfo::exists(path)) {
     browser_->setSource(QUrl::fromLocalFile(path));

@@ -1,5 +1,5 @@
-// "Obsah nápovědy": our own Czech help page, Napoveda.htm beside the executable,
-// shown in a window of its own.
+// "Obsah nápovědy": our own Czech help page, Napoveda.htm beside the executable or
+// where it was installed, shown in a window of its own.
 #pragma once
 
 #include <QDialog>

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListView>
+#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/AppFolders.h"
 #include "platform/Platform.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -222,8 +223,7 @@ void TSatMainf::NastaveniMIClick() {
 
 void TSatMainf::OdkazyMIClick() {
   // The desktop's handler opens the page; what it answers is not examined.
-  const QString page =
-      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Kolvex.htm"));
+  const QString page = platform::FindDataFile(QStringLiteral("Kolvex.htm"));
   QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
@@ -395,8 +395,9 @@ void TSatMainf::WriteOutputFile() {
   }
   SatSettings.ParTisk.Soubor = name;
 
-  QFile file(name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  // Written whole or not at all: a failed write leaves an earlier file as it was.
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly)) {
     dialogs.ShowMessage(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
     return;
   }
@@ -405,9 +406,13 @@ void TSatMainf::WriteOutputFile() {
                      DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
                      table_->Lines())
           .toUtf8();
-  if (file.write(text) != text.size() || !file.flush()) {
+  // Flushed before commit(), which would put a short file in place after a failure
+  // while writing out its buffer.
+  if (file.write(text) != text.size() || !file.flush() || !file.commit()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
     dialogs.ShowMessage(
-        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, file.errorString()));
+        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, reason));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/TextFile.h"
+#include "tests/FileSizeLimit.h"
 
 namespace {
 
@@ -136,6 +137,24 @@ TEST(TextFile, WritingStoresUtf8AndReplacesTheOldFile) {
   WriteBytes(path, "old content that is longer than the new one\n");
   ASSERT_TRUE(WriteTextFile(path, QString::fromUtf8("Třinec\r\n")));
   EXPECT_EQ(ReadBytes(path), QByteArray("T\xC5\x99inec\r\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"out.txt"}))
+      << "no temporary file left behind";
+}
+
+TEST(TextFile, WriteThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("out.txt");
+  const QByteArray old = "the previous table\r\n";
+  WriteBytes(path, old);
+  bool written = true;
+  {
+    const FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Active());
+    written = WriteTextFile(path, QString(4096, QLatin1Char('x')));
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"out.txt"}))
       << "no temporary file left behind";
 }

@@ -1,12 +1,15 @@
 // The output file of "Tisk": the empty-table message, the name prompt, the header
 // lines byte for byte, the shown order, and what cancel and failures leave behind.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 #include <memory>
 
 #include "UiTestSupport.h"
 #include "settings/SatSettings.h"
+#include "tests/FileSizeLimit.h"
 #include "ui/SatMain.h"
 #include "ui/TableModel.h"
 #include "ui/TitleLabel.h"
@@ -45,6 +48,7 @@ class OutputFileTest : public QObject {
   void CancelWritesNothing();
   void EmptyNameIsRefusedAndAskedAgain();
   void UncreatableFileIsReportedAndNameKept();
+  void FailedWriteLeavesThePreviousFileAndSaysSo();
   void SameNameOverwrites();
 
  private:
@@ -187,6 +191,30 @@ void OutputFileTest::UncreatableFileIsReportedAndNameKept() {
   QCOMPARE(dialogs_->messages, QStringList{"Nepodařilo se vytvořit výstupní soubor"});
   QCOMPARE(SatSettings.ParTisk.Soubor, name);
   QVERIFY(!QFile::exists(name));
+}
+
+void OutputFileTest::FailedWriteLeavesThePreviousFileAndSaysSo() {
+  FillThree();
+  const QString name = folder_->Path("vystup.txt");
+  const QByteArray previous = "the table of an earlier run\r\n";
+  {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(previous), previous.size());
+  }
+  dialogs_->inputAnswers = {name};
+  {
+    // The header alone is longer than this.
+    const FileSizeLimit limit(100);
+    QVERIFY(limit.Active());
+    window_->MenuItem("TiskMI")->trigger();
+  }
+  QCOMPARE(dialogs_->messages.size(), 1);
+  QVERIFY2(dialogs_->messages[0].startsWith("Chyba zápisu do výstupního souboru " + name + ": "),
+           qPrintable(dialogs_->messages[0]));
+  QCOMPARE(ReadAll(name), previous);
+  QCOMPARE(QFileInfo(name).dir().entryList({"vystup.txt*"}, QDir::Files),
+           QStringList{"vystup.txt"});
 }
 
 void OutputFileTest::SameNameOverwrites() {

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Checks of the installation, one a call:
+#   installed-tree.sh CHECK BUILD_DIR SCRATCH APP_ID BINDIR DATADIR
+# "install" installs the build into SCRATCH/prefix, the other checks read it from there;
+# "package" makes the Debian package in SCRATCH/package and runs it unpacked. Nothing
+# outside SCRATCH is written: settings go to SCRATCH/CHECK/config.
+set -euo pipefail
+check=$1 build=$2 scratch=$3 id=$4 bindir=$5 datadir=$6
+prefix=$scratch/prefix
+# Checks may run at once: each keeps its own files.
+export XDG_CONFIG_HOME=$scratch/$check/config XDG_DATA_HOME=$scratch/$check/data
+export QT_QPA_PLATFORM=offscreen
+work=$scratch/$check
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# The installed files, relative to the prefix.
+installed_files() {
+  local b=$1 d=$2
+  printf '%s\n' "$b/kolvex" "$b/kolvex-passes" "$b/kolvex-ephemeris" \
+    "$d/kolvex/Napoveda.htm" "$d/kolvex/Kolvex.htm" "$d/kolvex/Noaa.tle" \
+    "$d/applications/$id.desktop" "$d/metainfo/$id.metainfo.xml" \
+    "$d/icons/hicolor/scalable/apps/$id.svg" "$d/icons/hicolor/48x48/apps/$id.png" \
+    "$d/icons/hicolor/128x128/apps/$id.png" "$d/icons/hicolor/256x256/apps/$id.png"
+}
+
+# The table of the sample as a given kolvex-passes prints it, with the settings' defaults.
+passes_table() {
+  local tool=$1 sample=$2
+  shift 2
+  "$tool" --tle "$sample" --all --start "31.5.2026 12:00" --days 1 --precision 10 "$@"
+}
+
+# The table of an installed or unpacked tool must be the build's table, byte for byte.
+check_passes() {
+  local tool=$1 sample=$2
+  [ -x "$tool" ] || fail "$tool is not there"
+  passes_table "$tool" "$sample" >"$work/installed.txt"
+  passes_table "$build/tools/kolvex-passes/kolvex-passes" "$sample" \
+    --settings "$work/no-such-settings.ini" >"$work/built.txt" 2>/dev/null
+  grep -q '^NOAA 20 ' "$work/installed.txt" || fail "no pass of NOAA 20 in $work/installed.txt"
+  cmp "$work/installed.txt" "$work/built.txt" || fail "the installed table differs from the build's"
+}
+
+case $check in
+  install)
+    rm -rf "$prefix"
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    ;;
+  files)
+    while read -r f; do
+      [ -f "$prefix/$f" ] || fail "$prefix/$f was not installed"
+    done < <(installed_files "$bindir" "$datadir")
+    ;;
+  desktop-entry)
+    out=$(desktop-file-validate "$prefix/$datadir/applications/$id.desktop" 2>&1) ||
+      fail "desktop-file-validate: $out"
+    [ -z "$out" ] || fail "desktop-file-validate: $out"
+    for key in 'GenericName\[cs\]' 'Comment\[cs\]' GenericName Comment; do
+      grep -q "^$key=." "$prefix/$datadir/applications/$id.desktop" || fail "no $key in the entry"
+    done
+    grep -qx "Icon=$id" "$prefix/$datadir/applications/$id.desktop" || fail "the entry names another icon"
+    ;;
+  metainfo)
+    appstreamcli validate --no-net "$prefix/$datadir/metainfo/$id.metainfo.xml" ||
+      fail "appstreamcli validate"
+    ;;
+  icons)
+    for size in 48 128 256; do
+      info=$(file -b "$prefix/$datadir/icons/hicolor/${size}x$size/apps/$id.png")
+      [[ $info == "PNG image data, $size x $size,"* ]] || fail "${size}x$size icon is: $info"
+    done
+    ;;
+  passes)
+    check_passes "$prefix/$bindir/kolvex-passes" "$prefix/$datadir/kolvex/Noaa.tle"
+    ;;
+  help)
+    out=$("$prefix/$bindir/kolvex" --paths)
+    grep -qxF "Nápověda: $prefix/$datadir/kolvex/Napoveda.htm" <<<"$out" || fail "help page: $out"
+    grep -qxF "Odkazy: $prefix/$datadir/kolvex/Kolvex.htm" <<<"$out" || fail "links page: $out"
+    grep -qxF "Vzorek: $prefix/$datadir/kolvex/Noaa.tle" <<<"$out" || fail "sample: $out"
+    ;;
+  package)
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+    debs=("$work"/package/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no package in $work/package"
+    contents=$(dpkg-deb -c "${debs[0]}" | awk '{print $6}')
+    while read -r f; do
+      grep -qxF "./usr/$f" <<<"$contents" || fail "./usr/$f is not in the package"
+    done < <(installed_files bin share)
+    depends=$(dpkg-deb -f "${debs[0]}" Depends)
+    for d in libqt6core6 libqt6widgets6 libc6 qt6-qpa-plugins; do
+      grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
+    done
+    dpkg-deb -x "${debs[0]}" "$work/unpacked"
+    check_passes "$work/unpacked/usr/bin/kolvex-passes" "$work/unpacked/usr/share/kolvex/Noaa.tle"
+    ;;
+  *)
+    fail "unknown check $check"
+    ;;
+esac
