@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "network/ElementSources.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
+#include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -25,6 +27,7 @@ constexpr int kListItemHeight = 16;  // pixels, as the lists were designed
 constexpr int kNameLength = 20;      // characters of a satellite's name
 constexpr int kFontMinPoints = 8;
 constexpr int kFontMaxPoints = 20;
+constexpr QSize kDesignedSize(432, 322);  // pixels; also the least the dialog shrinks to
 
 const QString kUnreadableFile = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
 const QString kBadDate = QStringLiteral(
@@ -145,9 +148,10 @@ TSatNastaveniF::~TSatNastaveniF() {
 }
 
 void TSatNastaveniF::FormCreate() {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(432, 322);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(kDesignedSize);
+  resize(kDesignedSize);
   setFont(PixelFont(font(), 11, false));
   ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
@@ -162,6 +166,13 @@ void TSatNastaveniF::FormCreate() {
   trideniSatGroup_ = RadioGroup(*ui_->TrideniSatRG);
   trideniPolGroup_ = RadioGroup(*ui_->TrideniPolRG);
 
+  ui_->ZdrojCB->addItem(QString());  // no source
+  for (const ElementSource& source : PublicElementSources()) {
+    const QString url = source.url.toString();
+    ui_->ZdrojCB->addItem(source.title, url);
+    ui_->ZdrojCB->setItemData(ui_->ZdrojCB->count() - 1, url, Qt::ToolTipRole);
+  }
+
   connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->NactiBT, &QPushButton::clicked, this, &TSatNastaveniF::NactiBTClick);
@@ -170,6 +181,8 @@ void TSatNastaveniF::FormCreate() {
   connect(ui_->OdeberBT, &QPushButton::clicked, this, &TSatNastaveniF::OdeberBTClick);
   connect(ui_->VyberSBt, &QPushButton::clicked, this, &TSatNastaveniF::VyberSBtClick);
   connect(ui_->Button3, &QPushButton::clicked, this, &TSatNastaveniF::Button3Click);
+  connect(ui_->StahniBT, &QPushButton::clicked, this, &TSatNastaveniF::StahniBTClick);
+  connect(ui_->FiltrE, &QLineEdit::textChanged, this, &TSatNastaveniF::FiltrEChange);
   ui_->PocVypDenE->installEventFilter(this);
   ui_->PocVypHodE->installEventFilter(this);
 
@@ -185,7 +198,9 @@ bool TSatNastaveniF::Execute() {
 
 void TSatNastaveniF::TransferIn() {
   const TSatSettings& s = SatSettings;
+  RestoreSize();
   ui_->DruziceSouborE->setText(s.Soubor);
+  ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
   if (!ReadElementNames(ui_->DruziceSouborE->text())) {
     platform::CurrentDialogs().ShowMessage(kUnreadableFile);
@@ -236,6 +251,7 @@ void TSatNastaveniF::FormShow() {
 
 void TSatNastaveniF::done(int result) {
   if (result == QDialog::Accepted && !FormCloseQuery()) return;
+  RememberSize();
   QDialog::done(result);
 }
 
@@ -313,6 +329,7 @@ bool TSatNastaveniF::FormCloseQuery() {
 void TSatNastaveniF::TransferOut() {
   TSatSettings& s = SatSettings;
   s.Soubor = ui_->DruziceSouborE->text();
+  s.Zdroj = SourceUrl();
   s.Druzice.clear();
   for (int i = 0; i < ui_->VybranedruziceLB->count(); ++i) {
     s.Druzice.append(ui_->VybranedruziceLB->item(i)->text());
@@ -358,16 +375,30 @@ void TSatNastaveniF::TransferOut() {
 
 bool TSatNastaveniF::ReadElementNames(const QString& path) {
   const std::optional<QStringList> lines = platform::ReadTextLines(path);
-  if (!lines) return false;
-  // Three lines a record; only the name line is listed, exactly as it stands.
-  platform::TextLineReader reader(*lines);
-  while (!reader.AtEnd()) {
-    const QString name = reader.ReadLine();
-    reader.ReadLine();
-    reader.ReadLine();
-    if (!name.isEmpty()) ui_->DruzicevSouboruLB->addItem(name);
+  QStringList names;
+  if (lines) {
+    // Three lines a record; only the name line is listed, exactly as it stands.
+    platform::TextLineReader reader(*lines);
+    while (!reader.AtEnd()) {
+      const QString name = reader.ReadLine();
+      reader.ReadLine();
+      reader.ReadLine();
+      if (!name.isEmpty()) names.append(name);
+    }
   }
-  return true;
+  fileNames_.SetNames(std::move(names));
+  ShowFilteredNames();
+  return lines.has_value();
+}
+
+void TSatNastaveniF::ShowFilteredNames() {
+  QListWidget& left = *ui_->DruzicevSouboruLB;
+  left.clear();
+  left.addItems(fileNames_.Matching(ui_->FiltrE->text()));
+}
+
+void TSatNastaveniF::FiltrEChange() {
+  ShowFilteredNames();
 }
 
 void TSatNastaveniF::NactiBTClick() {
@@ -416,6 +447,55 @@ void TSatNastaveniF::VyberSBtClick() {
   SatSettings.Soubor = *chosen;
   ui_->DruziceSouborE->setText(*chosen);
   NactiBTClick();
+}
+
+void TSatNastaveniF::ShowSource(const QString& url) {
+  const int listed = url.isEmpty() ? 0 : ui_->ZdrojCB->findData(url);
+  if (listed >= 0) {
+    ui_->ZdrojCB->setCurrentIndex(listed);
+  } else {
+    ui_->ZdrojCB->setCurrentIndex(0);
+    ui_->ZdrojCB->setEditText(url);
+  }
+}
+
+QString TSatNastaveniF::SourceUrl() const {
+  const QString text = ui_->ZdrojCB->currentText().trimmed();
+  const int listed = ui_->ZdrojCB->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  return listed >= 0 ? ui_->ZdrojCB->itemData(listed).toString() : text;
+}
+
+void TSatNastaveniF::StahniBTClick() {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const QString source = SourceUrl();
+  if (source.isEmpty()) {
+    dialogs.ShowMessage(QStringLiteral(
+        "Vyberte zdroj elementů ze seznamu nebo zadejte adresu http:// či https://."));
+    return;
+  }
+  const QString file = ui_->DruziceSouborE->text();
+  if (file.trimmed().isEmpty()) {
+    dialogs.ShowMessage(QStringLiteral("Zadejte soubor, do kterého se mají elementy stáhnout."));
+    return;
+  }
+  const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, file));
+  dialogs.ShowMessage(result.message);
+  // The selection stays: only the names of the file are new.
+  if (result.outcome == DownloadOutcome::Replaced && !ReadElementNames(file)) {
+    dialogs.ShowMessage(kUnreadableFile);
+  }
+}
+
+void TSatNastaveniF::RestoreSize() {
+  const QSize remembered(SatSettings.NastaveniSirka, SatSettings.NastaveniVyska);
+  resize(remembered.isValid() && !remembered.isEmpty() ? remembered.expandedTo(kDesignedSize)
+                                                       : kDesignedSize);
+}
+
+void TSatNastaveniF::RememberSize() const {
+  const bool designed = size() == kDesignedSize;
+  SatSettings.NastaveniSirka = designed ? 0 : width();
+  SatSettings.NastaveniVyska = designed ? 0 : height();
 }
 
 void TSatNastaveniF::Button3Click() {

@@ -19,6 +19,7 @@ const QString kCas = QStringLiteral("Cas");
 const QString kRuzne = QStringLiteral("Ruzne");
 const QString kDruzice = QStringLiteral("Druzice");
 const QString kTisk = QStringLiteral("Tisk");
+const QString kOkna = QStringLiteral("Okna");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -228,9 +229,12 @@ void LoadSettings(const QString& path) {
   }
 
   s.Soubor = ini.ReadString(kDruzice, QStringLiteral("Soubor"), defaults.Soubor);
+  s.Zdroj = ini.ReadString(kDruzice, QStringLiteral("Zdroj"), defaults.Zdroj);
   s.Druzice = ReadEntries(ini, ReadInteger(ini, kDruzice, QStringLiteral("Pocet"), 0));
 
   s.ParTisk.Soubor = ini.ReadString(kTisk, QStringLiteral("Soubor"), defaults.ParTisk.Soubor);
+  s.NastaveniSirka = ReadInteger(ini, kOkna, QStringLiteral("NastaveniSirka"), 0);
+  s.NastaveniVyska = ReadInteger(ini, kOkna, QStringLiteral("NastaveniVyska"), 0);
 
   if (s.Ohlasovat) {
     platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
@@ -278,6 +282,8 @@ bool SaveSettings(const QString& path) {
   // No d key of an earlier, longer list may survive.
   ini.EraseSection(kDruzice);
   ini.WriteString(kDruzice, QStringLiteral("Soubor"), s.Soubor);
+  // Written only when set, so that a file without a source reads as it always did.
+  if (!s.Zdroj.isEmpty()) ini.WriteString(kDruzice, QStringLiteral("Zdroj"), s.Zdroj);
   ini.WriteString(kDruzice, QStringLiteral("Pocet"), QString::number(s.Druzice.size()));
   // The section was just erased, so every d key is new.
   for (qsizetype i = 0; i < s.Druzice.size(); ++i) {
@@ -285,6 +291,10 @@ bool SaveSettings(const QString& path) {
   }
 
   ini.WriteString(kTisk, QStringLiteral("Soubor"), s.ParTisk.Soubor);
+  if (s.NastaveniSirka > 0 && s.NastaveniVyska > 0) {
+    ini.WriteString(kOkna, QStringLiteral("NastaveniSirka"), IntText(s.NastaveniSirka));
+    ini.WriteString(kOkna, QStringLiteral("NastaveniVyska"), IntText(s.NastaveniVyska));
+  }
 
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   if (platform::WriteTextFile(path, text)) return true;
