@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -35,12 +36,20 @@ const QString kBadDate = QStringLiteral(
 const QString kBadTime =
     QStringLiteral("Pole Počátek výpočtu - čas neobsahuje platný čas ve formátu hh:mm");
 
+// Every item as wide as the widest name of the file: the lists are laid out from one
+// item's size (fast on ten thousand names), and a name too long for the list scrolls
+// into view instead of being cut.
 class FixedHeightDelegate final : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  FixedHeightDelegate(const int& widestPixels, QObject* parent)
+      : QStyledItemDelegate(parent), widestPixels_(widestPixels) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
+    const int own = QStyledItemDelegate::sizeHint(option, index).width();
+    return {std::max(own, widestPixels_), kListItemHeight};
   }
+
+ private:
+  const int& widestPixels_;
 };
 
 struct StartDate {
@@ -158,8 +167,9 @@ void TSatNastaveniF::FormCreate() {
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
 
   for (QListWidget* list : {ui_->DruzicevSouboruLB, ui_->VybranedruziceLB}) {
-    list->setItemDelegate(new FixedHeightDelegate(list));
+    list->setItemDelegate(new FixedHeightDelegate(widestNamePixels_, list));
     list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
   }
   sjGroup_ = RadioGroup(*ui_->SJRG);
   vzGroup_ = RadioGroup(*ui_->VZRG);
@@ -386,6 +396,13 @@ bool TSatNastaveniF::ReadElementNames(const QString& path) {
       if (!name.isEmpty()) names.append(name);
     }
   }
+  const QFontMetrics metrics(ui_->DruzicevSouboruLB->font());
+  widestNamePixels_ = 0;
+  for (const QString& name : names) {
+    widestNamePixels_ = std::max(widestNamePixels_, metrics.horizontalAdvance(name));
+  }
+  // Room for the item's own margins, as the style draws them.
+  if (widestNamePixels_ > 0) widestNamePixels_ += 2 * metrics.averageCharWidth();
   fileNames_.SetNames(std::move(names));
   ShowFilteredNames();
   return lines.has_value();

@@ -87,7 +87,8 @@ class TSatNastaveniF final : public QDialog {
   QButtonGroup* vzGroup_;
   QButtonGroup* trideniSatGroup_;
   QButtonGroup* trideniPolGroup_;
-  NameFilter fileNames_;  // every name of the element file, listed or not
+  NameFilter fileNames_;      // every name of the element file, listed or not
+  int widestNamePixels_ = 0;  // the widest of them in the lists' font
 };
 
 // The one settings dialog, while it exists.
