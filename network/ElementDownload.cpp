@@ -230,3 +230,11 @@ DownloadResult DownloadElementFile(
   loop.exec();
   return download.Result();
 }
+
+ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile) {
+  ElementDownloadRequest request;
+  request.source = QUrl(source.trimmed());
+  request.elementFile = elementFile;
+  request.isElementData = HoldsElementSets;
+  return request;
+}

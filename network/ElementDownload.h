@@ -92,6 +92,10 @@ class ElementDownload final : public QObject {
   DownloadResult result_;
 };
 
+// The download of an element file from source as the program and the tools make it:
+// the body must hold element sets as the element reader finds them (HoldsElementSets).
+ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile);
+
 // Runs one download to its end in a local event loop: for the command-line tool.
 DownloadResult DownloadElementFile(
     const ElementDownloadRequest& request,

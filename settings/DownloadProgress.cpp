@@ -40,11 +40,3 @@ DownloadResult DownloadWithProgress(QWidget* parent, const ElementDownloadReques
   progress.close();
   return download.Result();
 }
-
-ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile) {
-  ElementDownloadRequest request;
-  request.source = QUrl::fromUserInput(source.trimmed());
-  request.elementFile = elementFile;
-  request.isElementData = HoldsElementSets;
-  return request;
-}

@@ -9,6 +9,3 @@ class QWidget;
 // Runs the download to its end while a window-modal progress dialog over parent shows
 // the bytes received; "Přerušit" cancels it.
 DownloadResult DownloadWithProgress(QWidget* parent, const ElementDownloadRequest& request);
-
-// The download of the settings' element file from source, checked by the element reader.
-ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile);

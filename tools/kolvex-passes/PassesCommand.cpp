@@ -7,6 +7,7 @@
 #include <QSet>
 #include <optional>
 
+#include "network/ElementDownload.h"
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
@@ -30,6 +31,8 @@ struct Options {
   std::optional<int> precision;
   std::optional<int> horizon;
   std::optional<QString> output;
+  bool update = false;
+  std::optional<QString> source;  // instead of Zdroj
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
@@ -107,7 +110,16 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   const QCommandLineOption output(QStringLiteral("output"),
                                   QStringLiteral("Výstupní soubor místo standardního výstupu."),
                                   QStringLiteral("FILE"));
-  parser.addOptions({help, settings, tle, all, start, days, hours, precision, horizon, output});
+  const QCommandLineOption update(
+      QStringLiteral("update"),
+      QStringLiteral("Před výpočtem stáhne soubor s elementy z jeho zdroje (Zdroj v nastavení);\n"
+                     "když se to nepodaří, počítá se starým souborem a skončí se stavem 1."));
+  const QCommandLineOption source(QStringLiteral("source"),
+                                  QStringLiteral("Zdroj pro --update místo Zdroj z nastavení "
+                                                 "(adresa http:// nebo https://)."),
+                                  QStringLiteral("URL"));
+  parser.addOptions(
+      {help, settings, tle, all, start, days, hours, precision, horizon, output, update, source});
 
   if (!parser.parse(arguments)) {
     PrintLine(err, parser.errorText());
@@ -144,6 +156,15 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   if (parser.isSet(tle)) options.tle = parser.value(tle);
   options.all = parser.isSet(all);
   if (parser.isSet(output)) options.output = parser.value(output);
+  options.update = parser.isSet(update);
+  if (parser.isSet(source)) {
+    if (!options.update) {
+      PrintLine(err, QStringLiteral("--source platí jen s --update."));
+      PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
+      return kExitBadOptions;
+    }
+    options.source = parser.value(source);
+  }
   return std::nullopt;
 }
 
@@ -180,7 +201,22 @@ void ApplyOptions(const Options& options) {
   if (options.hours) SatSettings.DelkaHodin = *options.hours;
   if (options.precision) SatSettings.PresnostCasu = *options.precision;
   if (options.horizon) SatSettings.Obzor = *options.horizon;
-  if (options.all) SatSettings.Druzice = AllNames(SatSettings.Soubor);
+}
+
+// Downloads the element file from its source; false, said why, when it stays as it was.
+bool UpdateElementFile(const Options& options, TerminalHost& host) {
+  const QString source = options.source.value_or(SatSettings.Zdroj);
+  if (source.trimmed().isEmpty()) {
+    host.Print(QStringLiteral("Soubor %1 nelze aktualizovat: není zadán zdroj (--source URL nebo "
+                              "Zdroj v nastavení).")
+                   .arg(SatSettings.Soubor));
+    return false;
+  }
+  const DownloadResult result = DownloadElementFile(
+      ElementFileRequest(source, SatSettings.Soubor),
+      [&host](qint64 received, qint64 total) { host.DownloadProgress(received, total); });
+  host.Print(result.message);
+  return result.Succeeded();
 }
 
 bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
@@ -205,6 +241,9 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   SatSettings = TSatSettings{};
   LoadSettings(options.settingsPath);
   ApplyOptions(options);
+  // The file is fetched before anything reads it; a failed fetch leaves the old file to run on.
+  const bool updated = !options.update || UpdateElementFile(options, host);
+  if (options.all) SatSettings.Druzice = AllNames(SatSettings.Soubor);
 
   const TRunOutcome outcome = RunCalculation(host);
   host.FinishProgress();
@@ -216,5 +255,5 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
     return kExitRunFailed;
   }
-  return outcome == TRunOutcome::Completed ? kExitDone : kExitRunFailed;
+  return outcome == TRunOutcome::Completed && updated ? kExitDone : kExitRunFailed;
 }
