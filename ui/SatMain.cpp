@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
 #include "ui/OutputText.h"
 #include "ui/SatInfo.h"
@@ -124,6 +125,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   qApp->installEventFilter(this);
 
   FormCreate(settingsPath);
+  elementUpdate_ = new ElementUpdate(*this, *ui_->NastaveniMI);
 }
 
 TSatMainf::~TSatMainf() {
@@ -202,6 +204,7 @@ void TSatMainf::VypocetMIClick() {
   riseList_ = table_->Lines();
   SortTableLines(riseList_, TSortMode::Rise);
   announceState_ = asComputed;
+  elementUpdate_->RunEnded(SatVypocet.DataAgeMax);
   SetCommandsEnabled(true);
   announceZone_ = SatSettings.CasPasmo;
 }
