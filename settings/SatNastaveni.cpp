@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -9,9 +10,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "network/ElementSources.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
+#include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -25,6 +28,7 @@ constexpr int kListItemHeight = 16;  // pixels, as the lists were designed
 constexpr int kNameLength = 20;      // characters of a satellite's name
 constexpr int kFontMinPoints = 8;
 constexpr int kFontMaxPoints = 20;
+constexpr QSize kDesignedSize(432, 322);  // pixels; also the least the dialog shrinks to
 
 const QString kUnreadableFile = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
 const QString kBadDate = QStringLiteral(
@@ -32,12 +36,20 @@ const QString kBadDate = QStringLiteral(
 const QString kBadTime =
     QStringLiteral("Pole Počátek výpočtu - čas neobsahuje platný čas ve formátu hh:mm");
 
+// Every item as wide as the widest name of the file: the lists are laid out from one
+// item's size (fast on ten thousand names), and a name too long for the list scrolls
+// into view instead of being cut.
 class FixedHeightDelegate final : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  FixedHeightDelegate(const int& widestPixels, QObject* parent)
+      : QStyledItemDelegate(parent), widestPixels_(widestPixels) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
+    const int own = QStyledItemDelegate::sizeHint(option, index).width();
+    return {std::max(own, widestPixels_), kListItemHeight};
   }
+
+ private:
+  const int& widestPixels_;
 };
 
 struct StartDate {
@@ -145,22 +157,31 @@ TSatNastaveniF::~TSatNastaveniF() {
 }
 
 void TSatNastaveniF::FormCreate() {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(432, 322);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(kDesignedSize);
+  resize(kDesignedSize);
   setFont(PixelFont(font(), 11, false));
   ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
 
   for (QListWidget* list : {ui_->DruzicevSouboruLB, ui_->VybranedruziceLB}) {
-    list->setItemDelegate(new FixedHeightDelegate(list));
+    list->setItemDelegate(new FixedHeightDelegate(widestNamePixels_, list));
     list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
   }
   sjGroup_ = RadioGroup(*ui_->SJRG);
   vzGroup_ = RadioGroup(*ui_->VZRG);
   trideniSatGroup_ = RadioGroup(*ui_->TrideniSatRG);
   trideniPolGroup_ = RadioGroup(*ui_->TrideniPolRG);
+
+  ui_->ZdrojCB->addItem(QString());  // no source
+  for (const ElementSource& source : PublicElementSources()) {
+    const QString url = source.url.toString();
+    ui_->ZdrojCB->addItem(source.title, url);
+    ui_->ZdrojCB->setItemData(ui_->ZdrojCB->count() - 1, url, Qt::ToolTipRole);
+  }
 
   connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -170,6 +191,8 @@ void TSatNastaveniF::FormCreate() {
   connect(ui_->OdeberBT, &QPushButton::clicked, this, &TSatNastaveniF::OdeberBTClick);
   connect(ui_->VyberSBt, &QPushButton::clicked, this, &TSatNastaveniF::VyberSBtClick);
   connect(ui_->Button3, &QPushButton::clicked, this, &TSatNastaveniF::Button3Click);
+  connect(ui_->StahniBT, &QPushButton::clicked, this, &TSatNastaveniF::StahniBTClick);
+  connect(ui_->FiltrE, &QLineEdit::textChanged, this, &TSatNastaveniF::FiltrEChange);
   ui_->PocVypDenE->installEventFilter(this);
   ui_->PocVypHodE->installEventFilter(this);
 
@@ -185,7 +208,9 @@ bool TSatNastaveniF::Execute() {
 
 void TSatNastaveniF::TransferIn() {
   const TSatSettings& s = SatSettings;
+  RestoreSize();
   ui_->DruziceSouborE->setText(s.Soubor);
+  ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
   if (!ReadElementNames(ui_->DruziceSouborE->text())) {
     platform::CurrentDialogs().ShowMessage(kUnreadableFile);
@@ -236,6 +261,7 @@ void TSatNastaveniF::FormShow() {
 
 void TSatNastaveniF::done(int result) {
   if (result == QDialog::Accepted && !FormCloseQuery()) return;
+  RememberSize();
   QDialog::done(result);
 }
 
@@ -313,6 +339,7 @@ bool TSatNastaveniF::FormCloseQuery() {
 void TSatNastaveniF::TransferOut() {
   TSatSettings& s = SatSettings;
   s.Soubor = ui_->DruziceSouborE->text();
+  s.Zdroj = SourceUrl();
   s.Druzice.clear();
   for (int i = 0; i < ui_->VybranedruziceLB->count(); ++i) {
     s.Druzice.append(ui_->VybranedruziceLB->item(i)->text());
@@ -358,16 +385,37 @@ void TSatNastaveniF::TransferOut() {
 
 bool TSatNastaveniF::ReadElementNames(const QString& path) {
   const std::optional<QStringList> lines = platform::ReadTextLines(path);
-  if (!lines) return false;
-  // Three lines a record; only the name line is listed, exactly as it stands.
-  platform::TextLineReader reader(*lines);
-  while (!reader.AtEnd()) {
-    const QString name = reader.ReadLine();
-    reader.ReadLine();
-    reader.ReadLine();
-    if (!name.isEmpty()) ui_->DruzicevSouboruLB->addItem(name);
+  QStringList names;
+  if (lines) {
+    // Three lines a record; only the name line is listed, exactly as it stands.
+    platform::TextLineReader reader(*lines);
+    while (!reader.AtEnd()) {
+      const QString name = reader.ReadLine();
+      reader.ReadLine();
+      reader.ReadLine();
+      if (!name.isEmpty()) names.append(name);
+    }
   }
-  return true;
+  const QFontMetrics metrics(ui_->DruzicevSouboruLB->font());
+  widestNamePixels_ = 0;
+  for (const QString& name : names) {
+    widestNamePixels_ = std::max(widestNamePixels_, metrics.horizontalAdvance(name));
+  }
+  // Room for the item's own margins, as the style draws them.
+  if (widestNamePixels_ > 0) widestNamePixels_ += 2 * metrics.averageCharWidth();
+  fileNames_.SetNames(std::move(names));
+  ShowFilteredNames();
+  return lines.has_value();
+}
+
+void TSatNastaveniF::ShowFilteredNames() {
+  QListWidget& left = *ui_->DruzicevSouboruLB;
+  left.clear();
+  left.addItems(fileNames_.Matching(ui_->FiltrE->text()));
+}
+
+void TSatNastaveniF::FiltrEChange() {
+  ShowFilteredNames();
 }
 
 void TSatNastaveniF::NactiBTClick() {
@@ -416,6 +464,55 @@ void TSatNastaveniF::VyberSBtClick() {
   SatSettings.Soubor = *chosen;
   ui_->DruziceSouborE->setText(*chosen);
   NactiBTClick();
+}
+
+void TSatNastaveniF::ShowSource(const QString& url) {
+  const int listed = url.isEmpty() ? 0 : ui_->ZdrojCB->findData(url);
+  if (listed >= 0) {
+    ui_->ZdrojCB->setCurrentIndex(listed);
+  } else {
+    ui_->ZdrojCB->setCurrentIndex(0);
+    ui_->ZdrojCB->setEditText(url);
+  }
+}
+
+QString TSatNastaveniF::SourceUrl() const {
+  const QString text = ui_->ZdrojCB->currentText().trimmed();
+  const int listed = ui_->ZdrojCB->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  return listed >= 0 ? ui_->ZdrojCB->itemData(listed).toString() : text;
+}
+
+void TSatNastaveniF::StahniBTClick() {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const QString source = SourceUrl();
+  if (source.isEmpty()) {
+    dialogs.ShowMessage(QStringLiteral(
+        "Vyberte zdroj elementů ze seznamu nebo zadejte adresu http:// či https://."));
+    return;
+  }
+  const QString file = ui_->DruziceSouborE->text();
+  if (file.trimmed().isEmpty()) {
+    dialogs.ShowMessage(QStringLiteral("Zadejte soubor, do kterého se mají elementy stáhnout."));
+    return;
+  }
+  const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, file));
+  dialogs.ShowMessage(result.message);
+  // The selection stays: only the names of the file are new.
+  if (result.outcome == DownloadOutcome::Replaced && !ReadElementNames(file)) {
+    dialogs.ShowMessage(kUnreadableFile);
+  }
+}
+
+void TSatNastaveniF::RestoreSize() {
+  const QSize remembered(SatSettings.NastaveniSirka, SatSettings.NastaveniVyska);
+  resize(remembered.isValid() && !remembered.isEmpty() ? remembered.expandedTo(kDesignedSize)
+                                                       : kDesignedSize);
+}
+
+void TSatNastaveniF::RememberSize() const {
+  const bool designed = size() == kDesignedSize;
+  SatSettings.NastaveniSirka = designed ? 0 : width();
+  SatSettings.NastaveniVyska = designed ? 0 : height();
 }
 
 void TSatNastaveniF::Button3Click() {

@@ -2,13 +2,16 @@
 // filled from the settings on every opening, and, when confirmed with "O. K." and its
 // values pass the close check, the values go back into the settings and Sat.ini.
 // Choosing an element file or a table font takes effect at once, even if the dialog is
-// then cancelled.
+// then cancelled. The dialog can be resized (its lists grow with it) and keeps the size
+// the user left it at in SatSettings, and so in Sat.ini.
 #pragma once
 
 #include <QDialog>
 #include <QFont>
 #include <QString>
 #include <memory>
+
+#include "settings/NameFilter.h"
 
 namespace Ui {
 class TSatNastaveniF;
@@ -62,12 +65,20 @@ class TSatNastaveniF final : public QDialog {
   void OdeberBTClick();
   void VyberSBtClick();
   void Button3Click();
+  void StahniBTClick();
+  void FiltrEChange();
   bool PocVypDenEKeyPress(QChar typed) const;
   bool PocVypHodEKeyPress(QChar typed) const;
 
-  // Appends the name lines of the element file to the left list; false when the file
-  // cannot be opened.
+  // Lists the name lines of the element file on the left, narrowed by the filter field;
+  // false when the file cannot be opened, and the left list is then empty.
   bool ReadElementNames(const QString& path);
+  void ShowFilteredNames();
+  // The source as the combo box holds it: a listed group's URL or the text typed.
+  QString SourceUrl() const;
+  void ShowSource(const QString& url);
+  void RestoreSize();
+  void RememberSize() const;
 
   std::unique_ptr<Ui::TSatNastaveniF> ui_;
   SettingsDialogHost& host_;
@@ -76,6 +87,8 @@ class TSatNastaveniF final : public QDialog {
   QButtonGroup* vzGroup_;
   QButtonGroup* trideniSatGroup_;
   QButtonGroup* trideniPolGroup_;
+  NameFilter fileNames_;      // every name of the element file, listed or not
+  int widestNamePixels_ = 0;  // the widest of them in the lists' font
 };
 
 // The one settings dialog, while it exists.

@@ -55,10 +55,16 @@ struct TSatSettings {
   // Element file. Kept whole: paths here are often longer than the 60 characters older
   // settings files allowed, and a cut path names a file that is not there.
   QString Soubor = QStringLiteral("Noaa.tle");
+  // Where the element file is downloaded from (http or https); empty when nowhere.
+  QString Zdroj;
   // Selected satellites in computing order; each entry begins with the satellite's
   // name and, after a run has found it, holds its combined element text.
   QStringList Druzice;
   TParTisk ParTisk;
+
+  // The settings dialog's size as the user left it, pixels; 0 keeps the designed size.
+  std::int32_t NastaveniSirka = 0;
+  std::int32_t NastaveniVyska = 0;
 };
 
 // Limit on the place name that loading and the dialog keep.

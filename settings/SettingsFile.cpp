@@ -22,6 +22,7 @@ const QString kCas = QStringLiteral("Cas");
 const QString kRuzne = QStringLiteral("Ruzne");
 const QString kDruzice = QStringLiteral("Druzice");
 const QString kTisk = QStringLiteral("Tisk");
+const QString kOkna = QStringLiteral("Okna");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -230,9 +231,12 @@ void LoadSettings(const QString& path) {
   }
 
   s.Soubor = ini.ReadString(kDruzice, QStringLiteral("Soubor"), defaults.Soubor);
+  s.Zdroj = ini.ReadString(kDruzice, QStringLiteral("Zdroj"), defaults.Zdroj);
   s.Druzice = ReadEntries(ini, ReadInteger(ini, kDruzice, QStringLiteral("Pocet"), 0));
 
   s.ParTisk.Soubor = ini.ReadString(kTisk, QStringLiteral("Soubor"), defaults.ParTisk.Soubor);
+  s.NastaveniSirka = ReadInteger(ini, kOkna, QStringLiteral("NastaveniSirka"), 0);
+  s.NastaveniVyska = ReadInteger(ini, kOkna, QStringLiteral("NastaveniVyska"), 0);
 
   if (s.Ohlasovat) {
     platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
@@ -282,6 +286,8 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   // No d key of an earlier, longer list may survive.
   ini.EraseSection(kDruzice);
   ini.WriteString(kDruzice, QStringLiteral("Soubor"), s.Soubor);
+  // Written only when set, so that a file without a source reads as it always did.
+  if (!s.Zdroj.isEmpty()) ini.WriteString(kDruzice, QStringLiteral("Zdroj"), s.Zdroj);
   ini.WriteString(kDruzice, QStringLiteral("Pocet"), QString::number(s.Druzice.size()));
   // The section was just erased, so every d key is new.
   for (qsizetype i = 0; i < s.Druzice.size(); ++i) {
@@ -289,6 +295,10 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   }
 
   ini.WriteString(kTisk, QStringLiteral("Soubor"), s.ParTisk.Soubor);
+  if (s.NastaveniSirka > 0 && s.NastaveniVyska > 0) {
+    ini.WriteString(kOkna, QStringLiteral("NastaveniSirka"), IntText(s.NastaveniSirka));
+    ini.WriteString(kOkna, QStringLiteral("NastaveniVyska"), IntText(s.NastaveniVyska));
+  }
 
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   return platform::WriteTextFile(path, text);

@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
 #include "ui/SatInfo.h"
 #include "ui/SettingsWindow.h"
@@ -128,6 +129,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   qApp->installEventFilter(this);
 
   FormCreate(settingsPath);
+  elementUpdate_ = new ElementUpdate(*this, *ui_->NastaveniMI);
 }
 
 TSatMainf::~TSatMainf() {
@@ -209,6 +211,7 @@ void TSatMainf::VypocetMIClick() {
   riseList_ = table_->Lines();
   SortTableLines(riseList_, TSortMode::Rise);
   announceState_ = asComputed;
+  elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
   announceZone_ = SatSettings.CasPasmo;
 }

@@ -20,6 +20,7 @@ class TSatMainf;
 class QAction;
 class QLabel;
 class QListView;
+class ElementUpdate;
 class HelpWindow;
 class TableModel;
 class TitleLabel;
@@ -102,6 +103,7 @@ class TSatMainf final : public QMainWindow, public SatHost {
   std::unique_ptr<platform::QtStatusLine> stLine_;
   std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
   HelpWindow* helpWindow_ = nullptr;
+  ElementUpdate* elementUpdate_;  // the update command, the data's age, the stale-data bar
   QTimer startT_;
   QTimer satT_;
   QFont designFont_;  // the header's font as designed; TableFont's other attributes

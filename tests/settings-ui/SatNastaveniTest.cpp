@@ -1,10 +1,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,11 +17,18 @@
 #include <memory>
 
 #include "RecordingDialogs.h"
+#include "network/DownloadLog.h"
+#include "network/ElementSources.h"
 #include "platform/Choosers.h"
+#include "platform/TextFile.h"
 #include "settings/EnhEdits.h"
+#include "settings/IniFile.h"
 #include "settings/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/network/LocalHttpServer.h"
+
+Q_DECLARE_METATYPE(ScriptedResponse)
 
 namespace {
 
@@ -76,6 +87,19 @@ QString Data(const char* name) {
   return QStringLiteral(KOLVEX_TEST_DATA "/") + QLatin1String(name);
 }
 
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The name lines of an element file of three-line sets.
+QStringList NamesIn(const QString& path) {
+  QStringList names;
+  const QStringList lines = QString::fromUtf8(FileBytes(path)).split(QStringLiteral("\r\n"));
+  for (qsizetype i = 0; i + 2 < lines.size(); i += 3) names << lines[i];
+  return names;
+}
+
 QStringList Entries(const QListWidget& list) {
   QStringList entries;
   for (int i = 0; i < list.count(); ++i) entries << list.item(i)->text();
@@ -88,7 +112,11 @@ class SatNastaveniTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { Reset(); }
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() {
+    QFile::remove(DefaultDownloadLogPath());
+    Reset();
+  }
   void cleanup() { TearDown(); }
 
   void OpensOnTheSatelliteSheetWithTheSettingsFilledIn() {
@@ -578,6 +606,214 @@ class SatNastaveniTest : public QObject {
     QCOMPARE(outcome.sheetOnShow, QStringLiteral("CasTS"));
   }
 
+  void FilterNarrowsTheFileListIgnoringCaseAndDiacritics_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("nothing typed")
+        << QString() << QStringList{"Družice Česká", "NOAA 19", "noaa 18 ", "METEOR-M 2", "Škola"};
+    QTest::newRow("letter case") << "Noaa" << QStringList{"NOAA 19", "noaa 18 "};
+    QTest::newRow("diacritics typed without") << "druzice ceska" << QStringList{"Družice Česká"};
+    QTest::newRow("diacritics typed with") << "ŠKOL" << QStringList{"Škola"};
+    QTest::newRow("inside the name") << "-m 2" << QStringList{"METEOR-M 2"};
+    QTest::newRow("no match") << "GOES" << QStringList{};
+  }
+
+  void FilterNarrowsTheFileListIgnoringCaseAndDiacritics() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    SatSettings.Soubor = dir_->filePath(QStringLiteral("names.tle"));
+    QFile file(SatSettings.Soubor);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const char* name : {"Družice Česká", "NOAA 19", "noaa 18 ", "METEOR-M 2", "Škola"}) {
+      file.write(QByteArray(name) + "\r\n1 line\r\n2 line\r\n");
+    }
+    file.close();
+    OpenShown();
+    QLineEdit* filter = Find<QLineEdit>("FiltrE");
+    // Key by key, letters with diacritics included, as a keyboard sends them.
+    for (const QChar c : typed) {
+      QTest::sendKeyEvent(QTest::Click, filter, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(Entries(Left()), listed);
+    filter->clear();
+    QCOMPARE(Left().count(), 5);
+  }
+
+  void FilterNarrowsTheWholeStarlinkCatalogue() {
+    SatSettings.Soubor = Data("starlink.tle");
+    OpenShown();
+    QCOMPARE(Left().count(), 10395);
+    QTest::keyClicks(Find<QLineEdit>("FiltrE"), QStringLiteral("starlink-11"));
+    const QStringList expected =
+        NamesIn(Data("starlink.tle")).filter(QStringLiteral("STARLINK-11"), Qt::CaseInsensitive);
+    QVERIFY(!expected.isEmpty() && expected.size() < 10395);
+    QCOMPARE(Entries(Left()), expected);
+  }
+
+  void SeveralSelectedNamesAreAddedAtOnce() {
+    OpenShown();
+    QTest::keyClicks(Find<QLineEdit>("FiltrE"), QStringLiteral("meteor"));
+    QVERIFY(Left().count() >= 3);
+    Left().scrollToTop();
+    const auto clickRow = [this](int row, Qt::KeyboardModifiers modifiers) {
+      QTest::mouseClick(Left().viewport(), Qt::LeftButton, modifiers,
+                        Left().visualItemRect(Left().item(row)).center());
+    };
+    clickRow(0, Qt::NoModifier);
+    clickRow(2, Qt::ControlModifier);
+    const QStringList chosen{Left().item(0)->text(), Left().item(2)->text()};
+    QCOMPARE(Left().selectedItems().size(), 2);
+    Click("PridejBT");
+    QCOMPARE(Entries(Right()), chosen);
+    QVERIFY(Left().selectedItems().isEmpty());
+  }
+
+  void DialogResizesWithItsListsAndRemembersItsSize() {
+    OpenShown();
+    const int leftWidth = Left().width();
+    const int leftHeight = Left().height();
+    dialog_->resize(800, 600);
+    QApplication::processEvents();
+    QVERIFY(Left().width() > leftWidth + 100);
+    QVERIFY(Left().height() > leftHeight + 100);
+    QVERIFY(Right().width() > leftWidth + 100);
+    QVERIFY(ClickOk());
+    dialog_->TransferOut();
+    QCOMPARE(SatSettings.NastaveniSirka, 800);
+    QCOMPARE(SatSettings.NastaveniVyska, 600);
+    QVERIFY(FileBytes(IniPath()).contains("[Okna]\nNastaveniSirka=800\nNastaveniVyska=600"));
+
+    SatSettings = TSatSettings();
+    SatSettings.Soubor = Data("weather.tle");
+    LoadSettings(IniPath());
+    dialog_ = std::make_unique<TSatNastaveniF>(host_, IniPath());
+    OpenShown();
+    QCOMPARE(dialog_->size(), QSize(800, 600));
+  }
+
+  void ListsShowWholeNames() {
+    const QString longName =
+        QStringLiteral("OBJECT WITH A NAME FAR WIDER THAN THE LIST 2026-001ZZ");
+    SatSettings.Soubor = dir_->filePath(QStringLiteral("long.tle"));
+    QFile file(SatSettings.Soubor);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ISS\n1 a\n2 b\n" + longName.toUtf8() + "\n1 a\n2 b\n");
+    file.close();
+    OpenShown();
+    QApplication::processEvents();
+    const int needed = QFontMetrics(Left().font()).horizontalAdvance(longName);
+    QVERIFY(Left().visualItemRect(Left().item(1)).width() >= needed);
+    QVERIFY(Left().visualItemRect(Left().item(0)).width() >= needed);
+    QVERIFY(Left().horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(Left().textElideMode(), Qt::ElideNone);
+  }
+
+  void SizeBelowTheDesignedOneIsNotTaken() {
+    SatSettings.NastaveniSirka = 100;
+    SatSettings.NastaveniVyska = 50;
+    OpenShown();
+    QCOMPARE(dialog_->size(), QSize(432, 322));
+  }
+
+  void SourceChoiceIsStoredAndShownAgain_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const ElementSource weather = PublicElementSources().first();
+    QTest::newRow("listed group") << weather.title << weather.url.toString();
+    QTest::newRow("own address") << "http://127.0.0.1:1/own.csv"
+                                 << "http://127.0.0.1:1/own.csv";
+    QTest::newRow("none") << QString() << QString();
+  }
+
+  void SourceChoiceIsStoredAndShownAgain() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    SatSettings.Zdroj = QStringLiteral("http://127.0.0.1:1/before.csv");
+    const Outcome outcome = RunModal([&] {
+      QComboBox* combo = Find<QComboBox>("ZdrojCB");
+      QCOMPARE(combo->currentText(), SatSettings.Zdroj);
+      combo->setEditText(typed);
+    });
+    QVERIFY(outcome.confirmed);
+    QCOMPARE(SatSettings.Zdroj, stored);
+    QCOMPARE(IniFile(platform::ReadTextLines(IniPath()).value())
+                 .ReadString(QStringLiteral("Druzice"), QStringLiteral("Zdroj"), QString()),
+             stored);
+    dialog_->TransferIn();
+    QCOMPARE(Find<QComboBox>("ZdrojCB")->currentText(), typed);
+  }
+
+  void DownloadButtonFetchesTheSourceAndReloadsTheNames() {
+    LocalHttpServer server;
+    server.Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
+    SatSettings.Soubor = CopyOfWeather();
+    SatSettings.Druzice = {QStringLiteral("NOAA 19")};
+    OpenShown();
+    Find<QComboBox>("ZdrojCB")->setEditText(server.Url("/stations.csv").toString());
+    Click("StahniBT");
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY2(dialogs_.messages[0].contains(QStringLiteral("aktualizován")),
+             qPrintable(dialogs_.messages[0]));
+    QCOMPARE(FileBytes(SatSettings.Soubor), SampleElementText());
+    QCOMPARE(Entries(Left()), NamesIn(Data("stations.tle")));
+    QCOMPARE(Entries(Right()), QStringList{"NOAA 19"});
+    QVERIFY(server.Requests()[0].headers.value("user-agent").startsWith("Kolvex/"));
+  }
+
+  void FailedDownloadKeepsTheFileAndTheNames_data() {
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("404") << LocalHttpServer::Status(404, "Not Found") << "HTTP 404";
+    QTest::newRow("html page") << LocalHttpServer::Ok("<html><body>Login</body></html>",
+                                                      "text/html")
+                               << "neobsahuje údaje o družicích";
+  }
+
+  void FailedDownloadKeepsTheFileAndTheNames() {
+    QFETCH(ScriptedResponse, response);
+    QFETCH(QString, reason);
+    LocalHttpServer server;
+    server.Serve("/x", response);
+    SatSettings.Soubor = CopyOfWeather();
+    const QByteArray before = FileBytes(SatSettings.Soubor);
+    OpenShown();
+    Find<QComboBox>("ZdrojCB")->setEditText(server.Url("/x").toString());
+    Click("StahniBT");
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY2(dialogs_.messages[0].contains(reason), qPrintable(dialogs_.messages[0]));
+    QVERIFY(dialogs_.messages[0].contains(server.Url("/x").toDisplayString()));
+    QCOMPARE(FileBytes(SatSettings.Soubor), before);
+    QCOMPARE(Left().count(), 74);
+  }
+
+  void DownloadCanBeCancelledFromItsProgressDialog() {
+    LocalHttpServer server;
+    server.Serve("/slow", LocalHttpServer::Silent());
+    SatSettings.Soubor = CopyOfWeather();
+    const QByteArray before = FileBytes(SatSettings.Soubor);
+    OpenShown();
+    Find<QComboBox>("ZdrojCB")->setEditText(server.Url("/slow").toString());
+    bool progressShown = false;
+    QTimer::singleShot(300, dialog_.get(), [&] {
+      auto* progress = dialog_->findChild<QProgressDialog*>(QStringLiteral("StahovaniPD"));
+      progressShown = progress && progress->isVisible();
+      if (progress) QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    Click("StahniBT");
+    QVERIFY(progressShown);
+    QCOMPARE(dialogs_.messages.size(), 1);
+    QVERIFY(dialogs_.messages[0].contains(QStringLiteral("přerušeno")));
+    QCOMPARE(FileBytes(SatSettings.Soubor), before);
+  }
+
+  void DownloadWithoutSourceSaysWhatIsMissing() {
+    OpenShown();
+    Click("StahniBT");
+    QCOMPARE(dialogs_.messages,
+             QStringList{"Vyberte zdroj elementů ze seznamu nebo zadejte adresu http:// či "
+                         "https://."});
+  }
+
  public:
   template <typename T>
   T* Find(const char* name) const {
@@ -624,6 +860,11 @@ class SatNastaveniTest : public QObject {
     QLocale::setDefault(QLocale::c());
   }
 
+  QString CopyOfWeather() const {
+    const QString copy = dir_->filePath(QStringLiteral("weather.tle"));
+    QFile::copy(Data("weather.tle"), copy);
+    return copy;
+  }
   QString IniPath() const { return dir_->filePath(QStringLiteral("Sat.ini")); }
   QListWidget& Left() const { return *Find<QListWidget>("DruzicevSouboruLB"); }
   QListWidget& Right() const { return *Find<QListWidget>("VybranedruziceLB"); }

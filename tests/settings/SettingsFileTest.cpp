@@ -568,3 +568,31 @@ TEST(SettingsFilePath, IsSatIniInTheExecutablesFolder) {
 }
 
 }  // namespace
+
+TEST_F(SettingsFile, SourceAndDialogSizeAreReadAndWrittenWhenSet) {
+  WriteIni(
+      "[Druzice]\nSoubor=weather.csv\nZdroj=https://127.0.0.1/gp?GROUP=weather&FORMAT=csv\n"
+      "Pocet=0\n[Okna]\nNastaveniSirka=700\nNastaveniVyska=500\n");
+  LoadSettings(IniPath());
+  EXPECT_EQ(SatSettings.Zdroj, "https://127.0.0.1/gp?GROUP=weather&FORMAT=csv");
+  EXPECT_EQ(SatSettings.NastaveniSirka, 700);
+  EXPECT_EQ(SatSettings.NastaveniVyska, 500);
+
+  SatSettings.Zdroj = "http://127.0.0.1:8080/stations.csv";
+  SatSettings.NastaveniSirka = 640;
+  ASSERT_TRUE(SaveSettings(IniPath()));
+  const IniFile saved = SavedIni();
+  EXPECT_EQ(saved.Keys("Druzice"), QStringList({"Soubor", "Zdroj", "Pocet"}));
+  EXPECT_EQ(saved.ReadString("Druzice", "Zdroj", ""), "http://127.0.0.1:8080/stations.csv");
+  EXPECT_EQ(saved.ReadString("Okna", "NastaveniSirka", ""), "640");
+  EXPECT_EQ(saved.ReadString("Okna", "NastaveniVyska", ""), "500");
+}
+
+TEST_F(SettingsFile, NoSourceAndDesignedSizeAddNoKeys) {
+  LoadSettings(IniPath());
+  EXPECT_EQ(SatSettings.Zdroj, "");
+  EXPECT_EQ(SatSettings.NastaveniSirka, 0);
+  ASSERT_TRUE(SaveSettings(IniPath()));
+  EXPECT_EQ(SavedIni().ReadString("Druzice", "Zdroj", "none"), "none");
+  EXPECT_FALSE(IniBytes().contains("[Okna]"));
+}

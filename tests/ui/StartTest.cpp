@@ -132,8 +132,9 @@ void StartTest::WindowsCaptionsAndMenu() {
                         {"KonecMI", "Konec"}};
   QStringList barCaptions;
   for (QAction* action : main_->menuBar()->actions()) barCaptions.append(action->text());
-  QCOMPARE(barCaptions, (QStringList{"Výpočet", "Tisk", "Nastavení", "Odkazy na síť WWW  ",
-                                     "Nápověda ", "Konec"}));
+  // "Aktualizovat data" updates the element file from its source.
+  QCOMPARE(barCaptions, (QStringList{"Výpočet", "Tisk", "Nastavení", "Aktualizovat data",
+                                     "Odkazy na síť WWW  ", "Nápověda ", "Konec"}));
   for (const Item& item : items) {
     QAction* action = main_->MenuItem(QString::fromLatin1(item.name));
     QVERIFY2(action, item.name);

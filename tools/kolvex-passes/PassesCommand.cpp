@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "network/ElementDownload.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
 #include "platform/TextFile.h"
@@ -46,6 +47,8 @@ struct Options {
   std::optional<QString> track;  // the satellite whose track is printed instead of passes
   double stepSeconds = 0;
   double frequencyHz = 0;
+  bool update = false;
+  std::optional<QString> source;  // instead of Zdroj
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
@@ -204,8 +207,16 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
       QStringLiteral("frequency"),
       QStringLiteral("Kmitočet sestupného spoje v MHz pro Dopplerův posuv (--track)."),
       QStringLiteral("MHZ"));
+  const QCommandLineOption update(
+      QStringLiteral("update"),
+      QStringLiteral("Před výpočtem stáhne soubor s elementy z jeho zdroje (Zdroj v nastavení);\n"
+                     "když se to nepodaří, počítá se starým souborem a skončí se stavem 1."));
+  const QCommandLineOption source(QStringLiteral("source"),
+                                  QStringLiteral("Zdroj pro --update místo Zdroj z nastavení "
+                                                 "(adresa http:// nebo https://)."),
+                                  QStringLiteral("URL"));
   parser.addOptions({help, settings, tle, all, sat, start, days, hours, precision, horizon, output,
-                     threads, format, track, step, frequency});
+                     threads, format, track, step, frequency, update, source});
 
   if (!parser.parse(arguments)) {
     PrintLine(err, parser.errorText());
@@ -248,6 +259,15 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   options.all = parser.isSet(all);
   options.satellites = parser.values(sat);
   if (parser.isSet(output)) options.output = parser.value(output);
+  options.update = parser.isSet(update);
+  if (parser.isSet(source)) {
+    if (!options.update) {
+      PrintLine(err, QStringLiteral("--source platí jen s --update."));
+      PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
+      return kExitBadOptions;
+    }
+    options.source = parser.value(source);
+  }
   return std::nullopt;
 }
 
@@ -284,8 +304,23 @@ void ApplyOptions(const Options& options) {
   if (options.hours) SatSettings.DelkaHodin = *options.hours;
   if (options.precision) SatSettings.PresnostCasu = *options.precision;
   if (options.horizon) SatSettings.Obzor = *options.horizon;
-  if (options.all) SatSettings.Druzice = AllNames(SatSettings.Soubor);
   if (!options.satellites.isEmpty()) SatSettings.Druzice = options.satellites;
+}
+
+// Downloads the element file from its source; false, said why, when it stays as it was.
+bool UpdateElementFile(const Options& options, TerminalHost& host) {
+  const QString source = options.source.value_or(SatSettings.Zdroj);
+  if (source.trimmed().isEmpty()) {
+    host.Print(QStringLiteral("Soubor %1 nelze aktualizovat: není zadán zdroj (--source URL nebo "
+                              "Zdroj v nastavení).")
+                   .arg(SatSettings.Soubor));
+    return false;
+  }
+  const DownloadResult result = DownloadElementFile(
+      ElementFileRequest(source, SatSettings.Soubor),
+      [&host](qint64 received, qint64 total) { host.DownloadProgress(received, total); });
+  host.Print(result.message);
+  return result.Succeeded();
 }
 
 bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
@@ -326,6 +361,9 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   SatSettings = TSatSettings{};
   LoadSettings(options.settingsPath);
   ApplyOptions(options);
+  // The file is fetched before anything reads it; a failed fetch leaves the old file to run on.
+  const bool updated = !options.update || UpdateElementFile(options, host);
+  if (options.all) SatSettings.Druzice = AllNames(SatSettings.Soubor);
   if (options.track) return RunTrack(options, host, out);
   // Refused as the window refuses it; the exit status is that of a run the settings stop.
   if (SatSettings.Druzice.isEmpty() && !options.all) {
@@ -349,5 +387,5 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
     return kExitRunFailed;
   }
-  return outcome == TRunOutcome::Completed ? kExitDone : kExitRunFailed;
+  return outcome == TRunOutcome::Completed && updated ? kExitDone : kExitRunFailed;
 }

@@ -43,6 +43,21 @@ void TerminalHost::SatelliteStarted(int number, int count) {
   if (showProgress_) DrawProgress(number, count);
 }
 
+void TerminalHost::DownloadProgress(qint64 receivedBytes, qint64 totalBytes) {
+  if (!showProgress_) return;
+  const qint64 now = elapsed_.elapsed();
+  if (progressShown_ && now - lastDrawMs_ < kRedrawMs && receivedBytes != totalBytes) return;
+  const auto megabytes = [](qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1); };
+  const QString text =
+      totalBytes > 0 ? QStringLiteral("Stahování elementů  %1 MB z %2 MB")
+                           .arg(megabytes(receivedBytes), megabytes(totalBytes))
+                     : QStringLiteral("Stahování elementů  %1 MB").arg(megabytes(receivedBytes));
+  std::fprintf(err_, "\r%-*s", kProgressWidth, text.toUtf8().constData());
+  std::fflush(err_);
+  progressShown_ = true;
+  lastDrawMs_ = now;
+}
+
 void TerminalHost::DrawProgress(int number, int count) {
   const int percent = count > 0 ? int(100LL * (number - 1) / count) : 0;
   const qint64 now = elapsed_.elapsed();

@@ -19,6 +19,9 @@ class TerminalHost final : public SatHost {
   const QList<TPassRecord>& Passes() const { return table_.passes; }
   // Prints a message on its own line, erasing the progress line first.
   void Print(const QString& text);
+  // Shows how much of the element file has come, while progress is shown at all;
+  // totalBytes is -1 while unknown.
+  void DownloadProgress(qint64 receivedBytes, qint64 totalBytes);
   // Erases the progress line; the run has ended.
   void FinishProgress();
 

@@ -1,0 +1,66 @@
+#include "network/DownloadLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+struct Entry {
+  QDateTime whenUtc;
+  QString file;
+  QString source;
+};
+
+QList<Entry> ReadEntries(const QString& path) {
+  QList<Entry> entries;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entries;
+  while (!file.atEnd()) {
+    const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+    if (fields.size() != 3) continue;
+    const QDateTime when = QDateTime::fromString(fields[0], Qt::ISODate);
+    if (when.isValid()) entries.append({when.toUTC(), fields[1], fields[2]});
+  }
+  return entries;
+}
+
+QString Key(const QString& file) {
+  return QFileInfo(file).absoluteFilePath();
+}
+
+}  // namespace
+
+QString DefaultDownloadLogPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+      .filePath(QStringLiteral("kolvex/stazeni.txt"));
+}
+
+DownloadLog::DownloadLog(QString path) : path_(std::move(path)) {}
+
+std::optional<QDateTime> DownloadLog::LastFetch(const QUrl& source, const QString& file) const {
+  const QString url = source.toString(QUrl::FullyEncoded);
+  for (const Entry& entry : ReadEntries(path_)) {
+    if (entry.source == url && entry.file == Key(file)) return entry.whenUtc;
+  }
+  return std::nullopt;
+}
+
+bool DownloadLog::RecordFetch(const QUrl& source, const QString& file,
+                              const QDateTime& whenUtc) const {
+  const QString url = source.toString(QUrl::FullyEncoded);
+  QList<Entry> entries = ReadEntries(path_);
+  entries.removeIf([&](const Entry& e) { return e.source == url && e.file == Key(file); });
+  entries.append({whenUtc.toUTC(), Key(file), url});
+
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  QSaveFile out(path_);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  for (const Entry& e : entries) {
+    out.write(
+        (e.whenUtc.toString(Qt::ISODate) + u'\t' + e.file + u'\t' + e.source + u'\n').toUtf8());
+  }
+  return out.commit();
+}

@@ -1,0 +1,263 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+#include "network/DownloadLog.h"
+#include "network/ElementDownload.h"
+#include "tests/network/LocalHttpServer.h"
+
+Q_DECLARE_METATYPE(ScriptedResponse)
+
+namespace {
+
+const QByteArray kOldContent = "OLD ELEMENTS\r\n1 00001U\r\n2 00001\r\n";
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A port on which nothing listens.
+quint16 ClosedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+}  // namespace
+
+class ElementDownloadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    server_ = std::make_unique<LocalHttpServer>();
+    file_ = dir_->filePath(QStringLiteral("druzice.tle"));
+    QFile old(file_);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(kOldContent);
+  }
+
+  void GoodDownloadReplacesTheFileAndNamesIt() {
+    server_->Serve("/stations.txt", LocalHttpServer::Ok(SampleElementText()));
+    const DownloadResult result = DownloadElementFile(Request("/stations.txt"));
+    QCOMPARE(result.outcome, DownloadOutcome::Replaced);
+    QVERIFY(result.Succeeded());
+    QCOMPARE(ReadBytes(file_), SampleElementText());
+    QVERIFY(result.message.contains(QStringLiteral("aktualizován")));
+    QVERIFY(result.message.contains(server_->Url("/stations.txt").toDisplayString()));
+  }
+
+  void SendsTheProgramsNameAndVersion() {
+    server_->Serve("/stations.txt", LocalHttpServer::Ok(SampleElementText()));
+    DownloadElementFile(Request("/stations.txt"));
+    QCOMPARE(server_->Requests().size(), 1);
+    QCOMPARE(server_->Requests()[0].headers.value("user-agent"),
+             QByteArray("Kolvex/" KOLVEX_VERSION));
+    // The old file came from no known source: the server must send it whole.
+    QVERIFY(!server_->Requests()[0].headers.contains("if-modified-since"));
+  }
+
+  void FailuresLeaveTheOldFileAndSayWhy_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<QString>("reason");
+    const QByteArray sample = SampleElementText();
+    QTest::newRow("404") << QByteArray("/x") << LocalHttpServer::Status(404, "Not Found")
+                         << QStringLiteral("HTTP 404 Not Found");
+    QTest::newRow("500") << QByteArray("/x")
+                         << LocalHttpServer::Status(500, "Internal Server Error", "oops")
+                         << QStringLiteral("HTTP 500 Internal Server Error");
+    QTest::newRow("timeout") << QByteArray("/x") << LocalHttpServer::Silent()
+                             << QStringLiteral("vypršel časový limit");
+    QTest::newRow("truncated body")
+        << QByteArray("/x") << LocalHttpServer::Truncated(sample.left(500), sample.size())
+        << QStringLiteral("před koncem dat");
+    QTest::newRow("html page with 200")
+        << QByteArray("/x")
+        << LocalHttpServer::Ok("<!DOCTYPE html><html><body>Maintenance</body></html>", "text/html")
+        << QStringLiteral("neobsahuje údaje o družicích");
+    QTest::newRow("empty body") << QByteArray("/x") << LocalHttpServer::Ok({})
+                                << QStringLiteral("prázdnou odpověď");
+    QTest::newRow("redirect to itself") << QByteArray("/x") << LocalHttpServer::Redirect("/x")
+                                        << QStringLiteral("přesměrování v kruhu");
+    QTest::newRow("redirect loop over two pages")
+        << QByteArray("/x") << LocalHttpServer::Redirect("/loop-back")
+        << QStringLiteral("přesměrování v kruhu");
+    QTest::newRow("announced over 100 MB")
+        << QByteArray("/x") << LocalHttpServer::Truncated(sample, 101LL * 1024 * 1024)
+        << QStringLiteral("větší než 100 MB");
+    QTest::newRow("created but empty (204)")
+        << QByteArray("/x") << LocalHttpServer::Status(204, "No Content")
+        << QStringLiteral("prázdnou odpověď");
+  }
+
+  void FailuresLeaveTheOldFileAndSayWhy() {
+    QFETCH(QByteArray, path);
+    QFETCH(ScriptedResponse, response);
+    QFETCH(QString, reason);
+    server_->Serve(path, response);
+    server_->Serve("/loop-back", LocalHttpServer::Redirect("/x"));
+    ElementDownloadRequest request = Request(path);
+    request.idleTimeoutMs = 300;
+    const DownloadResult result = DownloadElementFile(request);
+    QCOMPARE(result.outcome, DownloadOutcome::Failed);
+    QCOMPARE(ReadBytes(file_), kOldContent);
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY2(result.message.contains(server_->Url(path).toDisplayString()),
+             qPrintable(result.message));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"druzice.tle"});
+  }
+
+  void NoServerMeansNoNetwork() {
+    ElementDownloadRequest request = Request("/x");
+    request.source = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(ClosedPort()));
+    const DownloadResult result = DownloadElementFile(request);
+    QCOMPARE(result.outcome, DownloadOutcome::Failed);
+    QVERIFY2(result.message.contains(QStringLiteral("síť není dostupná")),
+             qPrintable(result.message));
+    QCOMPARE(ReadBytes(file_), kOldContent);
+  }
+
+  void OnlyHttpAndHttpsAreFetched_data() {
+    QTest::addColumn<QString>("url");
+    QTest::newRow("file") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/x.tle");
+    QTest::newRow("no scheme") << QStringLiteral("weather.csv");
+  }
+
+  void OnlyHttpAndHttpsAreFetched() {
+    QFETCH(QString, url);
+    ElementDownloadRequest request = Request("/x");
+    request.source = QUrl(url);
+    const DownloadResult result = DownloadElementFile(request);
+    QCOMPARE(result.outcome, DownloadOutcome::Failed);
+    QVERIFY(result.message.contains(QStringLiteral("http:// nebo https://")));
+    QCOMPARE(ReadBytes(file_), kOldContent);
+  }
+
+  void RedirectWithinHttpIsFollowed() {
+    server_->Serve("/old", LocalHttpServer::Redirect("/new"));
+    server_->Serve("/new", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/old")).outcome, DownloadOutcome::Replaced);
+    QCOMPARE(ReadBytes(file_), SampleElementText());
+  }
+
+  void NotModifiedKeepsTheFileAndSaysItIsCurrent() {
+    server_->Serve("/s", [](const HttpRequestSeen& seen) {
+      return seen.headers.contains("if-modified-since") ? LocalHttpServer::NotModified()
+                                                        : LocalHttpServer::Ok(SampleElementText());
+    });
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
+    const QDateTime written = QFileInfo(file_).lastModified();
+    ElementDownloadRequest again = Request("/s");
+    again.force = true;
+    const DownloadResult result = DownloadElementFile(again);
+    QCOMPARE(result.outcome, DownloadOutcome::UpToDate);
+    QVERIFY(result.message.contains(QStringLiteral("je aktuální")));
+    QCOMPARE(ReadBytes(file_), SampleElementText());
+    QCOMPARE(QFileInfo(file_).lastModified(), written);
+    const QByteArray since = server_->Requests().last().headers.value("if-modified-since");
+    QDateTime sent = QLocale::c().toDateTime(QString::fromLatin1(since),
+                                             QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+    sent.setTimeZone(QTimeZone::utc());
+    QCOMPARE(sent, written.toUTC().addMSecs(-written.time().msec()));
+  }
+
+  void SecondUpdateWithinTwoHoursAsksNothingUnlessForced() {
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
+    const DownloadResult again = DownloadElementFile(Request("/s"));
+    QCOMPARE(again.outcome, DownloadOutcome::RecentlyFetched);
+    QVERIFY(again.Succeeded());
+    QVERIFY(again.message.contains(QStringLiteral("2 hodiny")));
+    QCOMPARE(server_->Requests().size(), 1);
+
+    ElementDownloadRequest forced = Request("/s");
+    forced.force = true;
+    QCOMPARE(DownloadElementFile(forced).outcome, DownloadOutcome::Replaced);
+    QCOMPARE(server_->Requests().size(), 2);
+  }
+
+  void UpdateAfterTwoHoursAsksAgain() {
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-kRefetchIntervalSecs - 60);
+    QVERIFY(DownloadLog(LogPath()).RecordFetch(server_->Url("/s"), file_, longAgo));
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
+    QCOMPARE(server_->Requests().size(), 1);
+  }
+
+  void AnotherSourceIntoTheSameFileIsFetched() {
+    server_->Serve("/a", LocalHttpServer::Ok(SampleElementText()));
+    server_->Serve("/b", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/a")).outcome, DownloadOutcome::Replaced);
+    QCOMPARE(DownloadElementFile(Request("/b")).outcome, DownloadOutcome::Replaced);
+    // The file did not come from /b: no If-Modified-Since that could keep /a's data.
+    QVERIFY(!server_->Requests().last().headers.contains("if-modified-since"));
+  }
+
+  void FailureDoesNotCountAsAFetch() {
+    server_->Serve("/s", LocalHttpServer::Status(503, "Service Unavailable"));
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Failed);
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
+  }
+
+  void ProgressIsReportedAndCancelKeepsTheFile() {
+    server_->Serve("/slow", LocalHttpServer::Silent());
+    ElementDownload download(Request("/slow"));
+    QSignalSpy finished(&download, &ElementDownload::Finished);
+    download.Start();
+    QTRY_COMPARE(server_->Requests().size(), 1);
+    download.Cancel();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(download.Result().outcome, DownloadOutcome::Cancelled);
+    QVERIFY(download.Result().message.contains(QStringLiteral("přerušeno")));
+    QCOMPARE(ReadBytes(file_), kOldContent);
+
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    qint64 lastReceived = -1;
+    qint64 lastTotal = 0;
+    ElementDownloadRequest request = Request("/s");
+    request.force = true;
+    DownloadElementFile(request, [&](qint64 received, qint64 total) {
+      lastReceived = received;
+      lastTotal = total;
+    });
+    QCOMPARE(lastReceived, SampleElementText().size());
+    QCOMPARE(lastTotal, SampleElementText().size());
+  }
+
+  void UnwritableFolderLeavesTheFileAndSaysSo() {
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    ElementDownloadRequest request = Request("/s");
+    request.elementFile = dir_->filePath(QStringLiteral("missing/folder/druzice.tle"));
+    const DownloadResult result = DownloadElementFile(request);
+    QCOMPARE(result.outcome, DownloadOutcome::Failed);
+    QVERIFY(result.message.contains(QStringLiteral("nepodařilo zapsat")));
+  }
+
+ private:
+  QString LogPath() const { return dir_->filePath(QStringLiteral("log/stazeni.txt")); }
+
+  ElementDownloadRequest Request(const QByteArray& path) const {
+    ElementDownloadRequest request;
+    request.source = server_->Url(path);
+    request.elementFile = file_;
+    request.isElementData = LooksLikeThreeLineElements;
+    request.logPath = LogPath();
+    return request;
+  }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<LocalHttpServer> server_;
+  QString file_;
+};
+
+QTEST_GUILESS_MAIN(ElementDownloadTest)
+#include "ElementDownloadTest.moc"

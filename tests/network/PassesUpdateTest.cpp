@@ -1,0 +1,143 @@
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+
+#include "network/DownloadLog.h"
+#include "tests/network/LocalHttpServer.h"
+#include "tools/kolvex-passes/PassesCommand.h"
+
+namespace {
+
+struct Result {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+QString ReadAll(std::FILE* f) {
+  std::rewind(f);
+  QByteArray bytes;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, qsizetype(n));
+  std::fclose(f);
+  return QString::fromUtf8(bytes);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// kolvex-passes --update: the element file is fetched before the run; a failed fetch
+// keeps the old file, the run still happens on it, and the status says it failed.
+class PassesUpdateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    QFile::remove(DefaultDownloadLogPath());
+    dir_ = std::make_unique<QTemporaryDir>();
+    server_ = std::make_unique<LocalHttpServer>();
+    elementFile_ = dir_->filePath(QStringLiteral("weather.tle"));
+    QVERIFY(QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/weather.tle"), elementFile_));
+    QVERIFY(QFile::setPermissions(elementFile_, QFile::ReadOwner | QFile::WriteOwner));
+  }
+
+  void UpdateFetchesTheSourceAndComputesFromIt() {
+    server_->Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
+    const Result r = Run({"--update", "--source", server_->Url("/stations.csv").toString()});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(FileBytes(elementFile_), SampleElementText());
+    QVERIFY2(r.err.contains(QStringLiteral("aktualizován")), qPrintable(r.err));
+    QVERIFY(r.out.contains(QStringLiteral("ISS (ZARYA)")));
+    QVERIFY(!r.out.contains(QStringLiteral("METEOSAT")));
+  }
+
+  void FailedUpdateKeepsTheFileRunsOnItAndEndsWithStatusOne_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("server error") << QByteArray("oops") << 500 << "HTTP 500";
+    QTest::newRow("html page") << QByteArray("<html><body>Maintenance</body></html>") << 200
+                               << "neobsahuje údaje o družicích";
+  }
+
+  void FailedUpdateKeepsTheFileRunsOnItAndEndsWithStatusOne() {
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    server_->Serve("/x", code == 200
+                             ? LocalHttpServer::Ok(body, "text/html")
+                             : LocalHttpServer::Status(code, "Internal Server Error", body));
+    const QByteArray before = FileBytes(elementFile_);
+    const Result r = Run({"--update", "--source", server_->Url("/x").toString()});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(FileBytes(elementFile_), before);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    QVERIFY(r.err.contains(server_->Url("/x").toDisplayString()));
+    // The run happened on the old file.
+    QVERIFY(r.out.contains(QStringLiteral("METEOSAT")));
+  }
+
+  void SourceComesFromTheSettings() {
+    server_->Serve("/weather.csv", LocalHttpServer::Ok(SampleElementText()));
+    QFile ini(dir_->filePath(QStringLiteral("Sat.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Druzice]\nZdroj=" + server_->Url("/weather.csv").toEncoded() + "\n");
+    ini.close();
+    const Result r = Run({"--update"}, false, ini.fileName());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(server_->Requests().size(), 1);
+    QCOMPARE(FileBytes(elementFile_), SampleElementText());
+  }
+
+  void UpdateWithoutSourceSaysSoAndRuns() {
+    const Result r = Run({"--update"});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.err.contains(QStringLiteral("není zadán zdroj")));
+    QVERIFY(r.out.contains(QStringLiteral("METEOSAT")));
+  }
+
+  void SourceWithoutUpdateIsRefused() {
+    const Result r = Run({"--source", server_->Url("/x").toString()});
+    QCOMPARE(r.status, 2);
+    QVERIFY(server_->Requests().isEmpty());
+  }
+
+  void TerminalShowsTheDownloadsProgress() {
+    server_->Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
+    const Result r = Run({"--update", "--source", server_->Url("/stations.csv").toString()}, true);
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("Stahování elementů")), qPrintable(r.err));
+  }
+
+ private:
+  Result Run(QStringList arguments, bool progress = false, QString settings = {}) {
+    if (settings.isEmpty()) settings = dir_->filePath(QStringLiteral("missing.ini"));
+    arguments =
+        QStringList{"kolvex-passes", "--settings", settings,          "--tle",  elementFile_,
+                    "--all",         "--start",    "31.5.2026 12:00", "--days", "1"} +
+        arguments;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Result result;
+    result.status = RunPassesCommand(arguments, out, err, progress);
+    result.out = ReadAll(out);
+    result.err = ReadAll(err);
+    return result;
+  }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<LocalHttpServer> server_;
+  QString elementFile_;
+};
+
+QTEST_GUILESS_MAIN(PassesUpdateTest)
+#include "PassesUpdateTest.moc"

@@ -1,0 +1,113 @@
+#include "ui/ElementUpdate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "network/ElementDownload.h"
+#include "platform/Platform.h"
+#include "settings/DownloadProgress.h"
+#include "settings/SatSettings.h"
+
+namespace {
+
+constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+
+QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
+  auto* bar = new QFrame(&parent);
+  bar->setObjectName(QStringLiteral("ZastaralaDataF"));
+  bar->setFrameShape(QFrame::StyledPanel);
+  bar->setAutoFillBackground(true);
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::Window, QColor(255, 243, 205));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  bar->setPalette(palette);
+  text = new QLabel(bar);
+  text->setObjectName(QStringLiteral("ZastaralaDataL"));
+  text->setWordWrap(true);
+  auto* button = new QPushButton(QStringLiteral("Aktualizovat"), bar);
+  button->setObjectName(QStringLiteral("AktualizovatBT"));
+  QObject::connect(button, &QPushButton::clicked, &update, &ElementUpdate::Update);
+  auto* layout = new QHBoxLayout(bar);
+  layout->setContentsMargins(6, 3, 6, 3);
+  layout->addWidget(text, 1);
+  layout->addWidget(button);
+  bar->hide();
+  return bar;
+}
+
+}  // namespace
+
+QString FileAgeText(const QString& path, const QDateTime& now) {
+  const QFileInfo file(path);
+  if (!file.exists()) return QStringLiteral("Soubor elementů nenalezen");
+  const qint64 seconds = std::max<qint64>(0, file.lastModified().secsTo(now));
+  if (seconds < 3600) return QStringLiteral("Elementy: stáří %1 min").arg(seconds / 60);
+  if (seconds < kSecondsPerDay) return QStringLiteral("Elementy: stáří %1 h").arg(seconds / 3600);
+  return QStringLiteral("Elementy: stáří %1 d").arg(seconds / kSecondsPerDay);
+}
+
+ElementUpdate::ElementUpdate(QMainWindow& window, QAction& enabledWith)
+    : QObject(&window), window_(window) {
+  command_ = new QAction(QStringLiteral("Aktualizovat data"), &window);
+  command_->setObjectName(QStringLiteral("AktualizovatMI"));
+  command_->setToolTip(QStringLiteral("Stáhne soubor s elementy z jeho zdroje"));
+  const QList<QAction*> menu = window.menuBar()->actions();
+  const qsizetype after = menu.indexOf(&enabledWith);
+  window.menuBar()->insertAction(menu.value(after + 1), command_);
+  connect(command_, &QAction::triggered, this, &ElementUpdate::Update);
+  connect(&enabledWith, &QAction::enabledChanged, command_, &QAction::setEnabled);
+
+  bar_ = MakeBar(*window.centralWidget(), barText_, *this);
+  connect(&enabledWith, &QAction::enabledChanged, bar_, &QWidget::setEnabled);
+  if (auto* layout = qobject_cast<QBoxLayout*>(window.centralWidget()->layout())) {
+    layout->addWidget(bar_);
+  }
+
+  fileAge_ = new QLabel(&window);
+  fileAge_->setObjectName(QStringLiteral("StariSouboruL"));
+  window.statusBar()->addPermanentWidget(fileAge_);
+  ShowFileAge();
+}
+
+void ElementUpdate::Update() {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  if (SatSettings.Zdroj.trimmed().isEmpty()) {
+    dialogs.ShowMessage(
+        QStringLiteral("Soubor s elementy nemá zdroj. Zvolte jej v Nastavení na kartě Družice "
+                       "(Zdroj)."));
+    return;
+  }
+  const DownloadResult result =
+      DownloadWithProgress(&window_, ElementFileRequest(SatSettings.Zdroj, SatSettings.Soubor));
+  if (!result.Succeeded()) {
+    dialogs.ShowMessage(result.message);
+    return;
+  }
+  platform::CurrentStatusLine().SetPanelText(0, result.message);
+  bar_->hide();
+  ShowFileAge();
+}
+
+void ElementUpdate::RunEnded(double oldestAgeDays) {
+  ShowFileAge();
+  if (oldestAgeDays <= kStaleDays) {
+    bar_->hide();
+    return;
+  }
+  barText_->setText(
+      QStringLiteral("Elementy některých družic jsou starší než 7 dní (nejstarší %1 dní), "
+                     "přelety z nich mohou být nepřesné.")
+          .arg(int(oldestAgeDays)));
+  bar_->show();
+}
+
+void ElementUpdate::ShowFileAge() {
+  fileAge_->setText(FileAgeText(SatSettings.Soubor, QDateTime::currentDateTime()));
+}

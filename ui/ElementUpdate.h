@@ -1,0 +1,43 @@
+// The main window's side of keeping the element file current: the command "Aktualizovat
+// data" that downloads the file from its source (Zdroj), the file's age in the status
+// line, and a bar under the table, not a modal box, that offers the update when a run
+// found element sets more than 7 days old.
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMainWindow;
+
+class ElementUpdate final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Element sets older than this at a run's start make the bar appear, days.
+  static constexpr double kStaleDays = 7;
+
+  // Puts the command into window's menu bar after enabledWith, which it follows in
+  // being enabled (no update during a run), the age into the status bar and the bar
+  // at the bottom of the central widget's layout.
+  ElementUpdate(QMainWindow& window, QAction& enabledWith);
+
+  // The command: downloads SatSettings.Soubor from SatSettings.Zdroj with a progress
+  // dialog; a failure is shown in a message box, success in the status line.
+  void Update();
+  // After a run: oldestAgeDays is the largest element-set age at the run's start.
+  void RunEnded(double oldestAgeDays);
+  // Writes the element file's age into the status bar.
+  void ShowFileAge();
+
+ private:
+  QMainWindow& window_;
+  QAction* command_;
+  QFrame* bar_;
+  QLabel* barText_;
+  QLabel* fileAge_;
+};
+
+// "stáří 3 h", "stáří 12 dní": how long ago the file was written, for the status line.
+QString FileAgeText(const QString& path, const QDateTime& now);
