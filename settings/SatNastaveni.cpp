@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "elements/ElementFile.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
-#include "platform/TextFile.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -357,16 +357,9 @@ void TSatNastaveniF::TransferOut() {
 }
 
 bool TSatNastaveniF::ReadElementNames(const QString& path) {
-  const std::optional<QStringList> lines = platform::ReadTextLines(path);
-  if (!lines) return false;
-  // Three lines a record; only the name line is listed, exactly as it stands.
-  platform::TextLineReader reader(*lines);
-  while (!reader.AtEnd()) {
-    const QString name = reader.ReadLine();
-    reader.ReadLine();
-    reader.ReadLine();
-    if (!name.isEmpty()) ui_->DruzicevSouboruLB->addItem(name);
-  }
+  const TElementFile file = ReadElementFile(path);
+  if (!file.error.isEmpty()) return false;
+  ui_->DruzicevSouboruLB->addItems(file.listedNames);
   return true;
 }
 

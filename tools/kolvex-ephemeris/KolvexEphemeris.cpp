@@ -1,5 +1,6 @@
 // kolvex-ephemeris FILE MINUTES...: the model's position and velocity for every element set of
-// FILE at each time since its epoch, to check the orbit model against published vectors.
+// FILE (any form the element reader knows) at each time since its epoch, to check the orbit model
+// against published vectors.
 //
 // Arguments are read by hand rather than with QCommandLineParser: times before the epoch are
 // negative numbers, which an option parser would take for options.
@@ -10,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "elements/ElementFile.h"
 #include "orbit/SatOrbit.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -31,16 +32,6 @@ void PrintUsage(std::FILE* to) {
       to);
 }
 
-bool IsElementLine(const QString& line, QChar number) {
-  return line.size() >= 2 && line.at(0) == number && line.at(1) == u' ';
-}
-
-// The combined element text the conversion reads: name in 20 characters, line 1 in 70, line 2.
-QByteArray CombinedText(const QString& name, const QString& line1, const QString& line2) {
-  return (name.leftJustified(20, u' ', true) + line1.leftJustified(70, u' ', true) + line2)
-      .toLatin1();
-}
-
 // The one place that chooses the model. Deep-space sets go through PropagateSatellite at the
 // Julian date, the way the pass search reaches them; the date carries the time to well under
 // a metre of the satellite's path.
@@ -58,7 +49,10 @@ bool IsFinite(const TSatVector& v) {
 }
 
 void PrintRecord(TSatElements& elements, const std::vector<Time>& times) {
-  const QByteArray catalog = QString::fromLatin1(elements.CatalogNumber).trimmed().toLatin1();
+  // The catalogue number whole, six digits and more beyond 99999; "?" where the set has none.
+  const QByteArray catalog = elements.CatalogNumber.empty()
+                                 ? QByteArray("?")
+                                 : QByteArray::fromStdString(elements.CatalogNumber);
   for (const Time& time : times) {
     const QByteArray minutes = time.text.toLatin1();
     TSatVector position;
@@ -97,25 +91,11 @@ int main(int argc, char* argv[]) {
     }
     times.push_back({arg, minutes});
   }
-  const std::optional<QStringList> lines = platform::ReadTextLines(args.at(0));
-  if (!lines) {
-    std::fprintf(stderr, "Soubor nelze přečíst: %s\n", args.at(0).toLocal8Bit().constData());
+  const TElementFile file = ReadElementFile(args.at(0));
+  if (!file.error.isEmpty()) {
+    std::fprintf(stderr, "%s\n", file.error.toLocal8Bit().constData());
     return kExitUnreadable;
   }
-
-  // A record is line 1 followed by line 2; the line before them, when it is not an element
-  // line, names the satellite. So two-line files read as well as three-line ones.
-  for (qsizetype i = 0; i + 1 < lines->size(); ++i) {
-    const QString& line1 = lines->at(i);
-    const QString& line2 = lines->at(i + 1);
-    if (!IsElementLine(line1, u'1') || !IsElementLine(line2, u'2')) continue;
-    const QString name =
-        i > 0 && !IsElementLine(lines->at(i - 1), u'2') ? lines->at(i - 1) : QString();
-    TSatElements elements;
-    const QByteArray text = CombinedText(name, line1, line2);
-    ConvertElements(elements, std::string_view(text.constData(), text.size()));
-    PrintRecord(elements, times);
-    ++i;
-  }
+  for (TElementRecord record : file.records) PrintRecord(record.elements, times);
   return 0;
 }
