@@ -110,7 +110,12 @@ int fuzz::ElementsInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Check(SameRecord(first, second), "a conversion depends on the text alone");
   fuzz::Check(first.NeedsInit == 1, "a conversion asks for the constants to be derived");
   fuzz::Check(first.DeepSpace == 0 || first.DeepSpace == 1, "DeepSpace is a flag");
-  fuzz::Check(first.CatalogNumber.size() <= 5, "the catalogue number is at most 5 characters");
+  fuzz::Check(first.CatalogNumber.find_first_not_of("0123456789") == std::string::npos,
+              "the catalogue number is digits");
+  fuzz::Check(first.CatalogNumber.size() <= 5 ||
+                  (first.CatalogNumber.size() == 6 && first.CatalogNumber >= "100000" &&
+                   first.CatalogNumber <= "339999"),
+              "the catalogue number is five digits as written or an Alpha-5 number whole");
   fuzz::Check(first.ElementNumber.size() == 3 &&
                   first.ElementNumber.find_first_not_of("0123456789") == std::string::npos,
               "the element number is three digits");

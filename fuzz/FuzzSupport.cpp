@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "orbit/SatModel.h"
 #include "vypocet/TableSort.h"
 
 namespace fuzz {
@@ -61,6 +63,36 @@ QByteArray ReadWholeFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
+}
+
+void CheckOmmData(const TElementFile& file, TElementFormat format) {
+  Check(file.format == format, "the data are read in the form asked for");
+  Check(file.error.isEmpty() || file.records.isEmpty(), "refused data give no records");
+  Check(file.records.size() <= file.listedNames.size(), "every record's name is listed");
+  constexpr int kPropagated = 3;
+  for (qsizetype k = 0; k < file.records.size(); ++k) {
+    const TElementRecord& record = file.records.at(k);
+    Check(!record.name.isEmpty(), "a record has a name");
+    Check(!record.name.endsWith(u' '), "a name has no blanks at its end");
+    for (const QChar c : record.name) {
+      Check(c.category() != QChar::Other_Control, "a name holds no control character");
+    }
+    const std::string& number = record.elements.CatalogNumber;
+    Check(number.size() >= 5 && number.size() <= 9 &&
+              number.find_first_not_of("0123456789") == std::string::npos,
+          "an OMM catalogue number is five to nine digits");
+    Check(record.elements.NeedsInit == 1, "a record asks for its constants to be derived");
+    if (k >= kPropagated) continue;
+    const TSatModel model(record.elements);
+    TSatVector position;
+    TSatVector velocity;
+    PropagateSatellite(model, record.elements.EpochJulian + 0.5, position, velocity);
+    const bool state =
+        std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+    const bool none =
+        !std::isfinite(position.x) && !std::isfinite(position.y) && !std::isfinite(position.z);
+    Check(state || none, "a state is either whole or marked as not propagable");
+  }
 }
 
 }  // namespace fuzz

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "elements/ElementFile.h"
 #include "platform/Platform.h"
 #include "vypocet/SatHost.h"
 
@@ -66,5 +67,10 @@ QString WriteTempFile(const QString& name, const std::uint8_t* data, std::size_t
 
 // The whole content of a file, empty when it cannot be read.
 QByteArray ReadWholeFile(const QString& path);
+
+// What every reading of OMM data promises: the form it was read as, an error or records
+// (never both), names without control characters, whole catalogue numbers, and records that
+// propagate to a state or to "cannot be propagated".
+void CheckOmmData(const TElementFile& file, TElementFormat format);
 
 }  // namespace fuzz

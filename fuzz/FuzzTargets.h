@@ -18,6 +18,12 @@ int SettingsInput(const std::uint8_t* data, std::size_t size);
 int DialogNumbersInput(const std::uint8_t* data, std::size_t size);
 // SortTableLines on lines; the first byte chooses the sort.
 int TableSortInput(const std::uint8_t* data, std::size_t size);
+// The OMM readers on their data: CSV (text as the element reader decodes it), JSON, XML.
+int OmmCsvInput(const std::uint8_t* data, std::size_t size);
+int OmmJsonInput(const std::uint8_t* data, std::size_t size);
+int OmmXmlInput(const std::uint8_t* data, std::size_t size);
+// The catalogue-number field of a two-line set, five digits or Alpha-5.
+int Alpha5Input(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz
 

@@ -1,7 +1,9 @@
-// Element sets: the column readers and the conversion of one combined element text.
+// Element sets: the column readers, the fields of one combined element text, and the record the
+// models propagate, made from those fields whatever form they came in.
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "orbit/SatOrbit.h"
 
@@ -91,38 +93,82 @@ std::int32_t FieldInt(std::string_view text, int first, int count) {
   return value;
 }
 
-double FieldReal(std::string_view text, int first, int count) {
-  const std::string field = TakeField(text, first, count);
-  if (field.empty()) return 0;
-  if (!IsDecimalReal(field)) return 0;
-  std::string_view number = field;
-  if (number.front() == '+') number.remove_prefix(1);
+std::optional<double> DecimalReal(std::string_view text) {
+  if (!IsDecimalReal(text)) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc() || end != number.data() + number.size()) return 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
-void ConvertElements(TSatElements& el, std::string_view text) {
-  el.CatalogNumber = text.size() > 22 ? std::string(text.substr(22, 5)) : std::string();
+double FieldReal(std::string_view text, int first, int count) {
+  const std::string field = TakeField(text, first, count);
+  if (field.empty()) return 0;
+  return DecimalReal(field).value_or(0);
+}
 
-  el.Epoch = FieldReal(text, 39, 14);
-  el.EpochJulian = EpochToJulian(el.Epoch);
-  el.MeanMotionDt = FieldReal(text, 54, 10) * kTwoPi / (1440.0 * 1440.0);
+std::string CatalogNumberOfField(std::string_view field) {
+  std::string digits(field);
+  BlanksToZeros(digits);
+  if (digits.empty()) return {};
+  if (DigitRun(digits, 0) == digits.size()) return digits;
+  if (digits.size() != 5 || DigitRun(digits, 1) != 4) return {};
+  // Alpha-5: the letter stands for 10 (A) to 33 (Z); I and O are left out as too like 1 and 0.
+  constexpr std::string_view kLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+  const std::size_t letter = kLetters.find(digits.front());
+  if (letter == std::string_view::npos) return {};
+  return std::to_string(10 + letter) + digits.substr(1);
+}
+
+std::string CatalogNumberDigits(std::uint32_t number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+  return digits;
+}
+
+TElementFields ReadElementFields(std::string_view text) {
+  TElementFields f;
+  f.catalogNumber =
+      CatalogNumberOfField(text.size() > 22 ? text.substr(22, 5) : std::string_view());
+  f.epoch = FieldReal(text, 39, 14);
+  f.meanMotionDot = FieldReal(text, 54, 10);
   const double dt2Mantissa = FieldReal(text, 65, 6) * 1e-5;
-  el.MeanMotionDt2 = dt2Mantissa * Power(10, FieldInt(text, 71, 2)) * kTwoPi / Cube(1440);
+  f.meanMotionDdot = dt2Mantissa * Power(10, FieldInt(text, 71, 2));
   const double bstarMantissa = FieldReal(text, 74, 6) * 1e-5;
-  el.BStar = Power(10, FieldInt(text, 80, 2)) * bstarMantissa;
-  // A stray sign in the field would give ThreeDigits a negative number; the digits are what count.
-  el.ElementNumber = ThreeDigits(std::abs(FieldInt(text, 86, 3)) % 1000);
+  f.bstar = Power(10, FieldInt(text, 80, 2)) * bstarMantissa;
+  f.elementNumber = FieldInt(text, 86, 3);
 
-  el.Inclination = DegToRad(FieldReal(text, 99, 8));
-  el.AscNode = DegToRad(FieldReal(text, 108, 8));
-  el.Eccentricity = FieldReal(text, 117, 7) * 1e-7;
-  el.ArgPerigee = DegToRad(FieldReal(text, 125, 8));
-  el.MeanAnomaly = DegToRad(FieldReal(text, 134, 8));
-  el.MeanMotion = FieldReal(text, 143, 11) * kTwoPi * (1.0 / 1440);
+  f.inclinationDeg = FieldReal(text, 99, 8);
+  f.ascNodeDeg = FieldReal(text, 108, 8);
+  f.eccentricity = FieldReal(text, 117, 7) * 1e-7;
+  f.argPerigeeDeg = FieldReal(text, 125, 8);
+  f.meanAnomalyDeg = FieldReal(text, 134, 8);
+  f.meanMotionRevPerDay = FieldReal(text, 143, 11);
+  return f;
+}
+
+void MakeElements(TSatElements& el, const TElementFields& f) {
+  el.CatalogNumber = f.catalogNumber;
+  el.Epoch = f.epoch;
+  el.EpochJulian = EpochToJulian(el.Epoch);
+  el.MeanMotionDt = f.meanMotionDot * kTwoPi / (1440.0 * 1440.0);
+  el.MeanMotionDt2 = f.meanMotionDdot * kTwoPi / Cube(1440);
+  el.BStar = f.bstar;
+  // A stray sign in the field would give ThreeDigits a negative number; the digits are what count.
+  el.ElementNumber = ThreeDigits(static_cast<int>(std::abs(f.elementNumber % 1000)));
+
+  el.Inclination = DegToRad(f.inclinationDeg);
+  el.AscNode = DegToRad(f.ascNodeDeg);
+  el.Eccentricity = f.eccentricity;
+  el.ArgPerigee = DegToRad(f.argPerigeeDeg);
+  el.MeanAnomaly = DegToRad(f.meanAnomalyDeg);
+  el.MeanMotion = f.meanMotionRevPerDay * kTwoPi * (1.0 / 1440);
 
   el.DeepSpace = IsDeepSpace(el);
   el.NeedsInit = 1;
+}
+
+void ConvertElements(TSatElements& el, std::string_view text) {
+  MakeElements(el, ReadElementFields(text));
 }

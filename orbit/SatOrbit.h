@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,15 +34,35 @@ struct TSatElements {
   double AscNode = 0;          // right ascension of the ascending node, radians
   double ArgPerigee = 0;       // radians
   double Eccentricity = 0;
-  double Inclination = 0;     // radians
-  double MeanMotion = 0;      // radians per minute, as stated (Kozai)
-  double MeanMotionDt = 0;    // radians per minute^2, first derivative / 2
-  double MeanMotionDt2 = 0;   // radians per minute^3, second derivative / 6
-  double BStar = 0;           // per earth radius
-  double EpochJulian = 0;     // Julian date of the epoch
-  double Epoch = 0;           // yyddd.dddddddd as written
-  std::string CatalogNumber;  // 5 characters as written, blanks kept
+  double Inclination = 0;    // radians
+  double MeanMotion = 0;     // radians per minute, as stated (Kozai)
+  double MeanMotionDt = 0;   // radians per minute^2, first derivative / 2
+  double MeanMotionDt2 = 0;  // radians per minute^3, second derivative / 6
+  double BStar = 0;          // per earth radius
+  double EpochJulian = 0;    // Julian date of the epoch
+  double Epoch = 0;          // yyddd.dddddddd as written
+  // Catalogue number in decimal digits, whole: five as a two-line set writes them (leading zeros
+  // kept, "00005"), six to nine beyond 99999 ("100000" for the Alpha-5 "A0000"); empty when the
+  // element set holds no number there.
+  std::string CatalogNumber;
   std::string ElementNumber;  // last three digits of the element set number, "012"
+};
+
+// One element set as its publishers state it, whatever the form (two-line text, OMM): the
+// units of the two-line fields. MakeElements turns it into the record the models propagate.
+struct TElementFields {
+  std::string catalogNumber;  // as TSatElements::CatalogNumber
+  double epoch = 0;          // yyddd.dddddddd: two-digit year × 1000 + day of year (1 = 1 Jan 0 h)
+  double meanMotionDot = 0;  // revolutions per day², first derivative / 2
+  double meanMotionDdot = 0;  // revolutions per day³, second derivative / 6
+  double bstar = 0;           // per earth radius
+  std::int64_t elementNumber = 0;
+  double inclinationDeg = 0;
+  double ascNodeDeg = 0;  // right ascension of the ascending node
+  double eccentricity = 0;
+  double argPerigeeDeg = 0;
+  double meanAnomalyDeg = 0;
+  double meanMotionRevPerDay = 0;  // as stated (Kozai)
 };
 
 // Kilometres per earth radius: the one earth radius of the whole orbit model.
@@ -60,8 +81,24 @@ std::int32_t FieldInt(std::string_view text, int first, int count);
 // exponent); an empty field is 0, and so is one that is not such a number as a whole.
 double FieldReal(std::string_view text, int first, int count);
 
-// Fills every field from the combined element text: the name in positions 1-20, line 1 in 21-90,
-// line 2 from 91 on. Validates and reports nothing; sets NeedsInit = 1.
+// The whole of the text as a decimal real: sign, digits, optional point and digits, optional
+// exponent; nothing when it is not one or does not fit a double.
+std::optional<double> DecimalReal(std::string_view text);
+
+// A two-line set's 5-character catalogue field as decimal digits: five digits as written (blanks
+// read as zeros), an Alpha-5 field (a letter A-Z without I and O, then four digits) as its whole
+// number, A0000 = 100000 ... Z9999 = 339999; empty for anything else.
+std::string CatalogNumberOfField(std::string_view field);
+// The catalogue number as TSatElements keeps it: at least five digits, leading zeros added.
+std::string CatalogNumberDigits(std::uint32_t number);
+
+// The fields of the combined element text: the name in positions 1-20, line 1 in 21-90, line 2
+// from 91 on. Validates nothing.
+TElementFields ReadElementFields(std::string_view text);
+// Every field of the record from the stated values; sets NeedsInit = 1.
+void MakeElements(TSatElements& elements, const TElementFields& fields);
+// ReadElementFields and MakeElements: fills every field from the combined element text. Validates
+// and reports nothing; sets NeedsInit = 1.
 void ConvertElements(TSatElements& elements, std::string_view text);
 
 class TSatModel;

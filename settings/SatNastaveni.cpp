@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "elements/ElementFile.h"
 #include "network/ElementSources.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
-#include "platform/TextFile.h"
 #include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
@@ -384,18 +384,8 @@ void TSatNastaveniF::TransferOut() {
 }
 
 bool TSatNastaveniF::ReadElementNames(const QString& path) {
-  const std::optional<QStringList> lines = platform::ReadTextLines(path);
-  QStringList names;
-  if (lines) {
-    // Three lines a record; only the name line is listed, exactly as it stands.
-    platform::TextLineReader reader(*lines);
-    while (!reader.AtEnd()) {
-      const QString name = reader.ReadLine();
-      reader.ReadLine();
-      reader.ReadLine();
-      if (!name.isEmpty()) names.append(name);
-    }
-  }
+  const TElementFile file = ReadElementFile(path);
+  QStringList names = file.listedNames;
   const QFontMetrics metrics(ui_->DruzicevSouboruLB->font());
   widestNamePixels_ = 0;
   for (const QString& name : names) {
@@ -405,7 +395,7 @@ bool TSatNastaveniF::ReadElementNames(const QString& path) {
   if (widestNamePixels_ > 0) widestNamePixels_ += 2 * metrics.averageCharWidth();
   fileNames_.SetNames(std::move(names));
   ShowFilteredNames();
-  return lines.has_value();
+  return file.error.isEmpty();
 }
 
 void TSatNastaveniF::ShowFilteredNames() {

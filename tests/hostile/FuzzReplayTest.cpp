@@ -79,4 +79,14 @@ TEST(FuzzReplay, KeptTableLinesSortWithoutLoss) {
   EXPECT_GT(ReplayFolders(fuzz::TableSortInput, QStringLiteral("table_sort")), 0);
 }
 
+TEST(FuzzReplay, KeptOmmDataReadOrAreRefused) {
+  EXPECT_GT(ReplayFolders(fuzz::OmmCsvInput, QStringLiteral("omm_csv")), 0);
+  EXPECT_GT(ReplayFolders(fuzz::OmmJsonInput, QStringLiteral("omm_json")), 0);
+  EXPECT_GT(ReplayFolders(fuzz::OmmXmlInput, QStringLiteral("omm_xml")), 0);
+}
+
+TEST(FuzzReplay, KeptCatalogueFieldsReadWhole) {
+  EXPECT_GT(ReplayFolders(fuzz::Alpha5Input, QStringLiteral("alpha5")), 0);
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ TEST(HostileDialog, ElementFileListsTheNamesItHoldsOrIsReported) {
       {"nothing but NUL bytes",
        dir.filePath("nul.tle"),
        QByteArray(1 << 20, '\0'),
-       {QString(1 << 20, QChar(0))},
+       {QString(1 << 20, u'?')},  // control characters never reach the list
        {}},
       {"empty", dir.filePath("empty.tle"), QByteArray(), {}, {}},
       {"a folder", dir.filePath("folder.tle"), std::nullopt, {}, {kUnreadable}},

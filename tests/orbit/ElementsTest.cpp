@@ -170,6 +170,54 @@ TEST(ConvertElements, StrayCharacterZeroesThatFieldAlone) {
   EXPECT_EQ(stray.BStar, clean.BStar);
 }
 
+struct CatalogueCase {
+  const char* name;
+  const char* field;
+  const char* digits;
+};
+
+class CatalogueNumber : public ::testing::TestWithParam<CatalogueCase> {};
+
+// Five digits stay as written; Alpha-5 fields become the whole number; anything else is none.
+TEST_P(CatalogueNumber, IsKeptWholeAsDigits) {
+  EXPECT_EQ(CatalogNumberOfField(GetParam().field), GetParam().digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CatalogueNumber,
+                         ::testing::Values(CatalogueCase{"FiveDigits", "25544", "25544"},
+                                           CatalogueCase{"LeadingZeros", "00005", "00005"},
+                                           CatalogueCase{"LeadingBlanks", "  123", "00123"},
+                                           CatalogueCase{"AlphaFiveFirst", "A0000", "100000"},
+                                           CatalogueCase{"AlphaFiveAfterH", "J1234", "181234"},
+                                           CatalogueCase{"AlphaFiveAfterN", "P0001", "230001"},
+                                           CatalogueCase{"AlphaFiveLast", "Z9999", "339999"},
+                                           CatalogueCase{"LetterI", "I0000", ""},
+                                           CatalogueCase{"LetterO", "O1234", ""},
+                                           CatalogueCase{"LowerCase", "a0000", ""},
+                                           CatalogueCase{"LetterNotFirst", "1A000", ""},
+                                           CatalogueCase{"Sign", "-1234", ""},
+                                           CatalogueCase{"Empty", "", ""}),
+                         [](const ::testing::TestParamInfo<CatalogueCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CatalogueNumber, FromAWholeNumberHasAtLeastFiveDigits) {
+  EXPECT_EQ(CatalogNumberDigits(5), "00005");
+  EXPECT_EQ(CatalogNumberDigits(25544), "25544");
+  EXPECT_EQ(CatalogNumberDigits(412345), "412345");
+  EXPECT_EQ(CatalogNumberDigits(999999999), "999999999");
+}
+
+TEST(ConvertElements, ReadsAlphaFiveCatalogueNumbersWhole) {
+  TSatElements el;
+  ConvertElements(el, orbit_test::CombinedText(
+                          "NEW STARLINK-1143",
+                          "1 Z9999U 20012B   26150.66668981  .00263250  00000+0  10010-2 0  9996",
+                          "2 Z9999  53.0354 282.2586 0006200 328.6079 324.1522 15.86329930  5903"));
+  EXPECT_EQ(el.CatalogNumber, "339999");
+  EXPECT_NEAR(el.MeanMotion, 15.8632993 * kTwoPi / 1440, 1e-15);
+}
+
 TEST(ConvertElements, SameTextTwiceGivesSameRecordReadyForInit) {
   const std::string text = orbit_test::CombinedText("ISS", kLine1, kLine2);
   TSatElements first;

@@ -76,6 +76,26 @@ TEST(EphemerisTool, ReadsCrLfFilesAndMarksRecordsItCannotPropagate) {
       QStringList({QStringLiteral("99999 -90.5 invalid"), QStringLiteral("99999 0 invalid")}));
 }
 
+// Catalogue numbers past 99999, from OMM and from Alpha-5 two-line sets, are printed whole.
+TEST(EphemerisTool, PrintsSixDigitCatalogueNumbersWhole) {
+  for (const char* file : {"/omm/six-digit.xml", "/omm/alpha5.tle"}) {
+    SCOPED_TRACE(file);
+    const ToolRun run = RunTool(
+        {QStringLiteral(KOLVEX_TEST_DATA) + QString::fromLatin1(file), QStringLiteral("0")});
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GE(run.lines.size(), 39);
+    EXPECT_TRUE(run.lines.first().startsWith(QStringLiteral("100000 0 ")))
+        << run.lines.first().toStdString();
+    for (const QString& line : run.lines) {
+      EXPECT_TRUE(kStateLine.match(line).hasMatch()) << line.toStdString();
+      EXPECT_GE(line.indexOf(u' '), 6) << line.toStdString();
+    }
+  }
+  const ToolRun alpha5 =
+      RunTool({QStringLiteral(KOLVEX_TEST_DATA "/omm/alpha5.tle"), QStringLiteral("0")});
+  EXPECT_TRUE(alpha5.lines.last().startsWith(QStringLiteral("339999 0 ")));
+}
+
 TEST(EphemerisTool, RejectsMissingArgumentsFilesAndTimes) {
   EXPECT_EQ(RunTool({}).exitCode, 2);
   EXPECT_EQ(RunTool({QStringLiteral(KOLVEX_TEST_DATA "/orbit-crlf.tle")}).exitCode, 2);

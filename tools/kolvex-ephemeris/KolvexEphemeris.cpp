@@ -1,5 +1,6 @@
 // kolvex-ephemeris FILE MINUTES...: the model's position and velocity for every element set of
-// FILE at each time since its epoch, to check the orbit model against published vectors.
+// FILE (any form the element reader knows) at each time since its epoch, to check the orbit model
+// against published vectors.
 //
 // Arguments are read by hand rather than with QCommandLineParser: times before the epoch are
 // negative numbers, which an option parser would take for options.
@@ -10,11 +11,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "elements/ElementFile.h"
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 #include "platform/PrintableText.h"
 #include "platform/QtTranslation.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ void PrintUsage(std::FILE* to) {
       "Pro každou sadu elementů ze SOUBORU a každý čas v minutách od epochy vypíše\n"
       "katalogové číslo, minuty, x y z (km) a xdot ydot zdot (km/s).\n",
       to);
-}
-
-bool IsElementLine(const QString& line, QChar number) {
-  return line.size() >= 2 && line.at(0) == number && line.at(1) == u' ';
-}
-
-// The combined element text the conversion reads: name in 20 characters, line 1 in 70, line 2.
-QByteArray CombinedText(const QString& name, const QString& line1, const QString& line2) {
-  return (name.leftJustified(20, u' ', true) + line1.leftJustified(70, u' ', true) + line2)
-      .toLatin1();
 }
 
 // The one place that chooses the model. Deep-space sets go through PropagateSatellite at the
@@ -62,9 +53,9 @@ bool IsFinite(const TSatVector& v) {
 
 // The times of one record go through one model in the order given, as a run samples them.
 void PrintRecord(const TSatModel& model, const std::vector<Time>& times) {
-  const QByteArray catalog =
-      platform::PrintableText(QString::fromLatin1(model.Elements().CatalogNumber).trimmed())
-          .toUtf8();
+  // The catalogue number whole, six digits and more beyond 99999; "?" where the set has none.
+  const std::string& number = model.Elements().CatalogNumber;
+  const QByteArray catalog = number.empty() ? QByteArray("?") : QByteArray::fromStdString(number);
   for (const Time& time : times) {
     const QByteArray minutes = platform::PrintableText(time.text).toUtf8();
     TSatVector position;
@@ -105,26 +96,11 @@ int main(int argc, char* argv[]) {
     }
     times.push_back({arg, minutes});
   }
-  const std::optional<QStringList> lines = platform::ReadTextLines(args.at(0));
-  if (!lines) {
-    std::fprintf(stderr, "Soubor nelze přečíst: %s\n",
-                 platform::PrintableText(args.at(0)).toUtf8().constData());
+  const TElementFile file = ReadElementFile(args.at(0));
+  if (!file.error.isEmpty()) {
+    std::fprintf(stderr, "%s\n", platform::PrintableText(file.error).toUtf8().constData());
     return kExitUnreadable;
   }
-
-  // A record is line 1 followed by line 2; the line before them, when it is not an element
-  // line, names the satellite. So two-line files read as well as three-line ones.
-  for (qsizetype i = 0; i + 1 < lines->size(); ++i) {
-    const QString& line1 = lines->at(i);
-    const QString& line2 = lines->at(i + 1);
-    if (!IsElementLine(line1, u'1') || !IsElementLine(line2, u'2')) continue;
-    const QString name =
-        i > 0 && !IsElementLine(lines->at(i - 1), u'2') ? lines->at(i - 1) : QString();
-    TSatElements elements;
-    const QByteArray text = CombinedText(name, line1, line2);
-    ConvertElements(elements, std::string_view(text.constData(), text.size()));
-    PrintRecord(TSatModel(elements), times);
-    ++i;
-  }
+  for (const TElementRecord& record : file.records) PrintRecord(TSatModel(record.elements), times);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "elements/ElementFile.h"
 #include "network/ElementDownload.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
@@ -276,16 +277,12 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
 // file selects nothing; the run then reports it.
 QStringList AllNames(const QString& path) {
   QStringList names;
-  const std::optional<QStringList> lines = platform::ReadTextLines(path);
-  if (!lines) return names;
   QSet<QString> keys;
-  for (qsizetype k = 0; k < lines->size(); k += 3) {
-    QString name = lines->at(k);
-    while (name.endsWith(u' ')) name.chop(1);
-    const QString key = name.leftJustified(20, u' ', true);
-    if (name.isEmpty() || keys.contains(key)) continue;
+  for (const TElementRecord& record : ReadElementFile(path).records) {
+    const QString key = SatelliteKey(record.name);
+    if (keys.contains(key)) continue;
     keys.insert(key);
-    names.append(name);
+    names.append(record.name);
   }
   return names;
 }

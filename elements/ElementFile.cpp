@@ -1,0 +1,145 @@
+#include "elements/ElementFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+
+#include "elements/ElementReaders.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+constexpr int kKeyLength = 20;
+
+// The first character that is not white space, past a UTF-8 byte-order mark.
+char FirstSignificantByte(const QByteArray& bytes) {
+  qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  while (i < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes.at(i))) ++i;
+  return i < bytes.size() ? bytes.at(i) : '\0';
+}
+
+bool BeginsLine1(const QString& line) {
+  return line.startsWith(QLatin1String("1 "));
+}
+
+// Element lines not where a three-line file has them: a comment line first, or no line 1 in
+// the second line while the file holds a checksummed element pair.
+bool HoldsBareTwoLineSets(const QStringList& lines) {
+  if (lines.size() < 2 || BeginsLine1(lines.at(1))) return false;
+  const bool comment = lines.at(0).startsWith(u'#');
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    if (comment && BeginsLine1(lines.at(i)) && lines.at(i + 1).startsWith(QLatin1String("2 "))) {
+      return true;
+    }
+    if (elements::IsElementPair(lines.at(i), lines.at(i + 1))) return true;
+  }
+  return false;
+}
+
+TElementFile Refused(const QString& error) {
+  TElementFile file;
+  file.error = error;
+  return file;
+}
+
+QString Shown(const QString& path) {
+  return u'„' + VisibleText(path) + u'“';
+}
+
+// Opens without waiting on a FIFO or a device and reads only a regular file of sensible size.
+TElementFile ReadRegularFile(const QString& path, QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      return Refused(QStringLiteral("Soubor %1 neexistuje.").arg(Shown(path)));
+    }
+    if (errno == EACCES) {
+      return Refused(
+          QStringLiteral("Soubor %1 nelze otevřít: chybí oprávnění ke čtení.").arg(Shown(path)));
+    }
+    return Refused(QStringLiteral("Soubor %1 nelze otevřít.").arg(Shown(path)));
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Refused(QStringLiteral("Soubor %1 nelze otevřít.").arg(Shown(path)));
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    return Refused(QStringLiteral("Soubor %1 nelze otevřít.").arg(Shown(path)));
+  }
+  if (S_ISDIR(status.st_mode)) {
+    return Refused(QStringLiteral("%1 je složka, ne soubor s údaji o družicích.").arg(Shown(path)));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return Refused(QStringLiteral("%1 není obyčejný soubor (je to roura, soket nebo zařízení), "
+                                  "údaje o družicích z něj číst nelze.")
+                       .arg(Shown(path)));
+  }
+  const QString tooBig =
+      QStringLiteral("Soubor %1 je větší než 256 MB, údaje o družicích z něj nelze načíst.")
+          .arg(Shown(path));
+  if (status.st_size > kMaxElementFileBytes) return Refused(tooBig);
+  // The file may grow while it is read: read in pieces up to the limit.
+  constexpr qint64 kPieceBytes = 1 << 20;
+  bytes.reserve(qsizetype(status.st_size));
+  for (;;) {
+    const QByteArray piece = file.read(kPieceBytes);
+    if (file.error() != QFileDevice::NoError) {
+      return Refused(QStringLiteral("Soubor %1 nelze přečíst.").arg(Shown(path)));
+    }
+    if (piece.isEmpty()) return {};
+    bytes += piece;
+    if (bytes.size() > kMaxElementFileBytes) return Refused(tooBig);
+  }
+}
+
+}  // namespace
+
+QString SatelliteKey(const QString& name) {
+  return name.leftJustified(kKeyLength, u' ', true);
+}
+
+QString VisibleText(QString text) {
+  for (QChar& c : text) {
+    const QChar::Category category = c.category();
+    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph) {
+      c = u'?';
+    }
+  }
+  return text;
+}
+
+TElementFile ParseElementData(const QByteArray& bytes) {
+  if (bytes.isEmpty()) return {};
+  const QString text = platform::DecodeText(bytes);
+  const QStringList lines = platform::SplitLines(text);
+  // A three-line file is read as one whatever its first name looks like.
+  const bool threeLine = lines.size() > 1 && BeginsLine1(lines.at(1));
+  if (!threeLine) {
+    const char first = FirstSignificantByte(bytes);
+    if (first == '[' || first == '{') return elements::ReadOmmJson(bytes);
+    if (first == '<') return elements::ReadOmmXml(bytes);
+    if (!lines.isEmpty() && elements::IsOmmCsvHeader(lines.at(0))) {
+      return elements::ReadOmmCsv(text);
+    }
+    if (HoldsBareTwoLineSets(lines)) return elements::ReadTwoLineSets(lines);
+  }
+  return elements::ReadThreeLineSets(lines);
+}
+
+TElementFile ReadElementFile(const QString& path) {
+  QByteArray bytes;
+  TElementFile refused = ReadRegularFile(path, bytes);
+  if (!refused.error.isEmpty()) return refused;
+  TElementFile file = ParseElementData(bytes);
+  if (!file.error.isEmpty()) {
+    file.error = QStringLiteral("Soubor %1 nelze načíst: %2.").arg(Shown(path), file.error);
+  }
+  return file;
+}

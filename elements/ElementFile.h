@@ -1,0 +1,57 @@
+// Element files: one reader for every form in which element sets are published, yielding named
+// element records whatever the file's form.
+//
+// Forms, told apart by the content, never by the file's name:
+// - three-line TLE files: a name line, line 1 and line 2, read three lines at a time from the
+//   first line on, as the calculation run has always read them;
+// - bare two-line sets (no name lines; also with comment lines beginning with "#"): each set is
+//   named by its catalogue number;
+// - OMM (CCSDS Orbit Mean-Elements Message) as CSV with a header row, as JSON (an array of
+//   records or one record; numbers as numbers or as numeric strings) and as NDM/XML (one or
+//   more <omm> elements).
+// An OMM record gives the same TSatElements as the two-line set it was made from; its
+// OBJECT_NAME is taken as a TLE name line.
+//
+// Names: blanks at the end removed, control characters (from damaged or binary files) shown as
+// "?". A satellite is known by its key, the name's first 20 characters padded with blanks.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "orbit/SatOrbit.h"
+
+struct TElementRecord {
+  QString name;  // never empty
+  TSatElements elements;
+};
+
+enum class TElementFormat { Tle, TwoLine, OmmCsv, OmmJson, OmmXml, Unknown };
+
+struct TElementFile {
+  QList<TElementRecord> records;  // in file order, a name repeated as often as the file has it
+  // What the settings dialog lists: each name line that is not empty exactly as it stands (blanks
+  // at its end kept, so a name line of blanks is listed), control characters as "?".
+  QStringList listedNames;
+  TElementFormat format = TElementFormat::Unknown;  // Unknown: nothing was read
+  // Empty when the data were read; otherwise says in Czech why not, and records is empty.
+  QString error;
+};
+
+// Files larger than this are refused unread.
+inline constexpr qint64 kMaxElementFileBytes = 256LL * 1024 * 1024;
+
+// A regular file's element sets. A folder, a FIFO, a device or a socket is refused without
+// waiting on it, and so is a file over kMaxElementFileBytes; each error names the file.
+TElementFile ReadElementFile(const QString& path);
+
+// Element sets of bytes (a file's content, a download); the error names no file.
+TElementFile ParseElementData(const QByteArray& bytes);
+
+// The key of a satellite's name: its first 20 characters, padded with blanks.
+QString SatelliteKey(const QString& name);
+
+// The text with every control character shown as "?", for names and texts taken from files.
+QString VisibleText(QString text);
