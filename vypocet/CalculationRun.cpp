@@ -1,16 +1,15 @@
 #include <QHash>
 #include <QStringList>
 
+#include "elements/ElementFile.h"
 #include "mat/SatMat.h"
-#include "platform/TextFile.h"
 #include "vypocet/ParallelScan.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
 
-constexpr int kKeyLength = 20;    // a satellite is known by its name's first 20 characters
-constexpr int kLine1Length = 70;  // line 1 padded or cut to this in the combined text
-constexpr int kNamesShown = 30;   // a message lists at most this many satellites
+constexpr int kKeyLength = 20;   // a satellite is known by its name's first 20 characters
+constexpr int kNamesShown = 30;  // a message lists at most this many satellites
 
 QString KeyOf(const QString& text) {
   return text.leftJustified(kKeyLength, u' ', true);
@@ -35,25 +34,18 @@ double HoursMinutesSeconds(long long hours, long long minutes, long long seconds
 // The element sets of the selected entries, from the file as it is now: the last record of a
 // name wins, and a name fills only the first entry with its key. Entries left without a set are
 // the satellites the file lacks.
-std::vector<TSatelliteJob> SelectedSatellites(const QStringList& fileLines,
+std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& records,
                                               const QStringList& druzice, QStringList& missing) {
   QHash<QString, qsizetype> firstEntryOfKey;
-  for (qsizetype k = druzice.size() - 1; k >= 0; --k) firstEntryOfKey[KeyOf(druzice[k])] = k;
+  // Names are read with their control characters shown as "?"; so are the entries.
+  for (qsizetype k = druzice.size() - 1; k >= 0; --k) {
+    firstEntryOfKey[KeyOf(VisibleText(druzice[k]))] = k;
+  }
 
   std::vector<std::optional<TSatElements>> found(std::size_t(druzice.size()));
-  platform::TextLineReader reader(fileLines);
-  while (!reader.AtEnd()) {
-    const QString name = WithoutTrailingBlanks(reader.ReadLine());
-    const QString line1 = reader.ReadLine();
-    const QString line2 = reader.ReadLine();
-    if (name.isEmpty()) continue;
-    const QString key = KeyOf(name);
-    const auto entry = firstEntryOfKey.constFind(key);
-    if (entry == firstEntryOfKey.constEnd()) continue;
-    const QString combined = key + (line1 + QString(20, u' ')).left(kLine1Length) + line2;
-    TSatElements elements;
-    ConvertElements(elements, combined.toLatin1().toStdString());
-    found[std::size_t(*entry)] = elements;
+  for (const TElementRecord& record : records) {
+    const auto entry = firstEntryOfKey.constFind(SatelliteKey(record.name));
+    if (entry != firstEntryOfKey.constEnd()) found[std::size_t(*entry)] = record.elements;
   }
 
   std::vector<TSatelliteJob> jobs;
@@ -173,16 +165,16 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
     return result;
   }
   host.ClearTable();
-  // An error while reading counts as a file that could not be read: the lines are read
-  // whole before any of them is used.
-  const std::optional<QStringList> fileLines = platform::ReadTextLines(settings.Soubor);
-  if (!fileLines) {
-    host.ShowMessage(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich"));
+  // The file is read whole, whatever its format, before any of it is used.
+  const TElementFile file = ReadElementFile(settings.Soubor);
+  if (!file.error.isEmpty()) {
+    host.ShowMessage(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n") +
+                     file.error);
     result.outcome = TRunOutcome::ElementFileUnreadable;
     return result;
   }
   const std::vector<TSatelliteJob> jobs =
-      SelectedSatellites(*fileLines, settings.Druzice, result.missing);
+      SelectedSatellites(file.records, settings.Druzice, result.missing);
   result.frame = MakeRunFrame(settings);
 
   const qsizetype n = qsizetype(jobs.size());

@@ -61,7 +61,15 @@ TEST_F(HostileElementFile, FilesWithoutTheSatelliteEndTheRunWithAMessage) {
     UseTestSettings();
     const QString path = c.make();
     EXPECT_EQ(RunOn(path), c.outcome);
-    EXPECT_EQ(host_.messages, QStringList{c.message});
+    ASSERT_EQ(host_.messages.size(), 1);
+    if (c.outcome == TRunOutcome::ElementFileUnreadable) {
+      // The reason follows, naming the file.
+      EXPECT_TRUE(host_.messages[0].startsWith(c.message + u'\n'))
+          << host_.messages[0].toStdString();
+      EXPECT_TRUE(host_.messages[0].contains(path)) << host_.messages[0].toStdString();
+    } else {
+      EXPECT_EQ(host_.messages[0], c.message);
+    }
     EXPECT_TRUE(host_.lines.isEmpty());
     EXPECT_EQ(host_.outputFiles, 0);
     ExpectProgramGoesOn();
@@ -76,7 +84,9 @@ TEST_F(HostileElementFile, FileWithoutReadPermissionIsReportedAsUnreadable) {
       WriteFile(QStringLiteral("locked.tle"), Record(kIssName, kIssLine1, kIssLine2));
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
   EXPECT_EQ(RunOn(path), TRunOutcome::ElementFileUnreadable);
-  EXPECT_EQ(host_.messages, QStringList{kUnreadable});
+  ASSERT_EQ(host_.messages.size(), 1);
+  EXPECT_TRUE(host_.messages[0].startsWith(kUnreadable + u'\n'));
+  EXPECT_TRUE(host_.messages[0].contains(path));
   EXPECT_TRUE(host_.lines.isEmpty());
   ExpectProgramGoesOn();
 }

@@ -93,8 +93,11 @@ TEST_F(HostileWindow, HostileElementFilesAreReportedAndTheNextRunComputes) {
 
   const QString folder = dir_.filePath(QStringLiteral("folder.tle"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  EXPECT_EQ(Compute(folder),
-            QStringList{QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich")});
+  const QStringList folderMessages = Compute(folder);
+  ASSERT_EQ(folderMessages.size(), 1);
+  EXPECT_TRUE(folderMessages[0].startsWith(
+      QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n")));
+  EXPECT_TRUE(folderMessages[0].contains(folder));
   EXPECT_EQ(window_->Table().rowCount(), 0);
   ExpectCommandsEnabled();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -418,5 +419,48 @@ TEST(PassFormats, EachNameGivesItsFormat) {
   EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp), PassesJson({pass}));
   EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp), PassesICalendar({pass}, stamp));
 }
+
+}  // namespace
+
+namespace {
+
+// The same satellites published as OMM give the table of their two-line sets, line for line,
+// and every worker count gives the table of one.
+struct SameTableCase {
+  const char* label;
+  const char* file;
+  const char* threads;
+};
+
+class SameTable : public PassesTool, public ::testing::WithParamInterface<SameTableCase> {
+ protected:
+  Result RunOn(const QString& file, const QString& threads) {
+    return Run({"--settings", dir.filePath("missing.ini"), "--tle", file, "--all", "--start",
+                "31.5.2026 12:00", "--days", "1", "--precision", "10", "--threads", threads});
+  }
+};
+
+TEST_P(SameTable, AsTheTwoLineSetsOnOneThread) {
+  const SameTableCase& c = GetParam();
+  const QString base = QFileInfo(QString::fromLatin1(c.file)).completeBaseName();
+  const Result reference =
+      RunOn(QStringLiteral(KOLVEX_TEST_DATA "/") + base + QStringLiteral(".tle"), "1");
+  const Result result = RunOn(QStringLiteral(KOLVEX_TEST_DATA "/") + c.file, c.threads);
+  ASSERT_EQ(reference.status, kExitDone) << reference.err.toStdString();
+  EXPECT_EQ(result.status, kExitDone) << result.err.toStdString();
+  EXPECT_GT(reference.out.count(u'\n'), 100);
+  EXPECT_EQ(result.out, reference.out);
+  EXPECT_EQ(result.err, reference.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SameTable,
+    ::testing::Values(SameTableCase{"stations_csv", "omm/stations.csv", "1"},
+                      SameTableCase{"weather_json", "omm/weather.json", "1"},
+                      SameTableCase{"geo_xml", "omm/geo.xml", "1"},
+                      SameTableCase{"geo_two_threads", "geo.tle", "2"},
+                      SameTableCase{"weather_three_threads", "weather.tle", "3"},
+                      SameTableCase{"geo_json_two_threads", "omm/geo.json", "2"}),
+    [](const ::testing::TestParamInfo<SameTableCase>& info) { return info.param.label; });
 
 }  // namespace

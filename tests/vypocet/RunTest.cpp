@@ -353,7 +353,9 @@ TEST_F(CalculationRun, UnreadableElementFileEndsTheRunWithAnEmptyTable) {
   SatSettings.Tisk = true;
   host.lines = {"an earlier table"};
   EXPECT_EQ(Run().outcome, TRunOutcome::ElementFileUnreadable);
-  EXPECT_EQ(host.messages, QStringList{"Nebylo mozno precist soubor s udaji o druzicich"});
+  ASSERT_EQ(host.messages.size(), 1);
+  EXPECT_TRUE(host.messages[0].startsWith("Nebylo mozno precist soubor s udaji o druzicich\n"));
+  EXPECT_TRUE(host.messages[0].contains(SatSettings.Soubor));
   EXPECT_TRUE(host.lines.isEmpty());
   EXPECT_TRUE(host.statusTexts.isEmpty());
   EXPECT_EQ(host.sorts, 0);

@@ -1,35 +1,23 @@
 #include "tools/kolvex-passes/PassFormats.h"
 
+#include "elements/ElementFile.h"
 #include "mat/SatMat.h"
 #include "orbit/SatModel.h"
-#include "platform/TextFile.h"
 #include "vypocet/PassExport.h"
 #include "vypocet/PassTrack.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
 
-constexpr int kKeyLength = 20;    // a satellite is known by its name's first 20 characters
-constexpr int kLine1Length = 70;  // line 1 padded or cut to this in the combined text
-
-QString KeyOf(const QString& text) {
-  return text.leftJustified(kKeyLength, u' ', true);
-}
-
-// The combined element text of the name's last record in the file, as the run builds it.
-std::optional<QString> CombinedEntry(const QStringList& fileLines, const QString& name) {
-  std::optional<QString> entry;
-  const QString key = KeyOf(name);
-  platform::TextLineReader reader(fileLines);
-  while (!reader.AtEnd()) {
-    const QString recordName = reader.ReadLine();
-    const QString line1 = reader.ReadLine();
-    const QString line2 = reader.ReadLine();
-    if (!recordName.trimmed().isEmpty() && KeyOf(recordName) == key) {
-      entry = key + (line1 + QString(kKeyLength, u' ')).left(kLine1Length) + line2;
-    }
+// The element set of the name's last record in the file, as the run finds it.
+std::optional<TSatElements> ElementsNamed(const QList<TElementRecord>& records,
+                                          const QString& name) {
+  std::optional<TSatElements> found;
+  const QString key = SatelliteKey(VisibleText(name));
+  for (const TElementRecord& record : records) {
+    if (SatelliteKey(record.name) == key) found = record.elements;
   }
-  return entry;
+  return found;
 }
 
 }  // namespace
@@ -64,19 +52,17 @@ std::optional<QString> TrackText(const TSatSettings& settings, const QString& na
                 .arg(settings.PocDen_mesic);
     return std::nullopt;
   }
-  const std::optional<QStringList> lines = platform::ReadTextLines(settings.Soubor);
-  if (!lines) {
-    error = QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich");
+  const TElementFile file = ReadElementFile(settings.Soubor);
+  if (!file.error.isEmpty()) {
+    error = QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n") + file.error;
     return std::nullopt;
   }
-  const std::optional<QString> entry = CombinedEntry(*lines, name);
-  if (!entry) {
+  const std::optional<TSatElements> elements = ElementsNamed(file.records, name);
+  if (!elements) {
     error = QStringLiteral("Data pro druzici ") + name + QStringLiteral(" v souboru nenalezena.");
     return std::nullopt;
   }
-  TSatElements elements;
-  ConvertElements(elements, entry->toLatin1().toStdString());
-  const TSatModel model(elements);
+  const TSatModel model(*elements);
   const TRunFrame frame = MakeRunFrame(settings);
   return TrackCsv(
       SampleTrack(model, frame.ObserverSite, frame.start, frame.end, stepSeconds, frequencyHz));
