@@ -119,6 +119,23 @@ void SetCannotPropagate(TSatVector& position, TSatVector& velocity) {
   velocity.x = velocity.y = velocity.z = nan;
 }
 
+KeplerSolution SolveKepler(double U, double ax, double ay) {
+  KeplerSolution s;
+  s.E = U;
+  for (int pass = 0; pass < kKeplerPasses; ++pass) {
+    s.sinE = std::sin(s.E);
+    s.cosE = std::cos(s.E);
+    double step = (U - ay * s.cosE + ax * s.sinE - s.E) / (1 - ax * s.cosE - ay * s.sinE);
+    // Near e = 1 the tangent at a poor estimate points far past the root and the undamped
+    // iteration wanders; a bounded step keeps it on its way.
+    if (std::fabs(step) > kKeplerLargestStep) step = std::copysign(kKeplerLargestStep, step);
+    const double next = s.E + step;
+    if (std::fabs(next - s.E) <= kKeplerTolerance) break;
+    s.E = next;
+  }
+  return s;
+}
+
 void PositionFromMeanElements(const CommonConstants& c, double a, double e, double omega, double L,
                               double node, double incl, TSatVector& position,
                               TSatVector& velocity) {
@@ -141,18 +158,9 @@ void PositionFromMeanElements(const CommonConstants& c, double a, double e, doub
     return;
   }
 
-  // Kepler's equation; on convergence the sine and cosine of the last estimate are kept.
-  const double U = Reduce2Pi(U0);
-  double E = U;
-  double sinE = 0;
-  double cosE = 0;
-  for (int pass = 0; pass < kKeplerPasses; ++pass) {
-    sinE = std::sin(E);
-    cosE = std::cos(E);
-    const double next = E + (U - ay * cosE + ax * sinE - E) / (1 - ax * cosE - ay * sinE);
-    if (std::fabs(next - E) <= kKeplerTolerance) break;
-    E = next;
-  }
+  const KeplerSolution kepler = SolveKepler(Reduce2Pi(U0), ax, ay);
+  const double sinE = kepler.sinE;
+  const double cosE = kepler.cosE;
 
   // Short-period preliminary quantities.
   const double ecosE = ax * cosE + ay * sinE;

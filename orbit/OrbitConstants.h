@@ -19,6 +19,7 @@ inline constexpr double kPerKm = 0.00015678564345220037;       // earth radii pe
 inline constexpr double kSimpleDragLimit = 1.034492841559484;  // perigee radius of 220 km
 inline constexpr double kKeplerTolerance = 1e-6;               // radians
 inline constexpr int kKeplerPasses = 10;
+inline constexpr double kKeplerLargestStep = 0.95;  // radians, one Newton correction at most
 inline constexpr double kTwoPi = 6.283185307179586;
 
 // What both models derive alike from one element set: the recovered (Brouwer) mean motion and
@@ -76,6 +77,16 @@ inline bool HasDecayed(double fa, double e) {
 
 // Writes NaN into x, y and z of both vectors: "cannot be propagated".
 void SetCannotPropagate(TSatVector& position, TSatVector& velocity);
+
+// Kepler's equation E - ax sin E + ay cos E = U by Newton's method from E = U, each correction
+// bounded to kKeplerLargestStep; on convergence the sine and cosine of the last estimate are
+// kept, as the short-period terms use them.
+struct KeplerSolution {
+  double E = 0;  // radians
+  double sinE = 0;
+  double cosE = 0;
+};
+KeplerSolution SolveKepler(double U, double ax, double ay);
 
 // From the mean elements at one time to position (earth radii) and velocity (earth radii per
 // minute): a semi-major axis, e eccentricity, omega argument of perigee, L mean longitude, node,
