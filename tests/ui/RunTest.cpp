@@ -2,8 +2,11 @@
 // holds back while it runs, Escape, and what is left after a failure.
 #include <QAction>
 #include <QCollator>
+#include <QElapsedTimer>
 #include <QListView>
+#include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "UiTestSupport.h"
@@ -45,6 +48,7 @@ class RunTest : public QObject {
   void StaleEscapeDoesNotInterrupt();
   void UnhandledFailureGivesTheCommandsBack();
   void KonecDuringRunStopsItWithoutQuestions();
+  void LongRunKeepsTheWindowAliveAndStopsOnEscape();
 
  private:
   void Compute() { window_->MenuItem("VypocetMI")->trigger(); }
@@ -255,6 +259,46 @@ void RunTest::KonecDuringRunStopsItWithoutQuestions() {
   QVERIFY2(dialogs_->questions.isEmpty(), "closing is the answer");
   QVERIFY2(dialogs_->prompts.isEmpty(), "no output file behind a closed window");
   QVERIFY(window_->Table().Lines().size() < complete);
+}
+
+// Two months at a precision of a second: far longer than the test waits. A timer ticking every
+// 10 ms records the longest the window's event loop went without it; Escape a second in stops
+// the run with the question.
+void RunTest::LongRunKeepsTheWindowAliveAndStopsOnEscape() {
+  SatSettings.Tisk = true;
+  SatSettings.DelkaDnu = 60;
+  SatSettings.PresnostCasu = 1;
+  dialogs_->yesNoAnswer = true;
+
+  QElapsedTimer sinceTick;
+  qint64 longestGapMs = 0;
+  int ticks = 0;
+  QTimer tick;
+  tick.setInterval(10);
+  connect(&tick, &QTimer::timeout, this, [&] {
+    if (ticks++ > 0) longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+    sinceTick.restart();
+  });
+  QTimer escape;
+  escape.setSingleShot(true);
+  escape.setInterval(1000);
+  connect(&escape, &QTimer::timeout, this,
+          [this] { QTest::keyClick(window_->VystTabLB(), Qt::Key_Escape); });
+  QTimer::singleShot(0, this, [&] {
+    tick.start();
+    escape.start();
+  });
+  QElapsedTimer run;
+  run.start();
+  QTimer::singleShot(0, this, [this] { Compute(); });
+  QTRY_VERIFY_WITH_TIMEOUT(
+      !dialogs_->questions.isEmpty() && window_->MenuItem("VypocetMI")->isEnabled(), 60000);
+  tick.stop();
+  QCOMPARE(dialogs_->questions, QStringList{kInterrupt});
+  QVERIFY2(dialogs_->prompts.isEmpty(), "an interrupted run writes no file");
+  QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks").arg(ticks)));
+  QVERIFY2(longestGapMs <= 100, qPrintable(QStringLiteral("blocked for %1 ms").arg(longestGapMs)));
+  QVERIFY2(run.elapsed() < 30000, "Escape stopped the run long before its end");
 }
 
 QTEST_MAIN(RunTest)
