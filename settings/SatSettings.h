@@ -59,6 +59,10 @@ struct TSatSettings {
   // name and, after a run has found it, holds its combined element text.
   QStringList Druzice;
   TParTisk ParTisk;
+
+  // Downlink frequency whose Doppler shift the pass window shows, MHz; 0 for none.
+  // Stored as Downlink in the section Prelet.
+  double DownlinkMHz = 0;
 };
 
 // Limit on the place name that loading and the dialog keep.

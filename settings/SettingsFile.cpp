@@ -19,6 +19,8 @@ const QString kCas = QStringLiteral("Cas");
 const QString kRuzne = QStringLiteral("Ruzne");
 const QString kDruzice = QStringLiteral("Druzice");
 const QString kTisk = QStringLiteral("Tisk");
+const QString kPrelet = QStringLiteral("Prelet");
+const QString kDownlink = QStringLiteral("Downlink");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -179,6 +181,20 @@ IniFile ReadIni(const QString& path) {
   return IniFile(platform::ReadTextLines(path).value_or(QStringList()));
 }
 
+// A file that never had a frequency keeps its layout: the key appears once one is given.
+void WriteDownlink(IniFile& ini, double megahertz) {
+  if (megahertz == 0 && !ini.HasKey(kPrelet, kDownlink)) return;
+  ini.WriteString(kPrelet, kDownlink, QString::number(megahertz, 'f', 6));
+}
+
+bool WriteIni(const IniFile& ini, const QString& path) {
+  const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
+  if (platform::WriteTextFile(path, text)) return true;
+  platform::CurrentDialogs().ShowMessage(
+      QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
+  return false;
+}
+
 }  // namespace
 
 QString SettingsFilePath() {
@@ -231,6 +247,8 @@ void LoadSettings(const QString& path) {
   s.Druzice = ReadEntries(ini, ReadInteger(ini, kDruzice, QStringLiteral("Pocet"), 0));
 
   s.ParTisk.Soubor = ini.ReadString(kTisk, QStringLiteral("Soubor"), defaults.ParTisk.Soubor);
+  s.DownlinkMHz =
+      ParseReal(ini.ReadString(kPrelet, kDownlink, QString())).value_or(defaults.DownlinkMHz);
 
   if (s.Ohlasovat) {
     platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
@@ -285,14 +303,16 @@ bool SaveSettings(const QString& path) {
   }
 
   ini.WriteString(kTisk, QStringLiteral("Soubor"), s.ParTisk.Soubor);
-
-  const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
-  if (platform::WriteTextFile(path, text)) return true;
-  platform::CurrentDialogs().ShowMessage(
-      QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
-  return false;
+  WriteDownlink(ini, s.DownlinkMHz);
+  return WriteIni(ini, path);
 }
 
 bool SaveSettings() {
   return SaveSettings(SettingsFilePath());
+}
+
+bool SaveDownlink(const QString& path) {
+  IniFile ini = ReadIni(path);
+  WriteDownlink(ini, SatSettings.DownlinkMHz);
+  return WriteIni(ini, path);
 }
