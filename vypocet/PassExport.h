@@ -1,0 +1,40 @@
+// The passes and a satellite's track as text that scripts and calendar programs read: CSV (a
+// header row, LF line ends, RFC 4180 quoting), JSON (an array of objects) and iCalendar
+// (RFC 5545). Instants are written in UTC, angles in degrees as computed, not rounded.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <vector>
+
+#include "vypocet/PassRecord.h"
+#include "vypocet/PassTrack.h"
+
+// A Julian date (UT) as ISO 8601 UTC with milliseconds: "2026-05-30T21:04:05.123Z".
+QString IsoInstant(double julian);
+// A Julian date (UT) as a QDateTime in UTC, to the millisecond.
+QDateTime JulianToDateTime(double julian);
+
+// Columns: name, catalog, never_sets, rise, culmination, set, rise_azimuth,
+// culmination_azimuth, culmination_elevation, set_azimuth, visible, visible_start, visible_end,
+// visible_max_elevation, elevation_min, elevation_max, azimuth_min, azimuth_max. A cell that does
+// not apply to the record (the instants of a satellite that never sets, its ranges for a pass,
+// the visible part of a pass that is not visible) is empty.
+QString PassesCsv(const QList<TPassRecord>& passes);
+
+// One object per record with the names of PassesCsv's columns. A pass has the instants and
+// azimuths and no ranges; a satellite that never sets has never_sets true and elevation_min,
+// elevation_max, azimuth_min, azimuth_max instead of the instants. visible_start, visible_end and
+// visible_max_elevation are null when the record is not visible.
+QString PassesJson(const QList<TPassRecord>& passes);
+
+// A VCALENDAR with one VEVENT per pass from rise to set (UTC, whole seconds); satellites that
+// never set have no event. UID is stable: derived from the name, catalogue number and rise.
+// stamp is written as every event's DTSTAMP. CRLF line ends, lines folded at 75 octets.
+QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp);
+
+// Columns time, azimuth, elevation, range_km, range_rate_km_s, doppler_hz, sunlit,
+// sun_elevation; angles in degrees, time as IsoInstant; a number the model could not compute
+// leaves its cell empty.
+QString TrackCsv(const std::vector<TTrackSample>& samples);
