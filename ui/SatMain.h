@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "platform/QtStatusLine.h"
+#include "ui/PassWindow.h"
+#include "vypocet/PassRecord.h"
 #include "vypocet/SatHost.h"
 
 namespace Ui {
@@ -22,6 +24,7 @@ class QListView;
 class HelpWindow;
 class TableModel;
 class TitleLabel;
+class VisiblePassFilter;
 
 enum TAnnounceState {
   asIdle,       // nothing to watch
@@ -47,6 +50,23 @@ class TSatMainf final : public QMainWindow, public SatHost {
   void NapovedaMIClick();
   void InfoMIClick();
   void KonecMIClick();
+
+  // The pass commands: the window of the pass on a line of the list (double-click or
+  // Enter), only visible passes or all, and the passes as an iCalendar file.
+  void OpenPassWindow(const QModelIndex& listIndex);
+  void ShowVisibleOnly(bool visibleOnly);
+  void ExportCalendar(bool selectedOnly);
+
+  // A pass line with the record it was formatted from: the pass window, the marking of
+  // visible passes, the filter, the countdown and the export read the record.
+  void AddTablePass(const QString& line, const TPassRecord& record);
+  // What the pass window needs besides the record: the run's site, and the entries of
+  // Druzice holding the element texts the run computed. A run sets them when it ends.
+  void SetPassSite(const PassSite& site, const QStringList& entries);
+  // "Další: NAME za M:SS" for the next rise after now among the table's passes (H:MM:SS
+  // an hour or more ahead); empty when none is ahead. The label under it ticks every second.
+  QString NextPassText() const;
+  QLabel* NextPassLabel() const { return nextPassL_; }
 
   // Lays the header out for font, widens the window to the table and gives the font
   // to the header, the titles and the table; marks the title of the current sort.
@@ -93,17 +113,25 @@ class TSatMainf final : public QMainWindow, public SatHost {
   void StartTTimer();
   void SatTTimer();
   void SetCommandsEnabled(bool enabled);
+  void ShowNextPass();
+  QList<TPassRecord> ShownRecords(bool selectedOnly) const;
   bool IsMarked(const TitleLabel* title) const;
   void MarkTitle(TitleLabel* title);
 
   std::unique_ptr<Ui::TSatMainf> ui_;
   TableModel* table_;
+  VisiblePassFilter* shown_;  // what the list shows of table_
   std::unique_ptr<platform::QtStatusLine> stLine_;
   std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
   HelpWindow* helpWindow_ = nullptr;
   QTimer startT_;
   QTimer satT_;
-  QFont designFont_;  // the header's font as designed; TableFont's other attributes
+  QTimer nextPassT_;
+  QLabel* nextPassL_;
+  QString settingsPath_;
+  PassSite passSite_;
+  QStringList passEntries_;  // Druzice of the last run, with the element texts
+  QFont designFont_;         // the header's font as designed; TableFont's other attributes
 
   QStringList riseList_;  // the last run's lines in rise order, for the announcements
   bool interruptRequest_ = false;

@@ -13,6 +13,10 @@ int TableModel::rowCount(const QModelIndex& parent) const {
 QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= shown_) return {};
   if (role == Qt::DisplayRole) return lines_[index.row()];
+  if (role == kVisibleRole) {
+    const TPassRecord* record = Record(index.row());
+    return record && record->visibility.visible;
+  }
   return {};
 }
 
@@ -22,6 +26,7 @@ void TableModel::Clear() {
   showTimer_.stop();
   beginResetModel();
   lines_.clear();
+  records_.clear();
   shown_ = 0;
   endResetModel();
 }
@@ -29,6 +34,30 @@ void TableModel::Clear() {
 void TableModel::Append(const QString& line) {
   lines_.append(line);
   if (!showTimer_.isActive()) showTimer_.start();
+}
+
+void TableModel::Append(const QString& line, const TPassRecord& record) {
+  records_.insert(line, record);
+  Append(line);
+}
+
+const TPassRecord* TableModel::Record(int row) const {
+  if (row < 0 || row >= Count()) return nullptr;
+  const auto found = records_.constFind(lines_[row]);
+  return found == records_.cend() ? nullptr : &found.value();
+}
+
+std::optional<TPassRecord> TableModel::NextRise(double after) const {
+  const TPassRecord* next = nullptr;
+  for (const TPassRecord& record : records_) {
+    if (record.neverSets || record.rise <= after) continue;
+    if (!next || record.rise < next->rise ||
+        (record.rise == next->rise && record.name < next->name)) {
+      next = &record;
+    }
+  }
+  if (!next) return std::nullopt;
+  return *next;
 }
 
 void TableModel::Replace(QStringList lines) {
