@@ -1,0 +1,249 @@
+#include "vypocet/PassExport.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+
+#include "mat/SatMat.h"
+
+namespace {
+
+constexpr double kUnixEpochJulian = 2440587.5;  // 1970 January 1, 0 h UT
+constexpr double kMsPerDay = 86400000.0;
+constexpr int kFoldOctets = 75;
+
+const QStringList& PassColumns() {
+  static const QStringList columns{QStringLiteral("name"),
+                                   QStringLiteral("catalog"),
+                                   QStringLiteral("never_sets"),
+                                   QStringLiteral("rise"),
+                                   QStringLiteral("culmination"),
+                                   QStringLiteral("set"),
+                                   QStringLiteral("rise_azimuth"),
+                                   QStringLiteral("culmination_azimuth"),
+                                   QStringLiteral("culmination_elevation"),
+                                   QStringLiteral("set_azimuth"),
+                                   QStringLiteral("visible"),
+                                   QStringLiteral("visible_start"),
+                                   QStringLiteral("visible_end"),
+                                   QStringLiteral("visible_max_elevation"),
+                                   QStringLiteral("elevation_min"),
+                                   QStringLiteral("elevation_max"),
+                                   QStringLiteral("azimuth_min"),
+                                   QStringLiteral("azimuth_max")};
+  return columns;
+}
+
+// Every digit the computation gave, in the shortest form that reads back to the same number.
+QString Number(double value) {
+  return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest)
+                              : QString();
+}
+
+double Degrees(double radians) {
+  return RadToDeg(radians);
+}
+
+QString Boolean(bool value) {
+  return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString Catalog(const TPassRecord& pass) {
+  return pass.catalogNumber.trimmed();
+}
+
+// The record's values by column name, as text; absent where the column does not apply.
+QJsonObject PassObject(const TPassRecord& pass) {
+  QJsonObject o;
+  o[QStringLiteral("name")] = pass.name;
+  o[QStringLiteral("catalog")] = Catalog(pass);
+  o[QStringLiteral("never_sets")] = pass.neverSets;
+  if (pass.neverSets) {
+    o[QStringLiteral("elevation_min")] = Degrees(pass.range.elevationMin);
+    o[QStringLiteral("elevation_max")] = Degrees(pass.range.elevationMax);
+    o[QStringLiteral("azimuth_min")] = Degrees(pass.range.azimuthMin);
+    o[QStringLiteral("azimuth_max")] = Degrees(pass.range.azimuthMax);
+  } else {
+    o[QStringLiteral("rise")] = IsoInstant(pass.rise);
+    o[QStringLiteral("culmination")] = IsoInstant(pass.culmination);
+    o[QStringLiteral("set")] = IsoInstant(pass.set);
+    o[QStringLiteral("rise_azimuth")] = Degrees(pass.azimuthRise);
+    o[QStringLiteral("culmination_azimuth")] = Degrees(pass.azimuthCulmination);
+    o[QStringLiteral("culmination_elevation")] = Degrees(pass.elevationCulmination);
+    o[QStringLiteral("set_azimuth")] = Degrees(pass.azimuthSet);
+  }
+  const TPassVisibility& v = pass.visibility;
+  o[QStringLiteral("visible")] = v.visible;
+  o[QStringLiteral("visible_start")] = v.visible ? QJsonValue(IsoInstant(v.start)) : QJsonValue();
+  o[QStringLiteral("visible_end")] = v.visible ? QJsonValue(IsoInstant(v.end)) : QJsonValue();
+  o[QStringLiteral("visible_max_elevation")] =
+      v.visible ? QJsonValue(Degrees(v.maxElevation)) : QJsonValue();
+  return o;
+}
+
+QString CsvCell(const QJsonValue& value) {
+  if (value.isBool()) return Boolean(value.toBool());
+  if (value.isDouble()) return Number(value.toDouble());
+  return value.toString();
+}
+
+// RFC 4180: a cell holding a separator, a quote or a line end is quoted, its quotes doubled.
+QString CsvQuoted(QString cell) {
+  if (!cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') &&
+      !cell.contains(u'\r')) {
+    return cell;
+  }
+  cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return u'"' + cell + u'"';
+}
+
+QString CsvRow(const QStringList& cells) {
+  QStringList quoted;
+  for (const QString& cell : cells) quoted.append(CsvQuoted(cell));
+  return quoted.join(u',') + u'\n';
+}
+
+// TEXT values of iCalendar escape backslash, semicolon, comma and line ends.
+QString IcsText(QString text) {
+  text.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+  text.replace(QStringLiteral(";"), QStringLiteral("\\;"));
+  text.replace(QStringLiteral(","), QStringLiteral("\\,"));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+  text.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+  text.replace(QStringLiteral("\r"), QStringLiteral("\\n"));
+  return text;
+}
+
+QString IcsInstant(const QDateTime& instant) {
+  return instant.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+// The instant to the nearest whole second: iCalendar has no fractions.
+QString IcsInstant(double julian) {
+  const QDateTime t = JulianToDateTime(julian);
+  const qint64 ms = t.toMSecsSinceEpoch();
+  const qint64 seconds = ms >= 0 ? (ms + 500) / 1000 : -((-ms + 499) / 1000);
+  return IcsInstant(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
+}
+
+// One content line, folded into lines of at most 75 octets without splitting a UTF-8 character;
+// each continuation begins with a blank.
+QByteArray Folded(const QString& line) {
+  const QByteArray bytes = line.toUtf8();
+  QByteArray out;
+  qsizetype from = 0;
+  int room = kFoldOctets;
+  while (bytes.size() - from > room) {
+    qsizetype cut = from + room;
+    while ((static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+    out += bytes.mid(from, cut - from) + "\r\n ";
+    from = cut;
+    room = kFoldOctets - 1;
+  }
+  out += bytes.mid(from) + "\r\n";
+  return out;
+}
+
+QString WholeDegrees(double radians) {
+  return QString::number(std::lround(Degrees(radians))) + QStringLiteral("°");
+}
+
+QString TimeOfDay(double julian) {
+  return JulianToDateTime(julian).toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString Description(const TPassRecord& pass) {
+  QStringList lines{
+      QStringLiteral("Východ: azimut %1").arg(WholeDegrees(pass.azimuthRise)),
+      QStringLiteral("Kulminace: azimut %1, výška %2")
+          .arg(WholeDegrees(pass.azimuthCulmination), WholeDegrees(pass.elevationCulmination)),
+      QStringLiteral("Západ: azimut %1").arg(WholeDegrees(pass.azimuthSet))};
+  const TPassVisibility& v = pass.visibility;
+  lines.append(v.visible
+                   ? QStringLiteral("Viditelný %1–%2 UT, nejvyšší výška %3")
+                         .arg(TimeOfDay(v.start), TimeOfDay(v.end), WholeDegrees(v.maxElevation))
+                   : QStringLiteral("Neviditelný"));
+  return lines.join(u'\n');
+}
+
+QString Uid(const TPassRecord& pass) {
+  const QByteArray key =
+      (pass.name + u'\n' + Catalog(pass) + u'\n' + IsoInstant(pass.rise)).toUtf8();
+  return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) +
+         QStringLiteral("@kolvex");
+}
+
+QByteArray Event(const TPassRecord& pass, const QString& stamp) {
+  const QStringList lines{QStringLiteral("BEGIN:VEVENT"),
+                          QStringLiteral("UID:") + Uid(pass),
+                          QStringLiteral("DTSTAMP:") + stamp,
+                          QStringLiteral("DTSTART:") + IcsInstant(pass.rise),
+                          QStringLiteral("DTEND:") + IcsInstant(pass.set),
+                          QStringLiteral("SUMMARY:") +
+                              IcsText(QStringLiteral("%1, max. výška %2")
+                                          .arg(pass.name, WholeDegrees(pass.elevationCulmination))),
+                          QStringLiteral("DESCRIPTION:") + IcsText(Description(pass)),
+                          QStringLiteral("TRANSP:TRANSPARENT"),
+                          QStringLiteral("END:VEVENT")};
+  QByteArray out;
+  for (const QString& line : lines) out += Folded(line);
+  return out;
+}
+
+}  // namespace
+
+QDateTime JulianToDateTime(double julian) {
+  const auto ms = static_cast<qint64>(std::llround((julian - kUnixEpochJulian) * kMsPerDay));
+  return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+QString IsoInstant(double julian) {
+  return JulianToDateTime(julian).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+}
+
+QString PassesCsv(const QList<TPassRecord>& passes) {
+  QString text = CsvRow(PassColumns());
+  for (const TPassRecord& pass : passes) {
+    const QJsonObject o = PassObject(pass);
+    QStringList cells;
+    for (const QString& column : PassColumns()) cells.append(CsvCell(o.value(column)));
+    text += CsvRow(cells);
+  }
+  return text;
+}
+
+QString PassesJson(const QList<TPassRecord>& passes) {
+  QJsonArray array;
+  for (const TPassRecord& pass : passes) array.append(PassObject(pass));
+  return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp) {
+  QByteArray out = Folded(QStringLiteral("BEGIN:VCALENDAR")) +
+                   Folded(QStringLiteral("VERSION:2.0")) +
+                   Folded(QStringLiteral("PRODID:-//Kolvex//Kolvex//CS")) +
+                   Folded(QStringLiteral("CALSCALE:GREGORIAN"));
+  const QString dtstamp = IcsInstant(stamp);
+  for (const TPassRecord& pass : passes) {
+    if (!pass.neverSets) out += Event(pass, dtstamp);
+  }
+  out += Folded(QStringLiteral("END:VCALENDAR"));
+  return QString::fromUtf8(out);
+}
+
+QString TrackCsv(const std::vector<TTrackSample>& samples) {
+  QString text = CsvRow({QStringLiteral("time"), QStringLiteral("azimuth"),
+                         QStringLiteral("elevation"), QStringLiteral("range_km"),
+                         QStringLiteral("range_rate_km_s"), QStringLiteral("doppler_hz"),
+                         QStringLiteral("sunlit"), QStringLiteral("sun_elevation")});
+  for (const TTrackSample& s : samples) {
+    text += CsvRow({IsoInstant(s.julian), Number(Degrees(s.azimuth)), Number(Degrees(s.elevation)),
+                    Number(s.rangeKm), Number(s.rangeRateKmS), Number(s.dopplerHz),
+                    Boolean(s.sunlit), Number(Degrees(s.sunElevation))});
+  }
+  return text;
+}
