@@ -62,6 +62,7 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   trackView_->setObjectName(QStringLiteral("PrubehTV"));
   trackView_->setModel(track_);
   trackView_->verticalHeader()->hide();
+  trackView_->verticalHeader()->setDefaultSectionSize(trackView_->fontMetrics().height() + 4);
   trackView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   trackView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -82,9 +83,9 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   left->addWidget(plot_, 1);
   left->addWidget(nowLabel_);
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left, 1);
-  layout->addLayout(side, 1);
-  resize(1000, 520);
+  layout->addLayout(left, 4);
+  layout->addLayout(side, 5);
+  resize(1150, 560);
 
   connect(stepEdit_, &QSpinBox::valueChanged, this, &PassWindow::FillTrack);
   connect(downlinkEdit_, &QDoubleSpinBox::valueChanged, this, [this](double megahertz) {

@@ -245,6 +245,7 @@ void TSatMainf::VypocetMIClick() {
   announceState_ = asComputed;
   SetCommandsEnabled(true);
   announceZone_ = SatSettings.CasPasmo;
+  emit RunFinished();
 }
 
 void TSatMainf::AddTablePass(const QString& line, const TPassRecord& record) {
@@ -284,6 +285,17 @@ void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
     SaveDownlink(settingsPath_);
   });
   window->show();
+}
+
+void TSatMainf::OpenFirstPassWindow() {
+  for (int row = 0; row < shown_->rowCount(); ++row) {
+    const QModelIndex index = shown_->index(row, 0);
+    const TPassRecord* record = table_->Record(shown_->mapToSource(index).row());
+    if (record && !record->neverSets) {
+      OpenPassWindow(index);
+      return;
+    }
+  }
 }
 
 void TSatMainf::ShowVisibleOnly(bool visibleOnly) {

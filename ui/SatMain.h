@@ -56,6 +56,8 @@ class TSatMainf final : public QMainWindow, public SatHost {
   void OpenPassWindow(const QModelIndex& listIndex);
   void ShowVisibleOnly(bool visibleOnly);
   void ExportCalendar(bool selectedOnly);
+  // The pass window of the first line of the list that holds a pass (the screenshot's).
+  void OpenFirstPassWindow();
 
   // A pass line with the record it was formatted from: the pass window, the marking of
   // visible passes, the filter, the countdown and the export read the record.
@@ -106,6 +108,10 @@ class TSatMainf final : public QMainWindow, public SatHost {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ signals:
+  // A run started by "Výpočet" has ended and the table holds its lines.
+  void RunFinished();
 
  private:
   void FormCreate(const QString& settingsPath);

@@ -77,7 +77,7 @@ QVariant TrackTable::headerData(int section, Qt::Orientation orientation, int ro
     case Range:
       return QStringLiteral("Vzdálenost [km]");
     case RangeRate:
-      return QStringLiteral("Rychlost vzdalování [km/s]");
+      return QStringLiteral("Rychlost [km/s]");
     case Doppler:
       return QStringLiteral("Doppler [Hz]");
     case Sunlit:

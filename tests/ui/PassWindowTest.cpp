@@ -148,6 +148,7 @@ class PassWindowTest : public QObject {
   void VisibleOnlyHidesPassesNoOneCanSee();
   void VisiblePassesHaveTheirNameColoured();
   void LineWithoutItsSatellitesElementsOpensNothing();
+  void FirstPassWindowSkipsTheSatelliteThatNeverSets();
 
  private:
   // Runs the calculation, then puts the found passes with their records in the table.
@@ -620,6 +621,14 @@ void PassWindowTest::LineWithoutItsSatellitesElementsOpensNothing() {
       dialogs_->messages,
       QStringList(
           QStringLiteral("Dráhové elementy družice %1 nejsou k dispozici.").arg(passes_[0].name)));
+}
+
+void PassWindowTest::FirstPassWindowSkipsTheSatelliteThatNeverSets() {
+  window_->OpenFirstPassWindow();
+  PassWindow* pass = window_->findChild<PassWindow*>();
+  QVERIFY(pass);
+  QCOMPARE(window_->Table().Record(1)->rise, pass->Record().rise);
+  QVERIFY(dialogs_->messages.isEmpty());
 }
 
 QTEST_MAIN(PassWindowTest)
