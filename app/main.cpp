@@ -58,6 +58,13 @@ int main(int argc, char* argv[]) {
   CreateSettingsWindow(mainWindow);
   TSatVyslaf announceWindow(&mainWindow);
 
+  // For pictures of the pass window (app/screenshot.sh --pass): the first pass's window
+  // opens once the start's run has filled the table.
+  if (qEnvironmentVariableIsSet("KOLVEX_SHOW_PASS")) {
+    QObject::connect(&mainWindow, &TSatMainf::RunFinished, &mainWindow,
+                     &TSatMainf::OpenFirstPassWindow, Qt::SingleShotConnection);
+  }
+
   mainWindow.show();
   // A program started from the desktop comes up as the active one; where no window
   // manager hands out the focus (a bare X server), it takes it itself.

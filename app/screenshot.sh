@@ -2,10 +2,18 @@
 # A picture of the main window after a run, for checking by eye: starts kolvex on a
 # virtual display (Xvfb) in a scratch folder with the bundled sample as Noaa.tle and a
 # Sat.ini that computes five of its satellites at start (30.05.2026 12:00, zone +2),
-# waits for the start-up display and the run, and saves the screen as a PNG.
-# Needs xvfb, x11-apps (xwd) and netpbm. Usage: app/screenshot.sh [BUILD_DIR] [OUT.png]
+# waits for the start-up display and the run, and saves the screen as a PNG. With
+# --pass the window of the table's first pass opens over it after the run (sky plot and
+# track table), on a larger screen.
+# Needs xvfb, x11-apps (xwd) and netpbm. Usage: app/screenshot.sh [--pass] [BUILD_DIR] [OUT.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+screen=800x520x24
+if [[ ${1:-} == --pass ]]; then
+  shift
+  export KOLVEX_SHOW_PASS=1
+  screen=1280x800x24
+fi
 build=${1:-build}
 out=$(realpath -m "${2:-kolvex-screenshot.png}")
 work=$(mktemp -d)
@@ -55,7 +63,7 @@ Soubor=sat.txt
 EOF
 
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 800x520x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&"$fd"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb

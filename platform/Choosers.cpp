@@ -82,6 +82,15 @@ class DesktopChoosers final : public Choosers {
     return QDir::toNativeSeparators(path);
   }
 
+  std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& title,
+                                        const QStringList& filters,
+                                        const QString& fileName) override {
+    const QString path =
+        QFileDialog::getSaveFileName(parent, title, fileName, filters.join(QStringLiteral(";;")));
+    if (path.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(path);
+  }
+
   std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, int minPoints,
                                   int maxPoints) override {
     return ExecFontChooser(parent, initial, minPoints, maxPoints);

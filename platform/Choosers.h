@@ -1,4 +1,4 @@
-// The desktop's file-open and font choosers. The windows ask the installed choosers;
+// The desktop's file-open, file-save and font choosers. The windows ask the installed choosers;
 // the desktop's own are in place until a test installs one that records and answers.
 // Fonts belong to the widgets' side, so this interface lives with the settings dialog
 // rather than in the core.
@@ -21,6 +21,11 @@ class Choosers {
   virtual std::optional<QString> ChooseOpenFile(QWidget* parent, const QString& title,
                                                 const QStringList& filters,
                                                 const QString& directory,
+                                                const QString& fileName) = 0;
+  // A file-save chooser that asks before replacing a file; filters as above, fileName the
+  // proposed name. Answers the chosen path, or nothing when cancelled.
+  virtual std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& title,
+                                                const QStringList& filters,
                                                 const QString& fileName) = 0;
   // A chooser of existing fixed-pitch fonts of minPoints to maxPoints points; answers
   // the font confirmed, or nothing when cancelled.

@@ -65,6 +65,9 @@ struct TSatSettings {
   // The settings dialog's size as the user left it, pixels; 0 keeps the designed size.
   std::int32_t NastaveniSirka = 0;
   std::int32_t NastaveniVyska = 0;
+  // Downlink frequency whose Doppler shift the pass window shows, MHz; 0 for none.
+  // Stored as Downlink in the section Prelet.
+  double DownlinkMHz = 0;
 };
 
 // Limit on the place name that loading and the dialog keep.

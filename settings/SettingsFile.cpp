@@ -23,6 +23,8 @@ const QString kRuzne = QStringLiteral("Ruzne");
 const QString kDruzice = QStringLiteral("Druzice");
 const QString kTisk = QStringLiteral("Tisk");
 const QString kOkna = QStringLiteral("Okna");
+const QString kPrelet = QStringLiteral("Prelet");
+const QString kDownlink = QStringLiteral("Downlink");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -183,6 +185,20 @@ IniFile ReadIni(const QString& path) {
   return IniFile(platform::ReadTextLines(path).value_or(QStringList()));
 }
 
+// A file that never had a frequency keeps its layout: the key appears once one is given.
+void WriteDownlink(IniFile& ini, double megahertz) {
+  if (megahertz == 0 && !ini.HasKey(kPrelet, kDownlink)) return;
+  ini.WriteString(kPrelet, kDownlink, QString::number(megahertz, 'f', 6));
+}
+
+bool WriteIni(const IniFile& ini, const QString& path) {
+  const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
+  if (platform::WriteTextFile(path, text)) return true;
+  platform::CurrentDialogs().ShowMessage(
+      QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
+  return false;
+}
+
 }  // namespace
 
 void LoadSettings(const QString& path) {
@@ -237,6 +253,8 @@ void LoadSettings(const QString& path) {
   s.ParTisk.Soubor = ini.ReadString(kTisk, QStringLiteral("Soubor"), defaults.ParTisk.Soubor);
   s.NastaveniSirka = ReadInteger(ini, kOkna, QStringLiteral("NastaveniSirka"), 0);
   s.NastaveniVyska = ReadInteger(ini, kOkna, QStringLiteral("NastaveniVyska"), 0);
+  s.DownlinkMHz =
+      ParseReal(ini.ReadString(kPrelet, kDownlink, QString())).value_or(defaults.DownlinkMHz);
 
   if (s.Ohlasovat) {
     platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
@@ -300,6 +318,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
     ini.WriteString(kOkna, QStringLiteral("NastaveniVyska"), IntText(s.NastaveniVyska));
   }
 
+  WriteDownlink(ini, s.DownlinkMHz);
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   return platform::WriteTextFile(path, text);
 }
@@ -333,4 +352,10 @@ bool SaveSettings(const QString& path) {
 
 bool SaveSettings() {
   return SaveSettings(SettingsFilePath());
+}
+
+bool SaveDownlink(const QString& path) {
+  IniFile ini = ReadIni(path);
+  WriteDownlink(ini, SatSettings.DownlinkMHz);
+  return WriteIni(ini, path);
 }

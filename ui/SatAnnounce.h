@@ -28,5 +28,9 @@ void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* wind
 // to the hundredth of a second, as the calendar helpers count.
 double AnnounceNow(const QDateTime& local, int zoneHours);
 
+// The platform clock's universal time as a Julian date (UT), to the millisecond: what the
+// pass window and the countdown to the next rise measure against.
+double UtcJulianNow();
+
 // The rise instant that a pass-table line carries in columns 77..96 (Julian date, UT).
 double RiseInstant(const QString& line);

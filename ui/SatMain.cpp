@@ -17,19 +17,23 @@
 #include <thread>
 
 #include "platform/AppFolders.h"
+#include "platform/Choosers.h"
 #include "platform/Platform.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
+#include "ui/SatAnnounce.h"
 #include "ui/SatInfo.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TableDelegate.h"
 #include "ui/TableFont.h"
 #include "ui/TableModel.h"
 #include "ui/TitleLabel.h"
+#include "ui/VisiblePassFilter.h"
 #include "ui_SatMain.h"
 #include "vypocet/OutputText.h"
+#include "vypocet/PassExport.h"
 #include "vypocet/SatVypocet.h"
 #include "vypocet/TableSort.h"
 
@@ -56,6 +60,18 @@ int RunThreads() {
 
 constexpr int kStartDisplayMs = 3000;  // the about box at start
 constexpr int kAnnounceTickMs = 5000;
+constexpr int kNextPassTickMs = 1000;
+
+// "M:SS", or "H:MM:SS" an hour or more ahead; seconds started count whole.
+QString Countdown(double days) {
+  const long long seconds = (std::llround(days * 86400000.0) + 999) / 1000;
+  const QString minutesSeconds =
+      QStringLiteral("%1:%2")
+          .arg(seconds / 60 % 60, seconds < 3600 ? 1 : 2, 10, QChar(u'0'))
+          .arg(seconds % 60, 2, 10, QChar(u'0'));
+  if (seconds < 3600) return minutesSeconds;
+  return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesSeconds);
+}
 
 // Keeps the wait cursor and the disabled commands for exactly the life of a run,
 // whichever way it ends.
@@ -82,9 +98,13 @@ class RunScope {
 TSatMainf::TSatMainf(QWidget* parent) : TSatMainf(SettingsFilePath(), parent) {}
 
 TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TSatMainf>()), table_(new TableModel(this)) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TSatMainf>()),
+      table_(new TableModel(this)),
+      shown_(new VisiblePassFilter(this)) {
   ui_->setupUi(this);
   SatMainf = this;
+  shown_->setSourceModel(table_);
 
   // Courier New at 13 pixels, as designed; fontconfig gives a metric-compatible face.
   designFont_ = ui_->ZahlaviL->font();
@@ -94,7 +114,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   ui_->Bevel1->setFrameShape(QFrame::HLine);
   ui_->Bevel1->setFrameShadow(QFrame::Sunken);
 
-  ui_->VystTabLB->setModel(table_);
+  ui_->VystTabLB->setModel(shown_);
   ui_->VystTabLB->setItemDelegate(new TableDelegate(ui_->VystTabLB));
   ui_->VystTabLB->setUniformItemSizes(true);
   ui_->VystTabLB->setLayoutMode(QListView::SinglePass);
@@ -103,6 +123,10 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   statusFont.setBold(true);
   ui_->StLine->setFont(statusFont);
   stLine_ = std::make_unique<platform::QtStatusLine>(*ui_->StLine, QList<int>{400, 20});
+  nextPassL_ = new QLabel(ui_->StLine);
+  nextPassL_->setObjectName(QStringLiteral("DalsiL"));
+  nextPassL_->setTextFormat(Qt::PlainText);
+  ui_->StLine->addPermanentWidget(nextPassL_);
 
   for (TitleLabel* title : {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
     title->setAutoFillBackground(true);
@@ -117,6 +141,13 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   connect(ui_->NapovedaMI, &QAction::triggered, this, &TSatMainf::NapovedaMIClick);
   connect(ui_->InfoMI, &QAction::triggered, this, &TSatMainf::InfoMIClick);
   connect(ui_->KonecMI, &QAction::triggered, this, &TSatMainf::KonecMIClick);
+  connect(ui_->PreletMI, &QAction::triggered, this,
+          [this] { OpenPassWindow(ui_->VystTabLB->currentIndex()); });
+  connect(ui_->ViditelneMI, &QAction::toggled, this, &TSatMainf::ShowVisibleOnly);
+  connect(ui_->KalendarMI, &QAction::triggered, this, [this] { ExportCalendar(false); });
+  connect(ui_->KalendarVybranyMI, &QAction::triggered, this, [this] { ExportCalendar(true); });
+  // Double-click or Enter, or a single click where the desktop opens items so.
+  connect(ui_->VystTabLB, &QListView::activated, this, &TSatMainf::OpenPassWindow);
 
   startT_.setObjectName(QStringLiteral("StartT"));
   startT_.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the display early
@@ -124,6 +155,9 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   satT_.setInterval(kAnnounceTickMs);
   connect(&startT_, &QTimer::timeout, this, &TSatMainf::StartTTimer);
   connect(&satT_, &QTimer::timeout, this, &TSatMainf::SatTTimer);
+  nextPassT_.setInterval(kNextPassTickMs);
+  connect(&nextPassT_, &QTimer::timeout, this, &TSatMainf::ShowNextPass);
+  nextPassT_.start();
 
   // Escape is seen before any control of this window gets it (key preview).
   qApp->installEventFilter(this);
@@ -138,6 +172,7 @@ TSatMainf::~TSatMainf() {
 }
 
 void TSatMainf::FormCreate(const QString& settingsPath) {
+  settingsPath_ = settingsPath;
   SatSettings.Druzice.clear();
   riseList_.clear();
   SatSettings.TableFont = ToFontRecord(designFont_);
@@ -208,12 +243,111 @@ void TSatMainf::VypocetMIClick() {
     platform::CurrentDialogs().ShowMessage(QString::fromLocal8Bit(error.what()));
     return;
   }
+  SetPassSite({lastRun_.frame.ObserverSite, lastRun_.frame.HorizonAngle, lastRun_.frame.ZoneOffset},
+              lastRun_.elements);
   riseList_ = table_->Lines();
   SortTableLines(riseList_, TSortMode::Rise);
   announceState_ = asComputed;
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
   announceZone_ = SatSettings.CasPasmo;
+  emit RunFinished();
+}
+
+void TSatMainf::AddTablePass(const QString& line, const TPassRecord& record) {
+  table_->Append(line, record);
+}
+
+void TSatMainf::SetPassSite(const PassSite& site, const QHash<QString, TSatElements>& elements) {
+  passSite_ = site;
+  passElements_ = elements;
+}
+
+void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
+  const TPassRecord* record = table_->Record(shown_->mapToSource(listIndex).row());
+  if (!record) return;
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  if (record->neverSets) {
+    dialogs.ShowMessage(QStringLiteral("Družice nezapadá, přelet nemá východ ani západ."));
+    return;
+  }
+  const auto elements = passElements_.constFind(record->name);
+  if (elements == passElements_.cend()) {
+    dialogs.ShowMessage(
+        QStringLiteral("Dráhové elementy družice %1 nejsou k dispozici.").arg(record->name));
+    return;
+  }
+  auto* window =
+      new PassWindow(*record, TSatModel(*elements), passSite_, SatSettings.DownlinkMHz, this);
+  connect(window, &PassWindow::DownlinkChanged, this, [this](double megahertz) {
+    SatSettings.DownlinkMHz = megahertz;
+    SaveDownlink(settingsPath_);
+  });
+  window->show();
+}
+
+void TSatMainf::OpenFirstPassWindow() {
+  for (int row = 0; row < shown_->rowCount(); ++row) {
+    const QModelIndex index = shown_->index(row, 0);
+    const TPassRecord* record = table_->Record(shown_->mapToSource(index).row());
+    if (record && !record->neverSets) {
+      OpenPassWindow(index);
+      return;
+    }
+  }
+}
+
+void TSatMainf::ShowVisibleOnly(bool visibleOnly) {
+  ui_->ViditelneMI->setChecked(visibleOnly);
+  shown_->SetVisibleOnly(visibleOnly);
+}
+
+QList<TPassRecord> TSatMainf::ShownRecords(bool selectedOnly) const {
+  QModelIndexList rows;
+  if (selectedOnly) {
+    rows = ui_->VystTabLB->selectionModel()->selectedIndexes();
+    std::sort(rows.begin(), rows.end());
+  } else {
+    for (int row = 0; row < shown_->rowCount(); ++row) rows.append(shown_->index(row, 0));
+  }
+  QList<TPassRecord> records;
+  for (const QModelIndex& index : rows) {
+    const TPassRecord* record = table_->Record(shown_->mapToSource(index).row());
+    if (record && !record->neverSets) records.append(*record);
+  }
+  return records;
+}
+
+void TSatMainf::ExportCalendar(bool selectedOnly) {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const QList<TPassRecord> passes = ShownRecords(selectedOnly);
+  if (passes.isEmpty()) {
+    dialogs.ShowMessage(selectedOnly ? QStringLiteral("Není vybrán žádný přelet.")
+                                     : QStringLiteral("Tabulka neobsahuje žádné přelety."));
+    return;
+  }
+  const std::optional<QString> path = platform::CurrentChoosers().ChooseSaveFile(
+      this, QStringLiteral("Export do kalendáře"), {QStringLiteral("iCalendar (*.ics)")},
+      QStringLiteral("prelety.ics"));
+  if (!path) return;
+  const QByteArray text =
+      PassesICalendar(passes, platform::CurrentClock().UtcNow().toUTC()).toUtf8();
+  QSaveFile file(*path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    dialogs.ShowMessage(
+        QStringLiteral("Nepodařilo se zapsat soubor %1: %2").arg(*path, file.errorString()));
+  }
+}
+
+QString TSatMainf::NextPassText() const {
+  const double now = UtcJulianNow();
+  const std::optional<TPassRecord> next = table_->NextRise(now);
+  if (!next) return {};
+  return QStringLiteral("Další: %1 za %2").arg(next->name, Countdown(next->rise - now));
+}
+
+void TSatMainf::ShowNextPass() {
+  nextPassL_->setText(NextPassText());
 }
 
 void TSatMainf::TiskMIClick() {

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "platform/QtStatusLine.h"
+#include "ui/PassWindow.h"
+#include "vypocet/PassRecord.h"
 #include "vypocet/SatHost.h"
 #include "vypocet/SatVypocet.h"
 
@@ -24,6 +26,7 @@ class ElementUpdate;
 class HelpWindow;
 class TableModel;
 class TitleLabel;
+class VisiblePassFilter;
 
 enum TAnnounceState {
   asIdle,       // nothing to watch
@@ -49,6 +52,25 @@ class TSatMainf final : public QMainWindow, public SatHost {
   void NapovedaMIClick();
   void InfoMIClick();
   void KonecMIClick();
+
+  // The pass commands: the window of the pass on a line of the list (double-click or
+  // Enter), only visible passes or all, and the passes as an iCalendar file.
+  void OpenPassWindow(const QModelIndex& listIndex);
+  void ShowVisibleOnly(bool visibleOnly);
+  void ExportCalendar(bool selectedOnly);
+  // The pass window of the first line of the list that holds a pass (the screenshot's).
+  void OpenFirstPassWindow();
+
+  // A pass line with the record it was formatted from: the pass window, the marking of
+  // visible passes, the filter, the countdown and the export read the record.
+  void AddTablePass(const QString& line, const TPassRecord& record);
+  // What the pass window needs besides the record: the run's site, and the entries of
+  // Druzice holding the element texts the run computed. A run sets them when it ends.
+  void SetPassSite(const PassSite& site, const QHash<QString, TSatElements>& elements);
+  // "Další: NAME za M:SS" for the next rise after now among the table's passes (H:MM:SS
+  // an hour or more ahead); empty when none is ahead. The label under it ticks every second.
+  QString NextPassText() const;
+  QLabel* NextPassLabel() const { return nextPassL_; }
 
   // Lays the header out for font, widens the window to the table and gives the font
   // to the header, the titles and the table; marks the title of the current sort.
@@ -89,23 +111,35 @@ class TSatMainf final : public QMainWindow, public SatHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+ signals:
+  // A run started by "Výpočet" has ended and the table holds its lines.
+  void RunFinished();
+
  private:
   void FormCreate(const QString& settingsPath);
   void FirstActivate();
   void StartTTimer();
   void SatTTimer();
   void SetCommandsEnabled(bool enabled);
+  void ShowNextPass();
+  QList<TPassRecord> ShownRecords(bool selectedOnly) const;
   bool IsMarked(const TitleLabel* title) const;
   void MarkTitle(TitleLabel* title);
 
   std::unique_ptr<Ui::TSatMainf> ui_;
   TableModel* table_;
+  VisiblePassFilter* shown_;  // what the list shows of table_
   std::unique_ptr<platform::QtStatusLine> stLine_;
   std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
   HelpWindow* helpWindow_ = nullptr;
   ElementUpdate* elementUpdate_;  // the update command, the data's age, the stale-data bar
   QTimer startT_;
   QTimer satT_;
+  QTimer nextPassT_;
+  QLabel* nextPassL_;
+  QString settingsPath_;
+  PassSite passSite_;
+  QHash<QString, TSatElements> passElements_;  // of the last run's satellites, by name
   QFont designFont_;  // the header's font as designed; TableFont's other attributes
 
   QStringList riseList_;  // the last run's lines in rise order, for the announcements

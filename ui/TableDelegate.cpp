@@ -1,7 +1,9 @@
 #include "ui/TableDelegate.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/TableModel.h"
 #include "vypocet/PassLines.h"
 
 QString TableDelegate::VisiblePart(const QString& line) {
@@ -20,8 +22,18 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
       option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setFont(option.font);
   const QRect textRect = option.rect.adjusted(2, 0, 0, 0);
-  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    VisiblePart(index.data(Qt::DisplayRole).toString()));
+  const QString text = VisiblePart(index.data(Qt::DisplayRole).toString());
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+  if (!selected && index.data(TableModel::kVisibleRole).toBool()) {
+    // The rest goes where the name ends, as one string would have put it.
+    const QString name = text.left(kNameLength);
+    const int nameWidth = QFontMetrics(option.font).horizontalAdvance(name);
+    painter->drawText(textRect.adjusted(nameWidth, 0, 0, 0), kFlags, text.mid(kNameLength));
+    painter->setPen(kVisibleNameColour);
+    painter->drawText(textRect, kFlags, name);
+  } else {
+    painter->drawText(textRect, kFlags, text);
+  }
   if (option.state & QStyle::State_HasFocus) {
     painter->setPen(QPen(option.palette.color(group, QPalette::Text), 1, Qt::DotLine));
     painter->setBrush(Qt::NoBrush);

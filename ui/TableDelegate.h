@@ -1,6 +1,7 @@
 // Draws one line of the pass table: the item's background, then characters 1 to 76
 // of its line in the view's font, two pixels in from the left. The hidden sort keys
-// from column 77 on are never drawn.
+// from column 77 on are never drawn. The name of a pass an observer can see is drawn
+// in kVisibleNameColour; the text stays the same.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -9,7 +10,9 @@ class TableDelegate final : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
-  static constexpr int kRowHeight = 16;  // fixed item height, pixels, whatever the font
+  static constexpr int kRowHeight = 16;   // fixed item height, pixels, whatever the font
+  static constexpr int kNameLength = 20;  // columns 1..20 name the satellite
+  static constexpr QColor kVisibleNameColour{0, 128, 0};
 
   using QStyledItemDelegate::QStyledItemDelegate;
 

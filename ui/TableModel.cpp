@@ -13,6 +13,10 @@ int TableModel::rowCount(const QModelIndex& parent) const {
 QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= shown_) return {};
   if (role == Qt::DisplayRole) return table_.lines[index.row()];
+  if (role == kVisibleRole) {
+    const TPassRecord* record = Record(index.row());
+    return record && record->visibility.visible;
+  }
   return {};
 }
 
@@ -45,4 +49,23 @@ void TableModel::ShowNewLines() {
   beginInsertRows(QModelIndex(), shown_, Count() - 1);
   shown_ = Count();
   endInsertRows();
+}
+
+const TPassRecord* TableModel::Record(int row) const {
+  if (row < 0 || row >= Count()) return nullptr;
+  const TPassRecord& record = table_.passes[row];
+  return record.name.isEmpty() ? nullptr : &record;
+}
+
+std::optional<TPassRecord> TableModel::NextRise(double after) const {
+  const TPassRecord* next = nullptr;
+  for (const TPassRecord& record : table_.passes) {
+    if (record.name.isEmpty() || record.neverSets || record.rise <= after) continue;
+    if (!next || record.rise < next->rise ||
+        (record.rise == next->rise && record.name < next->name)) {
+      next = &record;
+    }
+  }
+  if (!next) return std::nullopt;
+  return *next;
 }

@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 #include "vypocet/PassTable.h"
 
@@ -23,7 +24,10 @@ class TableModel final : public QAbstractListModel {
   // The rows the view has been told of; Count() may be ahead by the lines of the
   // last moments.
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  // DisplayRole: the whole line.
+  // Whether the line's pass is visible to an observer (bool; false without a record).
+  static constexpr int kVisibleRole = Qt::UserRole + 1;
+
+  // DisplayRole: the whole line; kVisibleRole as above.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   int Count() const { return static_cast<int>(table_.lines.size()); }
@@ -33,6 +37,11 @@ class TableModel final : public QAbstractListModel {
   QString Line(int row) const { return table_.lines.value(row); }
   void Clear();
   void Append(const QString& line, const TPassRecord& pass);
+  // The record of a row's line; null for a line that came without one (no name).
+  const TPassRecord* Record(int row) const;
+  // The pass that rises first after the instant (Julian date, UT); of passes rising
+  // together, the first by name. Nothing when no pass rises later.
+  std::optional<TPassRecord> NextRise(double after) const;
   // Puts rows in place of the whole table, in their order.
   void Replace(TPassTable table);
   // Tells the view of the lines appended since it last heard.

@@ -176,6 +176,9 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   const std::vector<TSatelliteJob> jobs =
       SelectedSatellites(file.records, settings.Druzice, result.missing);
   result.frame = MakeRunFrame(settings);
+  for (const TSatelliteJob& job : jobs) {
+    result.elements.insert(WithoutTrailingBlanks(job.entry), job.elements);
+  }
 
   const qsizetype n = qsizetype(jobs.size());
   TScanReporter reporter = [&](std::size_t i, const TSatelliteScan& scan) {

@@ -4,6 +4,7 @@
 // several threads, while the host hears of their lines in the order of the selection.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,6 +46,8 @@ struct TRunResult {
   long long Samples = 0;      // propagations, for the cost per sample
   QStringList missing;        // selected names the element file lacks
   QStringList skipped;        // satellites whose orbits could not be computed
+  // The element sets of the satellites computed, by the name their pass records carry.
+  QHash<QString, TSatElements> elements;
 };
 
 // How the search of one satellite ended.

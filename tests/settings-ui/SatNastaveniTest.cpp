@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "FakeChoosers.h"
 #include "RecordingDialogs.h"
 #include "network/DownloadLog.h"
 #include "network/ElementSources.h"
@@ -50,31 +51,6 @@ class FakeHost final : public SettingsDialogHost {
   QFont font{QStringLiteral("Courier New"), 10};
   int fontsTaken = 0;
   std::optional<bool> announcing;
-};
-
-class FakeChoosers final : public platform::Choosers {
- public:
-  std::optional<QString> ChooseOpenFile(QWidget*, const QString& t, const QStringList& f,
-                                        const QString& d, const QString& n) override {
-    title = t;
-    filters = f;
-    directory = d;
-    fileName = n;
-    return fileAnswer;
-  }
-  std::optional<QFont> ChooseFont(QWidget*, const QFont& initial, int minPoints,
-                                  int maxPoints) override {
-    initialFont = initial;
-    pointRange = {minPoints, maxPoints};
-    return fontAnswer;
-  }
-
-  std::optional<QString> fileAnswer;
-  std::optional<QFont> fontAnswer;
-  QString title, directory, fileName;
-  QStringList filters;
-  QFont initialFont;
-  std::pair<int, int> pointRange{0, 0};
 };
 
 class RecordingStatusLine final : public platform::StatusLine {

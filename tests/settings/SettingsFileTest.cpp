@@ -73,6 +73,7 @@ QString Describe(const TSatSettings& s) {
       "Soubor=" + s.Soubor,
       "Druzice=[" + s.Druzice.join("|") + "]",
       "ParTisk.Soubor=" + s.ParTisk.Soubor,
+      "DownlinkMHz=" + QString::number(s.DownlinkMHz, 'g', 17),
   };
   return parts.join('\n');
 }
@@ -213,6 +214,7 @@ TEST_F(SettingsFile, SaveThenLoadGivesBackEveryField) {
          s.NadmVyska = -20;
          s.DelkaDnu = 0;
        }},
+      {"downlink frequency", [](TSatSettings& s) { s.DownlinkMHz = 137.1; }},
   };
   for (const Case& c : cases) {
     TSatSettings expected;
@@ -441,6 +443,43 @@ TEST_F(SettingsFile, SavingKeepsWhatElseTheFileHolds) {
   EXPECT_EQ(saved.ReadString("Pozorovatel", "Misto", ""), "Brno");
   EXPECT_EQ(saved.ReadString("Pozorovatel", "Vlastni", ""), "ano");
   EXPECT_EQ(saved.ReadString("Jine", "Klic", ""), "1");
+}
+
+TEST_F(SettingsFile, DownlinkIsWrittenAloneAndOnlyOnceGiven) {
+  WriteIni("[Druzice]\nd1=NOAA 19\nPocet=1\n");
+  SatSettings.Druzice = {"combined element text held in memory"};
+  SatSettings.DownlinkMHz = 0;
+  ASSERT_TRUE(SaveDownlink(IniPath()));
+  EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n") << "no frequency, no key";
+
+  SatSettings.DownlinkMHz = 145.8;
+  ASSERT_TRUE(SaveDownlink(IniPath()));
+  EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n\n[Prelet]\nDownlink=145.800000\n");
+
+  // Once the file has the key, clearing the frequency is remembered too.
+  SatSettings.DownlinkMHz = 0;
+  ASSERT_TRUE(SaveDownlink(IniPath()));
+  EXPECT_EQ(SavedIni().ReadString("Prelet", "Downlink", "missing"), "0.000000");
+  SatSettings.DownlinkMHz = 1;
+  LoadSettings(IniPath());
+  EXPECT_EQ(SatSettings.DownlinkMHz, 0);
+}
+
+TEST_F(SettingsFile, DownlinkThatDoesNotReadIsNone) {
+  WriteIni("[Prelet]\nDownlink=137,1 MHz\n");
+  SatSettings.DownlinkMHz = 5;
+  LoadSettings(IniPath());
+  EXPECT_EQ(SatSettings.DownlinkMHz, 0);
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+}
+
+TEST_F(SettingsFile, DownlinkIntoAMissingFolderNamesTheFile) {
+  const QString path = dir_.filePath("chybi/Sat.ini");
+  SatSettings.DownlinkMHz = 437.1;
+  EXPECT_FALSE(SaveDownlink(path));
+  EXPECT_EQ(dialogs_.messages,
+            QStringList(QStringLiteral("Chyba při zápisu inicializačního souboru ") +
+                        QDir::toNativeSeparators(path)));
 }
 
 TEST_F(SettingsFile, WindowsFileInCodePage1250WithCrLfLoadsWithTheRightLetters) {

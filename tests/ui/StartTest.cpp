@@ -132,8 +132,9 @@ void StartTest::WindowsCaptionsAndMenu() {
                         {"KonecMI", "Konec"}};
   QStringList barCaptions;
   for (QAction* action : main_->menuBar()->actions()) barCaptions.append(action->text());
-  // "Aktualizovat data" updates the element file from its source.
-  QCOMPARE(barCaptions, (QStringList{"Výpočet", "Tisk", "Nastavení", "Aktualizovat data",
+  // "Aktualizovat data" updates the element file from its source; the pass commands sit in
+  // their own menu beside the settings.
+  QCOMPARE(barCaptions, (QStringList{"Výpočet", "Tisk", "Nastavení", "Aktualizovat data", "Přelety",
                                      "Odkazy na síť WWW  ", "Nápověda ", "Konec"}));
   for (const Item& item : items) {
     QAction* action = main_->MenuItem(QString::fromLatin1(item.name));

@@ -1,0 +1,163 @@
+#include "ui/PassWindow.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "mat/SatMat.h"
+#include "ui/SatAnnounce.h"
+#include "ui/SkyPlot.h"
+#include "ui/TrackTable.h"
+#include "vypocet/PassTrack.h"
+
+namespace {
+
+constexpr double kMinutesPerDay = 1440;
+
+QString LocalTime(double julian, double zoneOffsetDays) {
+  return QString::fromLatin1(JulianToTimeText(julian + zoneOffsetDays)).trimmed();
+}
+
+QString Degrees(double radians) {
+  return QStringLiteral("%1°").arg(std::lround(RadToDeg(radians)));
+}
+
+}  // namespace
+
+PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSite& site,
+                       double downlinkMHz, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      record_(record),
+      model_(std::move(model)),
+      site_(site),
+      plot_(new SkyPlot(this)),
+      track_(new TrackTable(this)),
+      trackView_(new QTableView(this)),
+      stepEdit_(new QSpinBox(this)),
+      downlinkEdit_(new QDoubleSpinBox(this)),
+      nowLabel_(new QLabel(this)) {
+  setObjectName(QStringLiteral("PassWindow"));
+  setWindowTitle(QStringLiteral("Přelet %1").arg(record_.name));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  stepEdit_->setObjectName(QStringLiteral("KrokSE"));
+  stepEdit_->setRange(1, 600);
+  stepEdit_->setSuffix(QStringLiteral(" s"));
+  stepEdit_->setValue(kDefaultStepSeconds);
+  downlinkEdit_->setObjectName(QStringLiteral("DownlinkSE"));
+  downlinkEdit_->setRange(0, 300000);
+  downlinkEdit_->setDecimals(6);
+  downlinkEdit_->setSuffix(QStringLiteral(" MHz"));
+  downlinkEdit_->setSpecialValueText(QStringLiteral("nezadána"));
+  downlinkEdit_->setValue(std::isfinite(downlinkMHz) ? downlinkMHz : 0);
+  // Typing a frequency digit by digit would refill the table at every key.
+  downlinkEdit_->setKeyboardTracking(false);
+
+  trackView_->setObjectName(QStringLiteral("PrubehTV"));
+  trackView_->setModel(track_);
+  trackView_->verticalHeader()->hide();
+  trackView_->verticalHeader()->setDefaultSectionSize(trackView_->fontMetrics().height() + 4);
+  trackView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  trackView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  auto* summary = new QLabel(Summary(), this);
+  summary->setObjectName(QStringLiteral("SouhrnL"));
+  summary->setTextFormat(Qt::PlainText);
+  nowLabel_->setObjectName(QStringLiteral("NyniL"));
+  nowLabel_->setTextFormat(Qt::PlainText);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Krok tabulky"), stepEdit_);
+  form->addRow(QStringLiteral("Downlink"), downlinkEdit_);
+  auto* side = new QVBoxLayout;
+  side->addWidget(summary);
+  side->addLayout(form);
+  side->addWidget(trackView_, 1);
+  auto* left = new QVBoxLayout;
+  left->addWidget(plot_, 1);
+  left->addWidget(nowLabel_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left, 4);
+  layout->addLayout(side, 5);
+  resize(1150, 560);
+
+  connect(stepEdit_, &QSpinBox::valueChanged, this, &PassWindow::FillTrack);
+  connect(downlinkEdit_, &QDoubleSpinBox::valueChanged, this, [this](double megahertz) {
+    FillTrack();
+    emit DownlinkChanged(megahertz);
+  });
+  nowTimer_.setInterval(kNowTickMs);
+  connect(&nowTimer_, &QTimer::timeout, this, &PassWindow::ShowNow);
+
+  FillPlot();
+  FillTrack();
+  ShowNow();
+  nowTimer_.start();
+}
+
+double PassWindow::FrequencyHz() const {
+  return downlinkEdit_->value() * 1e6;
+}
+
+void PassWindow::FillPlot() {
+  std::vector<TTrackSample> track =
+      SampleTrack(model_, site_.observer, record_.rise, record_.set, kPlotStepSeconds, 0);
+  // The line ends where the search found the set, between two samples.
+  if (track.empty() || track.back().julian < record_.set) {
+    track.push_back(TrackSampleAt(model_, site_.observer, record_.set, 0));
+  }
+  const double firstMinute = std::ceil(record_.rise * kMinutesPerDay) / kMinutesPerDay;
+  std::vector<TTrackSample> minutes =
+      SampleTrack(model_, site_.observer, firstMinute, record_.set, 60, 0);
+  plot_->SetPass(record_, site_.horizonAngle, site_.zoneOffsetDays, std::move(track),
+                 std::move(minutes));
+}
+
+void PassWindow::FillTrack() {
+  track_->SetSamples(SampleTrack(model_, site_.observer, record_.rise, record_.set,
+                                 stepEdit_->value(), FrequencyHz()),
+                     site_.zoneOffsetDays, FrequencyHz() > 0);
+}
+
+void PassWindow::ShowNow() {
+  const double now = UtcJulianNow();
+  if (now < record_.rise || now > record_.set) {
+    plot_->SetNow(std::nullopt);
+    nowLabel_->setText(now < record_.rise ? QStringLiteral("Přelet ještě nezačal.")
+                                          : QStringLiteral("Přelet skončil."));
+    return;
+  }
+  const TTrackSample sample = TrackSampleAt(model_, site_.observer, now, FrequencyHz());
+  plot_->SetNow(sample);
+  nowLabel_->setText(QStringLiteral("Nyní: azimut %1, elevace %2, vzdálenost %3 km")
+                         .arg(Degrees(sample.azimuth), Degrees(sample.elevation))
+                         .arg(std::lround(sample.rangeKm)));
+}
+
+QString PassWindow::Summary() const {
+  const double zone = site_.zoneOffsetDays;
+  QString text =
+      QStringLiteral(
+          "%1  %2\nVýchod %3  azimut %4\nKulminace %5  elevace %6  azimut %7\n"
+          "Západ %8  azimut %9")
+          .arg(record_.name, QString::fromLatin1(JulianToDateText(record_.rise + zone)),
+               LocalTime(record_.rise, zone), Degrees(record_.azimuthRise),
+               LocalTime(record_.culmination, zone), Degrees(record_.elevationCulmination),
+               Degrees(record_.azimuthCulmination), LocalTime(record_.set, zone),
+               Degrees(record_.azimuthSet));
+  const TPassVisibility& visibility = record_.visibility;
+  if (visibility.visible) {
+    text += QStringLiteral("\nViditelný %1 až %2, nejvýše %3")
+                .arg(LocalTime(visibility.start, zone), LocalTime(visibility.end, zone),
+                     Degrees(visibility.maxElevation));
+  } else {
+    text += QStringLiteral("\nPouhým okem neviditelný");
+  }
+  return text;
+}

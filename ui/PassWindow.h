@@ -1,0 +1,71 @@
+// The window of one pass: the sky plot of its track, a table of the track every few
+// seconds with range, range rate and the Doppler shift of a downlink, and while the
+// pass is on, the satellite's place now, moved every second by the platform clock.
+// The window reads the pass record and the satellite's model, never the table's line.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "orbit/SatModel.h"
+#include "orbit/SatOrbit.h"
+#include "vypocet/PassRecord.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QSpinBox;
+class QTableView;
+class SkyPlot;
+class TrackTable;
+
+// What a pass is seen from: the run's observer, horizon and time zone.
+struct PassSite {
+  TObserverSite observer;     // radians, km
+  double horizonAngle = 0;    // radians: Obzor
+  double zoneOffsetDays = 0;  // CasPasmo / 24, added for local times
+};
+
+class PassWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDefaultStepSeconds = 10;
+  static constexpr double kPlotStepSeconds = 5;  // track samples of the plot
+  static constexpr int kNowTickMs = 1000;
+
+  // downlinkMHz: the frequency whose Doppler shift the table shows, 0 for none.
+  PassWindow(const TPassRecord& record, TSatModel model, const PassSite& site, double downlinkMHz,
+             QWidget* parent = nullptr);
+
+  const TPassRecord& Record() const { return record_; }
+  SkyPlot* Plot() const { return plot_; }
+  QTableView* TrackView() const { return trackView_; }
+  const TrackTable& Track() const { return *track_; }
+  QSpinBox* StepEdit() const { return stepEdit_; }
+  QDoubleSpinBox* DownlinkEdit() const { return downlinkEdit_; }
+  QLabel* NowLabel() const { return nowLabel_; }
+
+  // Reads the clock and moves the satellite's place now; the timer calls it every second.
+  void ShowNow();
+
+ signals:
+  // The user gave another downlink frequency, MHz.
+  void DownlinkChanged(double megahertz);
+
+ private:
+  void FillTrack();
+  void FillPlot();
+  QString Summary() const;
+  double FrequencyHz() const;
+
+  TPassRecord record_;
+  TSatModel model_;
+  PassSite site_;
+  SkyPlot* plot_;
+  TrackTable* track_;
+  QTableView* trackView_;
+  QSpinBox* stepEdit_;
+  QDoubleSpinBox* downlinkEdit_;
+  QLabel* nowLabel_;
+  QTimer nowTimer_;
+};
