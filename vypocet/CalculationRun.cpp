@@ -176,6 +176,10 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   const std::vector<TSatelliteJob> jobs =
       SelectedSatellites(file.records, settings.Druzice, result.missing);
   result.frame = MakeRunFrame(settings);
+  // Every satellite is sampled at the same instants: the observer's state there is computed once.
+  const TRunFrame& f = result.frame;
+  result.frame.ObserverStates =
+      std::make_shared<const TObserverStates>(f.ObserverSite, f.start, f.step, f.end);
 
   const qsizetype n = qsizetype(jobs.size());
   TScanReporter reporter = [&](std::size_t i, const TSatelliteScan& scan) {
