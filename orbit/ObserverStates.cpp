@@ -4,7 +4,7 @@
 
 TObserverStates::TObserverStates(const TObserverSite& site, double start, double step, double end,
                                  std::size_t maxInstants)
-    : site_(SiteConstantsOf(site)), start_(start), step_(step) {
+    : site_(SiteConstantsOf(site)), start_(start), perStep_(1 / step) {
   if (maxInstants == 0 || !std::isfinite(start)) return;
   const bool advances = step > 0 && std::isfinite(step);
   double t = start;
@@ -18,7 +18,7 @@ TObserverStates::TObserverStates(const TObserverSite& site, double start, double
 
 TObserverState TObserverStates::At(double julian) const {
   // The nearest instant of the table; one that is not julian exactly leaves it to be computed.
-  const double position = (julian - start_) / step_ + 0.5;
+  const double position = (julian - start_) * perStep_ + 0.5;
   if (position >= 0 && position < static_cast<double>(instants_.size())) {
     const Instant& instant = instants_[static_cast<std::size_t>(position)];
     if (instant.julian == julian) {

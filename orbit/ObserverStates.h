@@ -33,6 +33,6 @@ class TObserverStates {
 
   TSiteConstants site_;
   double start_;
-  double step_;
+  double perStep_;  // 1 / step, to find the nearest instant
   std::vector<Instant> instants_;
 };
