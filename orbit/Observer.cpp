@@ -33,63 +33,79 @@ double ElevationOf(double sine) {
   return ArcSine(sine);
 }
 
-// The observer's place with the sines and cosines that the look angles use again.
-struct SiteGeometry {
-  double theta = 0;  // local sidereal angle, [0, 2 pi)
-  double sinLat = 0;
-  double cosLat = 0;
-  double sinTheta = 0;
-  double cosTheta = 0;
-  TSatVector position;  // km
-  TSatVector velocity;  // km/s
-};
+}  // namespace
 
-SiteGeometry GeometryOf(const TObserverSite& site, double julian) {
-  SiteGeometry g;
-  g.theta = Modulo(SiderealAt(julian) + site.Longitude, orbit::kTwoPi);
-  g.sinLat = std::sin(site.Latitude);
-  g.cosLat = std::cos(site.Latitude);
-  g.sinTheta = std::sin(g.theta);
-  g.cosTheta = std::cos(g.theta);
-  const double c = 1 / std::sqrt(1 - kFlatteningTerm * g.sinLat * g.sinLat);
+TSiteConstants SiteConstantsOf(const TObserverSite& site) {
+  TSiteConstants k;
+  k.Longitude = site.Longitude;
+  k.SinLatitude = std::sin(site.Latitude);
+  k.CosLatitude = std::cos(site.Latitude);
+  const double c = 1 / std::sqrt(1 - kFlatteningTerm * k.SinLatitude * k.SinLatitude);
   const double s = kOneMinusFlattening * kOneMinusFlattening * c;
-  const double rho = (EarthRadiusKm * c + site.Height) * g.cosLat;
-  g.position.x = rho * g.cosTheta;
-  g.position.y = rho * g.sinTheta;
-  g.position.z = (EarthRadiusKm * s + site.Height) * g.sinLat;
-  g.velocity.x = -kEarthRotation * g.position.y;
-  g.velocity.y = kEarthRotation * g.position.x;
-  g.velocity.z = 0;
-  return g;
+  k.AxisDistance = (EarthRadiusKm * c + site.Height) * k.CosLatitude;
+  k.AxisHeight = (EarthRadiusKm * s + site.Height) * k.SinLatitude;
+  return k;
 }
 
-}  // namespace
+TLocalSidereal LocalSiderealAt(const TSiteConstants& site, double julian) {
+  TLocalSidereal l;
+  l.Angle = Modulo(SiderealAt(julian) + site.Longitude, orbit::kTwoPi);
+  l.Sine = std::sin(l.Angle);
+  l.Cosine = std::cos(l.Angle);
+  return l;
+}
+
+TObserverState ObserverStateOf(const TSiteConstants& site, const TLocalSidereal& sidereal) {
+  TObserverState o;
+  o.SinLatitude = site.SinLatitude;
+  o.CosLatitude = site.CosLatitude;
+  o.SinSidereal = sidereal.Sine;
+  o.CosSidereal = sidereal.Cosine;
+  o.Position.x = site.AxisDistance * sidereal.Cosine;
+  o.Position.y = site.AxisDistance * sidereal.Sine;
+  o.Position.z = site.AxisHeight;
+  o.Velocity.x = -kEarthRotation * o.Position.y;
+  o.Velocity.y = kEarthRotation * o.Position.x;
+  o.Velocity.z = 0;
+  return o;
+}
+
+TObserverState ObserverStateAt(const TObserverSite& site, double julian) {
+  const TSiteConstants k = SiteConstantsOf(site);
+  return ObserverStateOf(k, LocalSiderealAt(k, julian));
+}
 
 void ObserverPosition(TObserverSite& site, double julian, TSatVector& position,
                       TSatVector& velocity) {
-  const SiteGeometry g = GeometryOf(site, julian);
-  site.SiderealAngle = g.theta;
-  position = g.position;
-  velocity = g.velocity;
+  const TSiteConstants k = SiteConstantsOf(site);
+  const TLocalSidereal sidereal = LocalSiderealAt(k, julian);
+  const TObserverState o = ObserverStateOf(k, sidereal);
+  site.SiderealAngle = sidereal.Angle;
+  position = o.Position;
+  velocity = o.Velocity;
   SetMagnitude(position);
   SetMagnitude(velocity);
 }
 
-// Works on its own copy of the site's geometry, so the site itself stays as it was given.
 void LookAngles(const TSatVector& position, const TSatVector& velocity, const TObserverSite& site,
                 double julian, TLookAngles& angles) {
-  const SiteGeometry g = GeometryOf(site, julian);
-  TSatVector range{position.x - g.position.x, position.y - g.position.y, position.z - g.position.z,
+  LookAngles(position, velocity, ObserverStateAt(site, julian), angles);
+}
+
+void LookAngles(const TSatVector& position, const TSatVector& velocity,
+                const TObserverState& observer, TLookAngles& angles) {
+  const TObserverState& g = observer;
+  TSatVector range{position.x - g.Position.x, position.y - g.Position.y, position.z - g.Position.z,
                    0};
   SetMagnitude(range);
-  const TSatVector rangeRate{velocity.x - g.velocity.x, velocity.y - g.velocity.y,
-                             velocity.z - g.velocity.z, 0};
+  const TSatVector rangeRate{velocity.x - g.Velocity.x, velocity.y - g.Velocity.y,
+                             velocity.z - g.Velocity.z, 0};
 
-  const double south =
-      g.sinLat * g.cosTheta * range.x + g.sinLat * g.sinTheta * range.y - g.cosLat * range.z;
-  const double east = -g.sinTheta * range.x + g.cosTheta * range.y;
-  const double zenith =
-      g.cosLat * g.cosTheta * range.x + g.cosLat * g.sinTheta * range.y + g.sinLat * range.z;
+  const double south = g.SinLatitude * g.CosSidereal * range.x +
+                       g.SinLatitude * g.SinSidereal * range.y - g.CosLatitude * range.z;
+  const double east = -g.SinSidereal * range.x + g.CosSidereal * range.y;
+  const double zenith = g.CosLatitude * g.CosSidereal * range.x +
+                        g.CosLatitude * g.SinSidereal * range.y + g.SinLatitude * range.z;
 
   angles.Azimuth = AzimuthOf(south, east);
   angles.Elevation = ElevationOf(zenith / range.w);

@@ -133,6 +133,38 @@ struct TLookAngles {
   double RangeRate = 0;  // km/s, positive while the satellite recedes
 };
 
+// What of the observer's place stays the same at every instant.
+struct TSiteConstants {
+  double Longitude = 0;  // radians, east positive
+  double SinLatitude = 0;
+  double CosLatitude = 0;
+  double AxisDistance = 0;  // km from the Earth's axis
+  double AxisHeight = 0;    // km from the equator's plane, north positive
+};
+
+// The local sidereal angle at one instant, with its sine and cosine.
+struct TLocalSidereal {
+  double Angle = 0;  // radians in [0, 2*pi)
+  double Sine = 0;
+  double Cosine = 0;
+};
+
+// The observer at one instant, as the look angles use it. The same instant gives the same state
+// to every satellite, so a caller looking at many may compute it once.
+struct TObserverState {
+  double SinLatitude = 0;
+  double CosLatitude = 0;
+  double SinSidereal = 0;
+  double CosSidereal = 0;
+  TSatVector Position;  // km, w not set
+  TSatVector Velocity;  // km/s, w not set
+};
+
+TSiteConstants SiteConstantsOf(const TObserverSite& site);
+TLocalSidereal LocalSiderealAt(const TSiteConstants& site, double julian);
+TObserverState ObserverStateOf(const TSiteConstants& site, const TLocalSidereal& sidereal);
+TObserverState ObserverStateAt(const TObserverSite& site, double julian);
+
 // Writes the local sidereal angle into the site and gives the observer's inertial position (km)
 // and velocity (km/s), each with its length in w.
 void ObserverPosition(TObserverSite& site, double julian, TSatVector& position,
@@ -141,3 +173,6 @@ void ObserverPosition(TObserverSite& site, double julian, TSatVector& position,
 // is not changed. A satellite at the zenith has elevation pi/2 and azimuth 0.
 void LookAngles(const TSatVector& position, const TSatVector& velocity, const TObserverSite& site,
                 double julian, TLookAngles& angles);
+// The same, seen from the observer's state at the satellite's instant.
+void LookAngles(const TSatVector& position, const TSatVector& velocity,
+                const TObserverState& observer, TLookAngles& angles);

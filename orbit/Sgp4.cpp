@@ -18,6 +18,8 @@ void InitSgp4(const TSatElements& el, Sgp4Constants& k) {
   // At zero eccentricity the perigee and mean-anomaly drag terms have no value; they vanish.
   k.c3 = e0 != 0 ? c.c0 * c.xi * kA30OverK2 * c.n0dp * c.sinio / e0 : 0;
   k.c5 = 2 * c.c0p * c.a0dp * c.beta0sq * (1 + 2.75 * (eta2 + e0eta) + e0eta * eta2);
+  k.bstarC4 = el.BStar * c.c4;
+  k.bstarC5 = el.BStar * k.c5;
   k.kOmega = el.BStar * k.c3 * std::cos(el.ArgPerigee);
   k.kM = e0eta != 0 ? -(2.0 / 3) * c.c0 * el.BStar / e0eta : 0;
   const double d0Root = 1 + c.eta * std::cos(el.MeanAnomaly);
@@ -55,7 +57,7 @@ void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince
   const double omegad = el.ArgPerigee + c.omegadot * t;
   const double node = el.AscNode + c.nodedot * t + c.kNode * t2;
   double fa = 1 - c.c1 * t;
-  double fe = el.BStar * c.c4 * t;
+  double fe = k.bstarC4 * t;
   double fL = c.kL * t2;
   double mp = md;
   double omega = omegad;
@@ -67,7 +69,7 @@ void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince
     const double t3 = t2 * t;
     const double t4 = t3 * t;
     fa -= k.d2 * t2 + k.d3 * t3 + k.d4 * t4;
-    fe += el.BStar * k.c5 * (std::sin(mp) - k.sinM0);
+    fe += k.bstarC5 * (std::sin(mp) - k.sinM0);
     fL += k.t3 * t3 + t4 * (k.t4 + t * k.t5);
   }
   const double e = el.Eccentricity - fe;

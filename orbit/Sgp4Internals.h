@@ -11,6 +11,8 @@ struct Sgp4Constants {
   bool simpleDrag = false;  // perigee below 220 km: no D2..D4 terms
   double c3 = 0;
   double c5 = 0;
+  double bstarC4 = 0;  // B* C4 and B* C5, as every propagation multiplies them first
+  double bstarC5 = 0;
   double kOmega = 0;  // drag coefficient of the perigee, per minute
   double kM = 0;      // drag coefficient of the mean anomaly
   double d0 = 0;      // (1 + eta cos M0)^3

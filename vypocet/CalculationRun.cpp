@@ -179,6 +179,10 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   for (const TSatelliteJob& job : jobs) {
     result.elements.insert(WithoutTrailingBlanks(job.entry), job.elements);
   }
+  // Every satellite is sampled at the same instants: the observer's state there is computed once.
+  const TRunFrame& f = result.frame;
+  result.frame.ObserverStates =
+      std::make_shared<const TObserverStates>(f.ObserverSite, f.start, f.step, f.end);
 
   const qsizetype n = qsizetype(jobs.size());
   TScanReporter reporter = [&](std::size_t i, const TSatelliteScan& scan) {

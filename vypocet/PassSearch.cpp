@@ -45,7 +45,9 @@ double TPassSearch::ElevationAt(TLookAngles& look, double t) {
   TSatVector position;
   TSatVector velocity;
   model_.PropagateKm(t, position, velocity);
-  LookAngles(position, velocity, frame_.ObserverSite, t, look);
+  const TObserverState observer = frame_.ObserverStates ? frame_.ObserverStates->At(t)
+                                                        : ObserverStateAt(frame_.ObserverSite, t);
+  LookAngles(position, velocity, observer, look);
   return look.Elevation;
 }
 

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "orbit/ObserverStates.h"
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 #include "settings/SatSettings.h"
@@ -25,6 +27,9 @@ struct TRunFrame {
   double end = 0;
   double earliest = 0;  // a pass in progress at the start is searched back no further
   double step = 0;      // days between scan samples
+  // The observer's states at the scan instants start, start + step, ..., shared read-only by
+  // every satellite's scan; without it each sample computes its own.
+  std::shared_ptr<const TObserverStates> ObserverStates;
 };
 
 // How a run ended, for callers that need more than the table (the command-line tool).

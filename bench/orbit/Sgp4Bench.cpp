@@ -1,9 +1,12 @@
-// One sample of the pass search for near-Earth satellites: PropagateSgp4, ScaleToKm and
-// LookAngles, over the near-Earth sets of starlink.tle. Each satellite is sampled as the pass
-// search does, many instants after one initialisation; ns per iteration is ns per sample.
+// One sample of the pass search for near-Earth satellites: propagation to km and the look angles,
+// over the near-Earth sets of starlink.tle. Each satellite is sampled as the pass search does,
+// many instants after one initialisation; ns per iteration is ns per sample.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench/orbit/BenchSets.h"
+#include "orbit/ObserverStates.h"
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
@@ -11,14 +14,56 @@ namespace {
 
 constexpr int kSamplesPerSatellite = 1000;
 constexpr double kStepMinutes = 10.0 / 60;  // the pass search's coarse step is seconds apart
+constexpr double kStepDays = kStepMinutes / 1440;
 
-void BM_Sgp4Sample(benchmark::State& state) {
-  const std::vector<TSatElements> sets =
+std::vector<TSatElements> NearEarthSets(benchmark::State& state) {
+  std::vector<TSatElements> sets =
       bench::ElementSetsOf(KOLVEX_TEST_DATA "/starlink.tle", bench::Model::NearEarth);
-  if (sets.empty()) {
-    state.SkipWithError("no near-Earth element sets");
-    return;
+  if (sets.empty()) state.SkipWithError("no near-Earth element sets");
+  return sets;
+}
+
+// As the run samples: every satellite at the same instants, each the one before plus the step,
+// from the latest epoch on; the observer's state at each instant is computed once, before the
+// scan, and looked up by every satellite's sample.
+void BM_Sgp4Sample(benchmark::State& state) {
+  const std::vector<TSatElements> sets = NearEarthSets(state);
+  if (sets.empty()) return;
+  std::vector<TSatModel> models(sets.begin(), sets.end());
+  double start = 0;
+  for (const TSatElements& el : sets) start = std::max(start, el.EpochJulian);
+  const TObserverStates observer(bench::PragueSite(), start, kStepDays,
+                                 start + (kSamplesPerSatellite - 1) * kStepDays);
+  std::size_t satellite = 0;
+  int sample = 0;
+  double t = start;
+  for (auto _ : state) {
+    TSatVector position;
+    TSatVector velocity;
+    models[satellite].PropagateKm(t, position, velocity);
+    TLookAngles look;
+    LookAngles(position, velocity, observer.At(t), look);
+    benchmark::DoNotOptimize(look);
+    t += kStepDays;
+    if (++sample == kSamplesPerSatellite) {
+      sample = 0;
+      t = start;
+      satellite = (satellite + 1) % sets.size();
+      // Each visit starts from a new model, which derives its constants again.
+      models[satellite] = TSatModel(sets[satellite]);
+    }
   }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["sets"] = static_cast<double>(sets.size());
+  state.counters["instants"] = static_cast<double>(observer.Count());
+}
+BENCHMARK(BM_Sgp4Sample);
+
+// The full cost of a lone sample: PropagateSgp4, ScaleToKm and LookAngles from the site, which
+// computes the observer's state (sidereal time and all) for this one sample.
+void BM_Sgp4SampleFullCost(benchmark::State& state) {
+  const std::vector<TSatElements> sets = NearEarthSets(state);
+  if (sets.empty()) return;
   std::vector<TSatModel> models(sets.begin(), sets.end());
   const TObserverSite site = bench::PragueSite();
   std::size_t satellite = 0;
@@ -37,13 +82,12 @@ void BM_Sgp4Sample(benchmark::State& state) {
     if (++sample == kSamplesPerSatellite) {
       sample = 0;
       satellite = (satellite + 1) % sets.size();
-      // Each visit starts from a new model, which derives its constants again.
       models[satellite] = TSatModel(sets[satellite]);
     }
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["sets"] = static_cast<double>(sets.size());
 }
-BENCHMARK(BM_Sgp4Sample);
+BENCHMARK(BM_Sgp4SampleFullCost);
 
 }  // namespace
