@@ -297,7 +297,14 @@ void RunTest::LongRunKeepsTheWindowAliveAndStopsOnEscape() {
   QCOMPARE(dialogs_->questions, QStringList{kInterrupt});
   QVERIFY2(dialogs_->prompts.isEmpty(), "an interrupted run writes no file");
   QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks").arg(ticks)));
-  QVERIFY2(longestGapMs <= 100, qPrintable(QStringLiteral("blocked for %1 ms").arg(longestGapMs)));
+  // A sanitizer build runs several times slower than the program a user has; there the check is
+  // that the loop was never held for the length of the run.
+#ifdef KOLVEX_SANITIZED
+  constexpr qint64 kLongestGapMs = 1000;
+#else
+  constexpr qint64 kLongestGapMs = 100;
+#endif
+  QVERIFY2(longestGapMs <= kLongestGapMs, qPrintable(QStringLiteral("blocked for %1 ms").arg(longestGapMs)));
   QVERIFY2(run.elapsed() < 30000, "Escape stopped the run long before its end");
 }
 
