@@ -5,7 +5,10 @@
 
 namespace {
 
-using CalculationRun = RunFixture;
+class CalculationRun : public RunFixture {
+ protected:
+  QStringList WriteWeatherFile();
+};
 
 TEST_F(CalculationRun, NameLinesMatchEntriesByTheirFirstTwentyCharacters) {
   struct Case {
@@ -228,9 +231,8 @@ TEST_F(CalculationRun, EachRunTakesTheElementsFromTheFileAsItIsNow) {
   EXPECT_FALSE(host.LinesOf("ISS (ZARYA)").isEmpty());
 }
 
-// The workers change nothing a user sees: the same lines, records and messages in the same
-// order as on one thread.
-TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
+// Every weather satellite in the element file; answers their names.
+QStringList CalculationRun::WriteWeatherFile() {
   QStringList lines;
   QStringList names;
   for (const TleRecord& r : weather) {
@@ -238,7 +240,13 @@ TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
     names.append(r.name);
   }
   WriteElementFile(lines);
-  SatSettings.Druzice = names + QStringList{"NOSUCH"};
+  return names;
+}
+
+// The workers change nothing a user sees: the same lines, records and messages in the same
+// order as on one thread.
+TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
+  SatSettings.Druzice = WriteWeatherFile() + QStringList{"NOSUCH"};
   SatSettings.DelkaDnu = 2;
   const TRunResult one = Run(1);
   const RecordingHost single = host;
@@ -259,13 +267,7 @@ TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
 
 // Escape during a run on workers asks the question and stops the run.
 TEST_F(CalculationRun, EscapeStopsARunOnSeveralThreads) {
-  QStringList lines;
-  QStringList names;
-  for (const TleRecord& r : weather) {
-    lines += Record(r.name, r);
-    names.append(r.name);
-  }
-  WriteElementFile(lines);
+  const QStringList names = WriteWeatherFile();
   SatSettings.Druzice = names;
   SatSettings.DelkaDnu = 30;
   SatSettings.Tisk = true;
