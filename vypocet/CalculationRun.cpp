@@ -8,12 +8,7 @@
 
 namespace {
 
-constexpr int kKeyLength = 20;   // a satellite is known by its name's first 20 characters
 constexpr int kNamesShown = 30;  // a message lists at most this many satellites
-
-QString KeyOf(const QString& text) {
-  return text.leftJustified(kKeyLength, u' ', true);
-}
 
 QString WithoutTrailingBlanks(QString line) {
   qsizetype n = line.size();
@@ -39,7 +34,7 @@ std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& recor
   QHash<QString, qsizetype> firstEntryOfKey;
   // Names are read with their control characters shown as "?"; so are the entries.
   for (qsizetype k = druzice.size() - 1; k >= 0; --k) {
-    firstEntryOfKey[KeyOf(VisibleText(druzice[k]))] = k;
+    firstEntryOfKey[SatelliteKey(VisibleText(druzice[k]))] = k;
   }
 
   std::vector<std::optional<TSatElements>> found(std::size_t(druzice.size()));
@@ -51,7 +46,7 @@ std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& recor
   std::vector<TSatelliteJob> jobs;
   for (qsizetype i = 0; i < druzice.size(); ++i) {
     if (found[std::size_t(i)]) {
-      jobs.push_back({KeyOf(druzice[i]), *found[std::size_t(i)]});
+      jobs.push_back({SatelliteKey(druzice[i]), *found[std::size_t(i)]});
     } else {
       missing.append(druzice[i]);
     }
@@ -97,7 +92,7 @@ QString MissingMessage(const QStringList& entries) {
            QStringLiteral("v souboru nenalezena.");
   }
   QStringList names;
-  for (const QString& entry : entries) names.append(WithoutTrailingBlanks(KeyOf(entry)));
+  for (const QString& entry : entries) names.append(WithoutTrailingBlanks(SatelliteKey(entry)));
   return QStringLiteral("Data těchto družic v souboru nenalezena, jejich výpočet byl vynechán:\n") +
          NameList(names);
 }
