@@ -5,38 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
 #include "tests/vypocet/SkyTruth.h"
-#include "vypocet/PassTable.h"
+#include "tools/kolvex-passes/TerminalHost.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
 
 const QString kStarlink = QStringLiteral(KOLVEX_TEST_DATA "/starlink.tle");
 constexpr double kStart = 2461191.5 + 11.0 / 24;  // 31.5.2026 12:00 in zone 1
-
-// Keeps the table as the command-line tool does, and nothing else.
-class BenchHost final : public SatHost {
- public:
-  void ClearTable() override { table_.Clear(); }
-  void AddTableLine(const QString& line, const TPassRecord& pass) override {
-    table_.Append(line, pass);
-  }
-  int TableLineCount() const override { return int(table_.lines.size()); }
-  void SetStatusText(const QString&) override {}
-  void ProcessMessages() override {}
-  void SortTable() override { table_.Sort(TSortMode::Display); }
-  bool InterruptRequest() const override { return false; }
-  void ClearInterruptRequest() override {}
-  void WriteOutputFile() override {}
-  void ShowMessage(const QString&) override {}
-  bool AskYesNo(const QString&, const QString&) override { return false; }
-
- private:
-  TPassTable table_;
-};
 
 // The whole run with as many workers as the argument says (0: one per core).
 void BM_StarlinkPassesRun(benchmark::State& state) {
@@ -55,14 +35,16 @@ void BM_StarlinkPassesRun(benchmark::State& state) {
       state.range(0) > 0 ? int(state.range(0)) : int(std::thread::hardware_concurrency());
   double seconds = 0;
   long long samples = 0;
+  std::FILE* quiet = std::fopen("/dev/null", "w");
   for (auto _ : state) {
-    BenchHost host;
+    TerminalHost host(quiet, false);
     const auto begin = std::chrono::steady_clock::now();
     const TRunResult result = RunCalculation(host, settings, threads);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     samples += result.Samples;
     if (host.TableLineCount() == 0) state.SkipWithError("the run found no pass");
   }
+  std::fclose(quiet);
   state.counters["threads"] = threads;
   state.counters["samples"] = double(samples) / double(state.iterations());
   state.counters["ns_per_sample"] = samples > 0 ? seconds * 1e9 / double(samples) : 0;
