@@ -153,7 +153,8 @@ bool ConfirmInterrupt(SatHost& host) {
   return host.AskYesNo(QStringLiteral("Upozornění"), QStringLiteral("Přerušit výpočet?"));
 }
 
-TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads) {
+TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads,
+                          bool findVisibility) {
   TRunResult result;
   if (!SettingsAccepted(host, settings)) {
     result.outcome = TRunOutcome::SettingsRefused;
@@ -171,6 +172,7 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   const std::vector<TSatelliteJob> jobs =
       SelectedSatellites(file.records, settings.Druzice, result.missing);
   result.frame = MakeRunFrame(settings);
+  result.frame.FindVisibility = findVisibility;
   for (const TSatelliteJob& job : jobs) {
     result.elements.insert(WithoutTrailingBlanks(job.entry), job.elements);
   }

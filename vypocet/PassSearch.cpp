@@ -118,7 +118,9 @@ TPassRecord TPassSearch::NewRecord() const {
 }
 
 void TPassSearch::AddPass(TPassRecord pass) {
-  FillVisibility(visibilityModel_, frame_.ObserverSite, frame_.HorizonAngle, frame_.end, pass);
+  if (frame_.FindVisibility) {
+    FillVisibility(visibilityModel_, frame_.ObserverSite, frame_.HorizonAngle, frame_.end, pass);
+  }
   TScanItem item;
   item.line = pass.neverSets ? NeverSetsLine(entry_, pass.range, pass.rangeStart)
                              : PassLine(entry_, frame_.ZoneOffset, pass);

@@ -30,6 +30,9 @@ struct TRunFrame {
   // The observer's states at the scan instants start, start + step, ..., shared read-only by
   // every satellite's scan; without it each sample computes its own.
   std::shared_ptr<const TObserverStates> ObserverStates;
+  // Whether each pass's visible part is worked out: the table's text does not show it, and
+  // sampling it costs about a quarter of a run.
+  bool FindVisibility = true;
 };
 
 // How a run ended, for callers that need more than the table (the command-line tool).
@@ -89,7 +92,9 @@ TRunFrame MakeRunFrame(const TSatSettings& settings);
 // Runs the calculation for the satellites selected in settings.Druzice, spreading them over
 // threads workers (1: all on the calling thread). The table, the messages and their order are the
 // same whatever the number of threads.
-TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads = 1);
+// findVisibility false leaves the records' visibility unset, for callers that show the text alone.
+TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads = 1,
+                          bool findVisibility = true);
 
 // Asked after every scan step: when InterruptRequest is set, clears it and asks
 // "Přerušit výpočet?"; true for Yes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mat/SatMat.h"
 #include "tests/vypocet/RunFixture.h"
 
@@ -377,6 +379,26 @@ TEST_F(CalculationRun, GeostationarySatelliteGetsOneNeverSetsLineOrNone) {
   EXPECT_TRUE(line.neverSets);
   EXPECT_EQ(line.name, up.name);
   EXPECT_EQ(host.lines[0].mid(76, 20), QString::number(kStart - 100, 'f', 7).rightJustified(20));
+}
+
+}  // namespace
+
+namespace {
+
+// The visible parts are worked out only when asked for; the lines do not depend on them.
+TEST_F(CalculationRun, VisibilityIsFoundOnlyWhenAskedForAndLeavesTheLinesAlone) {
+  SatSettings.Druzice = WriteWeatherFile();
+  RunCalculation(host, SatSettings, 1, true);
+  const RecordingHost withVisibility = host;
+  host = RecordingHost{};
+  RunCalculation(host, SatSettings, 1, false);
+  EXPECT_EQ(host.lines, withVisibility.lines);
+  const auto visible = [](const RecordingHost& h) {
+    return std::count_if(h.passes.cbegin(), h.passes.cend(),
+                         [](const TPassRecord& p) { return p.visibility.visible; });
+  };
+  EXPECT_GT(visible(withVisibility), 0) << "sunlit weather satellites cross the dawn and dusk";
+  EXPECT_EQ(visible(host), 0);
 }
 
 }  // namespace

@@ -369,7 +369,8 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     return kExitRunFailed;
   }
 
-  const TRunResult result = RunCalculation(host, SatSettings, options.threads);
+  const TRunResult result =
+      RunCalculation(host, SatSettings, options.threads, options.format != TPassFormat::Text);
   host.FinishProgress();
   const TRunOutcome outcome = result.outcome;
   if (outcome == TRunOutcome::SettingsRefused || outcome == TRunOutcome::ElementFileUnreadable) {
