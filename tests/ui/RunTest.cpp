@@ -304,7 +304,8 @@ void RunTest::LongRunKeepsTheWindowAliveAndStopsOnEscape() {
 #else
   constexpr qint64 kLongestGapMs = 100;
 #endif
-  QVERIFY2(longestGapMs <= kLongestGapMs, qPrintable(QStringLiteral("blocked for %1 ms").arg(longestGapMs)));
+  QVERIFY2(longestGapMs <= kLongestGapMs,
+           qPrintable(QStringLiteral("blocked for %1 ms").arg(longestGapMs)));
   QVERIFY2(run.elapsed() < 30000, "Escape stopped the run long before its end");
 }
 

@@ -257,7 +257,13 @@ TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
   ASSERT_GT(single.lines.size(), 100);
   EXPECT_EQ(host.lines, single.lines);
   EXPECT_EQ(host.messages, single.messages);
-  EXPECT_EQ(host.linesAtProcessMessages.front(), single.linesAtProcessMessages.front());
+  // Waiting for a worker lets messages through at times of the clock's choosing; the pumps
+  // after every fifth line and before sorting come on top of those.
+  for (const int count : single.linesAtProcessMessages)
+    EXPECT_NE(
+        std::find(host.linesAtProcessMessages.begin(), host.linesAtProcessMessages.end(), count),
+        host.linesAtProcessMessages.end())
+        << count;
   ASSERT_EQ(host.passes.size(), single.passes.size());
   for (qsizetype i = 0; i < host.passes.size(); ++i) {
     EXPECT_EQ(host.passes[i].rise, single.passes[i].rise);
