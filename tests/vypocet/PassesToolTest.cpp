@@ -463,4 +463,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SameTableCase{"geo_json_two_threads", "omm/geo.json", "2"}),
     [](const ::testing::TestParamInfo<SameTableCase>& info) { return info.param.label; });
 
+// The whole Starlink catalogue, a day at 10 s: thousands of satellites finish on the workers in
+// an order of their own, and the table and messages must still be those of one thread.
+TEST_F(SameTable, WholeStarlinkCatalogueOnTwoThreadsAsOnOne) {
+#ifdef KOLVEX_SANITIZED
+  GTEST_SKIP() << "a day of the whole catalogue takes minutes under the sanitizers; the "
+                  "smaller files cover the workers there";
+#endif
+  const QString file = QStringLiteral(KOLVEX_TEST_DATA "/starlink.tle");
+  const Result one = RunOn(file, "1");
+  const Result two = RunOn(file, "2");
+  ASSERT_EQ(one.status, kExitDone) << one.err.toStdString();
+  EXPECT_GT(one.out.count(u'\n'), 10000);
+  EXPECT_EQ(two.status, one.status);
+  EXPECT_EQ(two.out, one.out);
+  EXPECT_EQ(two.err, one.err);
+}
+
 }  // namespace
