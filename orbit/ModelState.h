@@ -18,7 +18,8 @@ struct ModelState {
   bool sdp4Ready = false;
   Sgp4Constants sgp4;
   Sdp4Constants sdp4;
-  Sgp4MeanState lastMean;  // of the last near-Earth propagation that got that far
+  Sgp4MeanState lastMean;     // of the last near-Earth propagation that got that far
+  MeanElements lastDeepMean;  // of the last deep-space propagation that got that far
 };
 
 // The near-Earth and deep-space models over one state; each derives its constants first when

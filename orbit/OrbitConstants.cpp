@@ -136,9 +136,14 @@ KeplerSolution SolveKepler(double U, double ax, double ay) {
   return s;
 }
 
-void PositionFromMeanElements(const CommonConstants& c, double a, double e, double omega, double L,
-                              double node, double incl, TSatVector& position,
-                              TSatVector& velocity) {
+void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, TSatVector& position,
+                              TSatVector& velocity, KeplerSolver solve) {
+  const double a = m.a;
+  const double e = m.e;
+  const double omega = m.omega;
+  const double L = m.L;
+  const double node = m.node;
+  const double incl = m.incl;
   if (!(a > 0) || !(e > -1 && e < 1)) {
     SetCannotPropagate(position, velocity);
     return;
@@ -158,7 +163,7 @@ void PositionFromMeanElements(const CommonConstants& c, double a, double e, doub
     return;
   }
 
-  const KeplerSolution kepler = SolveKepler(Reduce2Pi(U0), ax, ay);
+  const KeplerSolution kepler = solve(Reduce2Pi(U0), ax, ay);
   const double sinE = kepler.sinE;
   const double cosE = kepler.cosE;
 

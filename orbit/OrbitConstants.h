@@ -87,12 +87,23 @@ struct KeplerSolution {
   double cosE = 0;
 };
 KeplerSolution SolveKepler(double U, double ax, double ay);
+using KeplerSolver = KeplerSolution (*)(double U, double ax, double ay);
 
-// From the mean elements at one time to position (earth radii) and velocity (earth radii per
-// minute): a semi-major axis, e eccentricity, omega argument of perigee, L mean longitude, node,
-// incl the inclination of the short-period terms (i0 near Earth, the perturbed one in deep
-// space). Writes NaN when the state cannot be resolved.
-void PositionFromMeanElements(const CommonConstants& c, double a, double e, double omega, double L,
-                              double node, double incl, TSatVector& position, TSatVector& velocity);
+// The mean elements at one time: a semi-major axis (earth radii), e eccentricity, omega argument
+// of perigee, L mean longitude, node, incl the inclination of the short-period terms (i0 near
+// Earth, the perturbed one in deep space).
+struct MeanElements {
+  double a = 0;
+  double e = 0;
+  double omega = 0;
+  double L = 0;
+  double node = 0;
+  double incl = 0;
+};
+
+// From the mean elements to position (earth radii) and velocity (earth radii per minute), Kepler's
+// equation solved by solve. Writes NaN when the state cannot be resolved.
+void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, TSatVector& position,
+                              TSatVector& velocity, KeplerSolver solve = SolveKepler);
 
 }  // namespace orbit

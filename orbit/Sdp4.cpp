@@ -57,7 +57,8 @@ void PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince, T
     return;
   }
   const double xl = xmam + omgadf + xnode;
-  PositionFromMeanElements(c, a, e, omgadf, xl, xnode, xinc, position, velocity);
+  s.lastDeepMean = {a, e, omgadf, xl, xnode, xinc};
+  PositionFromMeanElements(c, s.lastDeepMean, position, velocity);
 }
 
 void PropagateSgp4(ModelState& s, const TSatElements& elements, double tsince, TSatVector& position,

@@ -80,7 +80,7 @@ void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince
     return;
   }
   const double L = mp + omega + node + c.n0dp * fL;
-  PositionFromMeanElements(c, a, e, omega, L, node, el.Inclination, position, velocity);
+  PositionFromMeanElements(c, {a, e, omega, L, node, el.Inclination}, position, velocity);
 }
 
 }  // namespace orbit
