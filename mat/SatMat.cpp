@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -30,10 +31,27 @@ long double CenturyYear(long double epoch) {
   return y < 57 ? y + 2000 : y + 1900;
 }
 
+// 2 to the power of the significand's bits less one: adding it rounds any smaller number to a
+// whole one.
+constexpr long double WholeShift() {
+  long double shift = 1;
+  for (int bit = 1; bit < std::numeric_limits<long double>::digits; ++bit) shift *= 2;
+  return shift;
+}
+
+// Trunc(q) for |q| < 2^31, without switching the rounding mode of the floating-point unit for
+// a conversion to an integer; the orbit models reduce an angle in every propagation.
+long double TruncWhole(long double q) {
+  constexpr long double kShift = WholeShift();
+  long double n = q >= 0 ? (q + kShift) - kShift : (q - kShift) + kShift;
+  if (std::fabs(n) > std::fabs(q)) n -= q >= 0 ? 1 : -1;
+  return n;
+}
+
 long double ModuloL(long double x, long double m) {
   const long double q = x / m;
   // A quotient beyond 32 bits cannot be cut to an integer; the exact remainder takes its place.
-  const long double r = std::fabs(q) < 2147483648.0L ? x - m * Trunc(q) : std::fmod(x, m);
+  const long double r = std::fabs(q) < 2147483648.0L ? x - m * TruncWhole(q) : std::fmod(x, m);
   return r < 0 ? r + m : r;
 }
 

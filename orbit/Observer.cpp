@@ -33,6 +33,20 @@ double ElevationOf(double sine) {
   return ArcSine(sine);
 }
 
+// From the observer to the satellite, km, with its length.
+TSatVector RangeFrom(const TSatVector& position, const TObserverState& g) {
+  TSatVector range{position.x - g.Position.x, position.y - g.Position.y, position.z - g.Position.z,
+                   0};
+  SetMagnitude(range);
+  return range;
+}
+
+// The range's component along the observer's zenith.
+double ZenithOf(const TSatVector& range, const TObserverState& g) {
+  return g.CosLatitude * g.CosSidereal * range.x + g.CosLatitude * g.SinSidereal * range.y +
+         g.SinLatitude * range.z;
+}
+
 }  // namespace
 
 TSiteConstants SiteConstantsOf(const TObserverSite& site) {
@@ -95,20 +109,21 @@ void LookAngles(const TSatVector& position, const TSatVector& velocity, const TO
 void LookAngles(const TSatVector& position, const TSatVector& velocity,
                 const TObserverState& observer, TLookAngles& angles) {
   const TObserverState& g = observer;
-  TSatVector range{position.x - g.Position.x, position.y - g.Position.y, position.z - g.Position.z,
-                   0};
-  SetMagnitude(range);
+  const TSatVector range = RangeFrom(position, g);
   const TSatVector rangeRate{velocity.x - g.Velocity.x, velocity.y - g.Velocity.y,
                              velocity.z - g.Velocity.z, 0};
 
   const double south = g.SinLatitude * g.CosSidereal * range.x +
                        g.SinLatitude * g.SinSidereal * range.y - g.CosLatitude * range.z;
   const double east = -g.SinSidereal * range.x + g.CosSidereal * range.y;
-  const double zenith = g.CosLatitude * g.CosSidereal * range.x +
-                        g.CosLatitude * g.SinSidereal * range.y + g.SinLatitude * range.z;
 
   angles.Azimuth = AzimuthOf(south, east);
-  angles.Elevation = ElevationOf(zenith / range.w);
+  angles.Elevation = ElevationOf(ZenithOf(range, g) / range.w);
   angles.Range = range.w;
   angles.RangeRate = Dot3(range, rangeRate) / range.w;
+}
+
+double ElevationAngle(const TSatVector& position, const TObserverState& observer) {
+  const TSatVector range = RangeFrom(position, observer);
+  return ElevationOf(ZenithOf(range, observer) / range.w);
 }

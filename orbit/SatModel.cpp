@@ -39,3 +39,13 @@ void TSatModel::PropagateKm(double julian, TSatVector& position, TSatVector& vel
   PropagateAt(julian, position, velocity);
   ScaleToKm(position, velocity);
 }
+
+TSatVector TSatModel::PositionKm(double julian) const {
+  TSatVector position;
+  TSatVector velocity;
+  PropagateAt(julian, position, velocity);
+  position.x *= EarthRadiusKm;
+  position.y *= EarthRadiusKm;
+  position.z *= EarthRadiusKm;
+  return position;
+}

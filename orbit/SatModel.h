@@ -31,6 +31,9 @@ class TSatModel {
   void PropagateAt(double julian, TSatVector& position, TSatVector& velocity) const;
   // Position in km and velocity in km/s at a Julian date, each with its length in w.
   void PropagateKm(double julian, TSatVector& position, TSatVector& velocity) const;
+  // The position alone in km at a Julian date, its length not set: the same coordinates as
+  // PropagateKm's, for a search that needs no more.
+  TSatVector PositionKm(double julian) const;
 
   // For orbit/ and its tests: the derived constants and the state as they stand.
   orbit::ModelState& Internals() const { return *state_; }

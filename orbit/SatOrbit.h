@@ -176,3 +176,6 @@ void LookAngles(const TSatVector& position, const TSatVector& velocity, const TO
 // The same, seen from the observer's state at the satellite's instant.
 void LookAngles(const TSatVector& position, const TSatVector& velocity,
                 const TObserverState& observer, TLookAngles& angles);
+// The elevation alone of a satellite whose position is in km: what LookAngles gives, bit for
+// bit, for a search that looks at nothing else.
+double ElevationAngle(const TSatVector& position, const TObserverState& observer);

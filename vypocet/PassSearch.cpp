@@ -40,21 +40,29 @@ TPassSearch::TPassSearch(const TRunFrame& frame, const TSatModel& model, const Q
       entry_(entry),
       interrupted_(std::move(interrupted)) {}
 
+TObserverState TPassSearch::ObserverAt(double t) const {
+  return frame_.ObserverStates ? frame_.ObserverStates->At(t)
+                               : ObserverStateAt(frame_.ObserverSite, t);
+}
+
 double TPassSearch::ElevationAt(TLookAngles& look, double t) {
   ++result_.samples;
   TSatVector position;
   TSatVector velocity;
   model_.PropagateKm(t, position, velocity);
-  const TObserverState observer = frame_.ObserverStates ? frame_.ObserverStates->At(t)
-                                                        : ObserverStateAt(frame_.ObserverSite, t);
-  LookAngles(position, velocity, observer, look);
+  LookAngles(position, velocity, ObserverAt(t), look);
   return look.Elevation;
 }
 
-double TPassSearch::BisectHorizon(TLookAngles& look, double a, double b, double tol) {
+double TPassSearch::ElevationAt(double t) {
+  ++result_.samples;
+  return ElevationAngle(model_.PositionKm(t), ObserverAt(t));
+}
+
+double TPassSearch::BisectHorizon(double a, double b, double tol) {
   const double horizon = frame_.HorizonAngle;
-  double fa = ElevationAt(look, a) - horizon;
-  double fb = ElevationAt(look, b) - horizon;
+  double fa = ElevationAt(a) - horizon;
+  double fb = ElevationAt(b) - horizon;
   if (!Straddles(fa, fb)) {
     AddMessage(QStringLiteral("Chyba při řešení půlením intervalu"));
     return 0;
@@ -64,7 +72,7 @@ double TPassSearch::BisectHorizon(TLookAngles& look, double a, double b, double 
     // Far enough from the calendar's start, neighbouring instants lie further apart than
     // tol: no instant is left between the ends, and halving would go on for ever.
     if (m == a || m == b) break;
-    const double fm = ElevationAt(look, m) - horizon;
+    const double fm = ElevationAt(m) - horizon;
     if (SameSide(fa, fm)) {
       a = m;
       fa = fm;
@@ -84,11 +92,10 @@ double TPassSearch::Culmination(double tMax, double step) {
   const double g = (std::sqrt(5.0) - 1) / 2;
   double a = tMax - step;
   double b = tMax + step;
-  TLookAngles look;
   double c = b - g * (b - a);
   double d = a + g * (b - a);
-  double ec = ElevationAt(look, c);
-  double ed = ElevationAt(look, d);
+  double ec = ElevationAt(c);
+  double ed = ElevationAt(d);
   while (b - a >= kCulminationTolerance) {
     // Far from the calendar's start the instants lie further apart than the tolerance; once
     // none is left between the points, sectioning would go on for ever.
@@ -98,13 +105,13 @@ double TPassSearch::Culmination(double tMax, double step) {
       d = c;
       ed = ec;
       c = b - g * (b - a);
-      ec = ElevationAt(look, c);
+      ec = ElevationAt(c);
     } else {
       a = c;
       c = d;
       ec = ed;
       d = a + g * (b - a);
-      ed = ElevationAt(look, d);
+      ed = ElevationAt(d);
     }
   }
   return (a + b) / 2;
@@ -138,17 +145,16 @@ TPassSearch::TPassEnd TPassSearch::SearchPass(double& t, double setLimit) {
   const double horizon = frame_.HorizonAngle;
   const double step = frame_.step;
   const double tol = 0.2 * step;
-  TLookAngles look;
 
   TPassRecord pass = NewRecord();
-  pass.rise = BisectHorizon(look, t - step, t, tol);
+  pass.rise = BisectHorizon(t - step, t, tol);
 
-  double highest = ElevationAt(look, t);
+  double highest = ElevationAt(t);
   double tMax = t;
   double e;
   do {
     t += step;
-    e = ElevationAt(look, t);
+    e = ElevationAt(t);
     if (e > highest) {
       highest = e;
       tMax = t;
@@ -157,7 +163,7 @@ TPassSearch::TPassEnd TPassSearch::SearchPass(double& t, double setLimit) {
   if (!std::isfinite(e) || !std::isfinite(highest)) return TPassEnd::NotPropagated;
   // A satellite still up at the limit has no set to bisect; its line shows the last sample.
   const bool cut = e >= horizon;
-  pass.set = cut ? t : BisectHorizon(look, t - step, t, tol);
+  pass.set = cut ? t : BisectHorizon(t - step, t, tol);
   pass.culmination = Culmination(tMax, step);
 
   TLookAngles atRise;
@@ -213,11 +219,10 @@ TScanOutcome TPassSearch::Scan() {
   if (!Finite(atStart)) return TScanOutcome::NotPropagated;
 
   if (e0 > horizon) {
-    TLookAngles look;
     double e;
     do {
       t -= step;
-      e = ElevationAt(look, t);
+      e = ElevationAt(t);
       if (!std::isfinite(e)) return TScanOutcome::NotPropagated;
     } while (!(e <= horizon || t <= frame_.earliest));
     if (!(t > frame_.earliest)) return SampleNeverSetting(atStart, t);
@@ -227,9 +232,8 @@ TScanOutcome TPassSearch::Scan() {
     if (end == TPassEnd::CutAtLimit) return TScanOutcome::Done;
   }
 
-  TLookAngles look;
   do {
-    const double e = ElevationAt(look, t);
+    const double e = ElevationAt(t);
     if (!std::isfinite(e)) return TScanOutcome::NotPropagated;
     if (e > horizon) {
       const TPassEnd end = SearchPass(t, setLimit);

@@ -12,11 +12,13 @@ class TPassSearch {
   // Propagates to Julian date t and fills look as seen from the frame's observer; answers the
   // elevation (radians).
   double ElevationAt(TLookAngles& look, double t);
+  // The same elevation alone, for the samples that decide nothing else.
+  double ElevationAt(double t);
 
   // The instant between a and b where the elevation crosses the horizon angle: halving to tol,
   // then the straight line through the last two ends. A bracket that does not straddle the
   // horizon reports "Chyba při řešení půlením intervalu" and answers 0.
-  double BisectHorizon(TLookAngles& look, double a, double b, double tol);
+  double BisectHorizon(double a, double b, double tol);
 
   // The instant of the highest elevation in [tMax - step, tMax + step], by golden sections
   // down to 1e-6 day.
@@ -32,10 +34,10 @@ class TPassSearch {
 
   TPassEnd SearchPass(double& t, double setLimit);
   TScanOutcome SampleNeverSetting(const TLookAngles& atStart, double t);
-  TScanOutcome ScanFromStart();
   void AddPass(TPassRecord pass);
   void AddMessage(const QString& text);
   TPassRecord NewRecord() const;
+  TObserverState ObserverAt(double t) const;
 
   const TRunFrame& frame_;
   const TSatModel& model_;

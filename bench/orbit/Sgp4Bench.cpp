@@ -26,7 +26,8 @@ std::vector<TSatElements> NearEarthSets(benchmark::State& state) {
 // As the run samples: every satellite at the same instants, each the one before plus the step,
 // from the latest epoch on; the observer's state at each instant is computed once, before the
 // scan, and looked up by every satellite's sample.
-void BM_Sgp4Sample(benchmark::State& state) {
+template <typename Sample>
+void SampleAsTheRun(benchmark::State& state, const Sample& sample) {
   const std::vector<TSatElements> sets = NearEarthSets(state);
   if (sets.empty()) return;
   std::vector<TSatModel> models(sets.begin(), sets.end());
@@ -35,18 +36,13 @@ void BM_Sgp4Sample(benchmark::State& state) {
   const TObserverStates observer(bench::PragueSite(), start, kStepDays,
                                  start + (kSamplesPerSatellite - 1) * kStepDays);
   std::size_t satellite = 0;
-  int sample = 0;
+  int count = 0;
   double t = start;
   for (auto _ : state) {
-    TSatVector position;
-    TSatVector velocity;
-    models[satellite].PropagateKm(t, position, velocity);
-    TLookAngles look;
-    LookAngles(position, velocity, observer.At(t), look);
-    benchmark::DoNotOptimize(look);
+    sample(models[satellite], t, observer.At(t));
     t += kStepDays;
-    if (++sample == kSamplesPerSatellite) {
-      sample = 0;
+    if (++count == kSamplesPerSatellite) {
+      count = 0;
       t = start;
       satellite = (satellite + 1) % sets.size();
       // Each visit starts from a new model, which derives its constants again.
@@ -57,7 +53,27 @@ void BM_Sgp4Sample(benchmark::State& state) {
   state.counters["sets"] = static_cast<double>(sets.size());
   state.counters["instants"] = static_cast<double>(observer.Count());
 }
+
+// Position and velocity in km and km/s, and every look angle.
+void BM_Sgp4Sample(benchmark::State& state) {
+  SampleAsTheRun(state, [](const TSatModel& model, double t, const TObserverState& observer) {
+    TSatVector position;
+    TSatVector velocity;
+    model.PropagateKm(t, position, velocity);
+    TLookAngles look;
+    LookAngles(position, velocity, observer, look);
+    benchmark::DoNotOptimize(look);
+  });
+}
 BENCHMARK(BM_Sgp4Sample);
+
+// What the pass search's scan asks of a sample: the elevation alone.
+void BM_Sgp4ScanSample(benchmark::State& state) {
+  SampleAsTheRun(state, [](const TSatModel& model, double t, const TObserverState& observer) {
+    benchmark::DoNotOptimize(ElevationAngle(model.PositionKm(t), observer));
+  });
+}
+BENCHMARK(BM_Sgp4ScanSample);
 
 // The full cost of a lone sample: PropagateSgp4, ScaleToKm and LookAngles from the site, which
 // computes the observer's state (sidereal time and all) for this one sample.

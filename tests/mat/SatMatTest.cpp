@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -71,6 +72,27 @@ TEST(SatMat, PowerOfBadBaseWritesLineToStandardOutput) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Power(0, 2), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid argument in Function Power!\n");
+}
+
+// Every whole number of turns comes off, whatever the sign, just either side of a whole turn
+// and up to the largest quotient cut to an integer; the remainder stays in [0, 2 pi).
+TEST(SatMat, ReductionTakesOffWholeTurnsEitherSideOfZero) {
+  constexpr long double kTurn = 2 * kPi;
+  for (const double turns : {-3.0e8, -1.0e6, -3.0, -1.0, 0.0, 1.0, 7.0, 1.0e6, 3.0e8, 2.1e9}) {
+    for (const double offset : {-3.0, -0.5, -1e-9, 0.0, 1e-9, 0.5, 3.0}) {
+      const double angle = static_cast<double>(turns * kTurn + offset);
+      long double exact = std::fmod(static_cast<long double>(angle), kTurn);
+      if (exact < 0) exact += kTurn;
+      const double reduced = Reduce2Pi(angle);
+      const double apart = std::fabs(reduced - static_cast<double>(exact));
+      // An angle a hair short of a whole turn may come out as 0 or as a hair short of 2 pi.
+      EXPECT_LE(std::min(apart, static_cast<double>(kTurn) - apart),
+                1e-12 * std::fabs(angle) + 1e-15)
+          << turns << " turns " << offset;
+      EXPECT_GE(reduced, 0) << turns << " turns " << offset;
+      EXPECT_LT(reduced, kTurn) << turns << " turns " << offset;
+    }
+  }
 }
 
 TEST(SatMat, VectorDotIgnoresLengthAndMagnitudeSetsIt) {

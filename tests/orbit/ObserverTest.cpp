@@ -213,6 +213,23 @@ TEST(LookAngles, ElevationAndRangeRateHaveTheirSigns) {
   }
 }
 
+// A search that needs the elevation alone gets the look angles' own, to the last bit, so that a
+// pass found from either is the same pass; at the zenith too, where the sine reaches 1.
+TEST(LookAngles, ElevationAloneIsTheirElevationBitForBit) {
+  for (const Site& s : kSites) {
+    const TObserverSite site = SiteOf(s);
+    const TObserverState observer = ObserverStateAt(site, kJulian);
+    for (const double elevationDeg : {-90.0, -30.0, -0.001, 0.0, 0.001, 10.0, 77.7, 90.0}) {
+      TSatVector position, velocity;
+      PlaceSatellite(site, Rad(123), Rad(elevationDeg), 1, position, velocity);
+      TLookAngles look;
+      LookAngles(position, velocity, observer, look);
+      EXPECT_EQ(ElevationAngle(position, observer), look.Elevation)
+          << s.name << " " << elevationDeg;
+    }
+  }
+}
+
 TEST(LookAngles, LeavesTheSiteUnchanged) {
   const TObserverSite site = SiteOf(kSites[0]);
   TObserverSite given = site;

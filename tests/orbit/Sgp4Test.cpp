@@ -364,6 +364,25 @@ TEST(SatModel, AnotherSatellitesPropagationsLeaveAModelAlone) {
   }
 }
 
+// The position alone, for a search, is the one that comes with the velocity, near Earth and in
+// deep space, before and after the epoch.
+TEST(SatModel, PositionAloneIsThePositionOfTheFullState) {
+  for (const TSatElements& el : {RecordOf("stations.tle", 0), RecordOf("geo.tle", 0)}) {
+    const TSatModel full(el);
+    const TSatModel alone(el);
+    for (const double days : {-1.5, 0.0, 0.25, 3.0, 40.0}) {
+      const double julian = el.EpochJulian + days;
+      TSatVector position, velocity;
+      full.PropagateKm(julian, position, velocity);
+      const TSatVector p = alone.PositionKm(julian);
+      ASSERT_TRUE(std::isfinite(p.x)) << el.CatalogNumber << " day " << days;
+      EXPECT_EQ(p.x, position.x) << el.CatalogNumber << " day " << days;
+      EXPECT_EQ(p.y, position.y) << el.CatalogNumber << " day " << days;
+      EXPECT_EQ(p.z, position.z) << el.CatalogNumber << " day " << days;
+    }
+  }
+}
+
 // Before the epoch the model runs backwards without special handling: the velocity it gives still
 // matches the slope of its positions. Central differences over 1 s are good to far below a mm/s;
 // the model's own velocity leaves out the rates of its drag and short-period coefficients, which

@@ -99,9 +99,8 @@ TEST_F(PassSearch, BisectionFindsTheHorizonCrossingWithinTheLastBracket) {
   const TruePass pass = FirstPassAfter(iss, kStart);
   const TRunFrame frame = Frame(kStart, kStart + 1, kStart - 1, kStep);
   TPassSearch search(frame, iss, QStringLiteral("ISS (ZARYA)"), [] { return false; });
-  TLookAngles look;
   const double rise =
-      search.BisectHorizon(look, pass.rise - 3 * kSecondDays, pass.rise + kSecondDays, 0.2 * kStep);
+      search.BisectHorizon(pass.rise - 3 * kSecondDays, pass.rise + kSecondDays, 0.2 * kStep);
   // The last bracket is half a second; the elevation is straight to far better than that.
   EXPECT_NEAR(rise, pass.rise, 0.05 * kSecondDays);
   EXPECT_TRUE(search.Result().items.empty());
@@ -111,8 +110,7 @@ TEST_F(PassSearch, BisectionOfABracketThatDoesNotStraddleIsReported) {
   const TSatModel geo(Convert(FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)"))));
   const TRunFrame frame = Frame(kStart, kStart + 1, kStart - 1, kStep);
   TPassSearch search(frame, geo, QStringLiteral("METEOSAT-11"), [] { return false; });
-  TLookAngles look;
-  EXPECT_EQ(search.BisectHorizon(look, kStart, kStart + kStep, 0.2 * kStep), 0);
+  EXPECT_EQ(search.BisectHorizon(kStart, kStart + kStep, 0.2 * kStep), 0);
   ASSERT_EQ(search.Result().items.size(), 1u);
   EXPECT_EQ(search.Result().items[0].message, QStringLiteral("Chyba při řešení půlením intervalu"));
 }
