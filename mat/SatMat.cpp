@@ -40,12 +40,18 @@ constexpr long double WholeShift() {
 }
 
 // Trunc(q) for |q| < 2^31, without switching the rounding mode of the floating-point unit for
-// a conversion to an integer; the orbit models reduce an angle in every propagation.
+// a conversion to an integer; the orbit models reduce an angle in every propagation. The shift
+// rounds only where long double is a binary IEEE format (a pair of doubles would hold q + shift
+// exactly); elsewhere the library cuts.
 long double TruncWhole(long double q) {
-  constexpr long double kShift = WholeShift();
-  long double n = q >= 0 ? (q + kShift) - kShift : (q - kShift) + kShift;
-  if (std::fabs(n) > std::fabs(q)) n -= q >= 0 ? 1 : -1;
-  return n;
+  if constexpr (std::numeric_limits<long double>::is_iec559) {
+    constexpr long double kShift = WholeShift();
+    long double n = q >= 0 ? (q + kShift) - kShift : (q - kShift) + kShift;
+    if (std::fabs(n) > std::fabs(q)) n -= q >= 0 ? 1 : -1;
+    return n;
+  } else {
+    return Int(q);
+  }
 }
 
 long double ModuloL(long double x, long double m) {

@@ -44,8 +44,6 @@ TSatVector TSatModel::PositionKm(double julian) const {
   TSatVector position;
   TSatVector velocity;
   PropagateAt(julian, position, velocity);
-  position.x *= EarthRadiusKm;
-  position.y *= EarthRadiusKm;
-  position.z *= EarthRadiusKm;
+  ScalePositionToKm(position);
   return position;
 }

@@ -116,6 +116,8 @@ void PropagateSatellite(const TSatModel& model, double julian, TSatVector& posit
 
 // Earth radii to km, earth radii per minute to km/s; sets w of both to their lengths.
 void ScaleToKm(TSatVector& position, TSatVector& velocity);
+// The position alone into km, its length not set.
+void ScalePositionToKm(TSatVector& position);
 
 // The observer's place on the ellipsoid (equatorial radius EarthRadiusKm, flattening 1/298.26).
 struct TObserverSite {

@@ -85,10 +85,14 @@ void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince
 
 }  // namespace orbit
 
-void ScaleToKm(TSatVector& position, TSatVector& velocity) {
+void ScalePositionToKm(TSatVector& position) {
   position.x *= EarthRadiusKm;
   position.y *= EarthRadiusKm;
   position.z *= EarthRadiusKm;
+}
+
+void ScaleToKm(TSatVector& position, TSatVector& velocity) {
+  ScalePositionToKm(position);
   velocity.x = velocity.x * EarthRadiusKm * (1.0 / 60);
   velocity.y = velocity.y * EarthRadiusKm * (1.0 / 60);
   velocity.z = velocity.z * EarthRadiusKm * (1.0 / 60);

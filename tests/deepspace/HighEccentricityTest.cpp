@@ -13,6 +13,8 @@
 namespace deepspace_test {
 namespace {
 
+// The iteration stops once a correction is at most 1e-6 rad and keeps the sine and cosine of the
+// estimate before it; on an orbit of a = 242,000 km that is at most a (1 + e) 1e-6 = 0.48 km.
 constexpr double kToleranceKm = 1;
 
 // E - ax sin E + ay cos E rises steadily with E while ax^2 + ay^2 < 1, and the root lies within
@@ -28,7 +30,7 @@ orbit::KeplerSolution BisectedKepler(double U, double ax, double ay) {
   return {E, std::sin(E), std::cos(E)};
 }
 
-// Newton's method as it was before each correction was bounded: ten passes at most.
+// Newton's method with unbounded corrections, ten passes at most.
 orbit::KeplerSolution UnboundedKepler(double U, double ax, double ay) {
   orbit::KeplerSolution s{U, 0, 0};
   for (int pass = 0; pass < 10; ++pass) {
@@ -79,8 +81,8 @@ TEST(HighEccentricity, Set23333LiesWhereKeplersEquationSolvedExactlyPutsIt) {
   EXPECT_LE(LargestMissKm(BisectedKepler), kToleranceKm);
 }
 
-// The comparison tells the unbounded iteration from the exact solution: somewhere in that day it
-// leaves the satellite far from its orbit.
+// What the comparison is worth: it tells an iteration that wanders near e = 1 from the exact
+// solution, which the unbounded corrections leave far from the orbit somewhere in that day.
 TEST(HighEccentricity, UnboundedNewtonStepsWouldMissByFarMoreThanAKilometre) {
   EXPECT_GT(LargestMissKm(UnboundedKepler), 1000);
 }

@@ -74,23 +74,30 @@ TEST(SatMat, PowerOfBadBaseWritesLineToStandardOutput) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid argument in Function Power!\n");
 }
 
-// Every whole number of turns comes off, whatever the sign, just either side of a whole turn
-// and up to the largest quotient cut to an integer; the remainder stays in [0, 2 pi).
-TEST(SatMat, ReductionTakesOffWholeTurnsEitherSideOfZero) {
-  constexpr long double kTurn = 2 * kPi;
-  for (const double turns : {-3.0e8, -1.0e6, -3.0, -1.0, 0.0, 1.0, 7.0, 1.0e6, 3.0e8, 2.1e9}) {
-    for (const double offset : {-3.0, -0.5, -1e-9, 0.0, 1e-9, 0.5, 3.0}) {
-      const double angle = static_cast<double>(turns * kTurn + offset);
-      long double exact = std::fmod(static_cast<long double>(angle), kTurn);
-      if (exact < 0) exact += kTurn;
-      const double reduced = Reduce2Pi(angle);
-      const double apart = std::fabs(reduced - static_cast<double>(exact));
-      // An angle a hair short of a whole turn may come out as 0 or as a hair short of 2 pi.
-      EXPECT_LE(std::min(apart, static_cast<double>(kTurn) - apart),
-                1e-12 * std::fabs(angle) + 1e-15)
-          << turns << " turns " << offset;
-      EXPECT_GE(reduced, 0) << turns << " turns " << offset;
-      EXPECT_LT(reduced, kTurn) << turns << " turns " << offset;
+// x less m times x / m cut toward zero, worked in long double and brought into [0, m): the
+// remainder every table so far was computed with.
+double CutRemainder(double x, double m) {
+  const long double q = static_cast<long double>(x) / m;
+  const long double r = x - static_cast<long double>(m) * std::trunc(q);
+  return static_cast<double>(r < 0 ? r + m : r);
+}
+
+// Whole turns come off to the last bit as they always did, whatever the sign and the fraction,
+// up to the largest quotient cut to an integer; the remainder stays in [0, m).
+TEST(SatMat, ModuloTakesOffWholeTurnsToTheLastBit) {
+  const double wholes[] = {0, 1, 7, 1e6, 123456789, 2147483646};
+  const double fractions[] = {0, 1e-12, 0.1, 0.3, 0.5, 0.7, 0.9, 1 - 1e-12};
+  for (const double m : {2 * kPi, 360.0, 86400.0}) {
+    for (const double whole : wholes) {
+      for (const double fraction : fractions) {
+        for (const double sign : {1.0, -1.0}) {
+          const double x = sign * (whole + fraction) * m;
+          const double reduced = Modulo(x, m);
+          EXPECT_EQ(reduced, CutRemainder(x, m)) << x << " mod " << m;
+          EXPECT_GE(reduced, 0) << x << " mod " << m;
+          EXPECT_LT(reduced, m) << x << " mod " << m;
+        }
+      }
     }
   }
 }
