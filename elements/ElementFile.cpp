@@ -40,9 +40,7 @@ bool HoldsBareTwoLineSets(const QStringList& lines) {
 }
 
 TElementFile Refused(const QString& error) {
-  TElementFile file;
-  file.error = error;
-  return file;
+  return UnreadFile(TElementFormat::Unknown, error);
 }
 
 QString Shown(const QString& path) {
@@ -102,6 +100,13 @@ TElementFile ReadRegularFile(const QString& path, QByteArray& bytes) {
 
 QString SatelliteKey(const QString& name) {
   return name.leftJustified(kKeyLength, u' ', true);
+}
+
+TElementFile UnreadFile(TElementFormat format, const QString& error) {
+  TElementFile file;
+  file.format = format;
+  file.error = error;
+  return file;
 }
 
 QString VisibleText(QString text) {

@@ -40,6 +40,9 @@ struct TElementFile {
   QString error;
 };
 
+// Nothing read from data of this format, and why.
+TElementFile UnreadFile(TElementFormat format, const QString& error);
+
 // Files larger than this are refused unread.
 inline constexpr qint64 kMaxElementFileBytes = 256LL * 1024 * 1024;
 

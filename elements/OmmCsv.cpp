@@ -119,10 +119,7 @@ QString MissingColumnsMessage(const QHash<QString, qsizetype>& columns) {
 }
 
 TElementFile Failed(const QString& error) {
-  TElementFile file;
-  file.format = TElementFormat::OmmCsv;
-  file.error = error;
-  return file;
+  return UnreadFile(TElementFormat::OmmCsv, error);
 }
 
 }  // namespace

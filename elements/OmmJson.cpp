@@ -12,10 +12,7 @@ namespace elements {
 namespace {
 
 TElementFile Failed(const QString& error) {
-  TElementFile file;
-  file.format = TElementFormat::OmmJson;
-  file.error = error;
-  return file;
+  return UnreadFile(TElementFormat::OmmJson, error);
 }
 
 // The record's OMM fields as texts; a null counts as absent. Answers the field whose value is

@@ -9,10 +9,7 @@ namespace elements {
 namespace {
 
 TElementFile Failed(const QString& error) {
-  TElementFile file;
-  file.format = TElementFormat::OmmXml;
-  file.error = error;
-  return file;
+  return UnreadFile(TElementFormat::OmmXml, error);
 }
 
 QString XmlError(const QXmlStreamReader& xml) {
