@@ -41,6 +41,7 @@ void DeriveCommonConstants(const TSatElements& el, CommonConstants& c) {
 
   // Recover the original mean motion and semi-major axis from the stated (Kozai) mean motion.
   const double a1 = Power(GravityRate / n, 2.0 / 3.0);
+  c.i0 = i0;
   c.theta = std::cos(i0);
   c.theta2 = c.theta * c.theta;
   c.x3thm1 = 3 * c.theta2 - 1;
@@ -122,15 +123,17 @@ void SetCannotPropagate(TSatVector& position, TSatVector& velocity) {
 KeplerSolution SolveKepler(double U, double ax, double ay) {
   KeplerSolution s;
   s.E = U;
+  SineCosine atE = SineCosineOf(U);
   for (int pass = 0; pass < kKeplerPasses; ++pass) {
-    s.sinE = std::sin(s.E);
-    s.cosE = std::cos(s.E);
+    s.sinE = atE.sin;
+    s.cosE = atE.cos;
     double step = (U - ay * s.cosE + ax * s.sinE - s.E) / (1 - ax * s.cosE - ay * s.sinE);
     // Near e = 1 the tangent at a poor estimate points far past the root and the undamped
     // iteration wanders; a bounded step keeps it on its way.
     if (std::fabs(step) > kKeplerLargestStep) step = std::copysign(kKeplerLargestStep, step);
     const double next = s.E + step;
     if (std::fabs(next - s.E) <= kKeplerTolerance) break;
+    atE = SineCosineAfterStep(atE, next - s.E);
     s.E = next;
   }
   return s;
@@ -178,7 +181,6 @@ void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, T
   const double w = 1 / (1 + betaL);
   const double cosu = (a / r) * (cosE - ax + ay * esinE * w);
   const double sinu = (a / r) * (sinE - ay - ax * esinE * w);
-  const double u = ArcTanQuadrant(sinu, cosu);
   const double sin2u = 2 * sinu * cosu;
   const double cos2u = 2 * cosu * cosu - 1;
   const double q1 = kK2 / pL;
@@ -186,17 +188,23 @@ void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, T
 
   // Short-period periodics.
   const double rk = r * (1 - 1.5 * q2 * betaL * c.x3thm1) + 0.5 * q1 * c.x1mth2 * cos2u;
-  const double uk = u - 0.25 * q2 * c.x7thm1 * sin2u;
+  const double ukStep = -0.25 * q2 * c.x7thm1 * sin2u;  // uk - u
   const double nodek = node + 1.5 * q2 * c.theta * sin2u;
   const double ik = incl + 1.5 * q2 * c.theta * c.sinio * cos2u;
   const double rdotk = rdot - n * q1 * c.x1mth2 * sin2u;
   const double rfdotk = rfdot + n * q1 * (c.x1mth2 * cos2u + 1.5 * c.x3thm1);
 
   // Orientation: unit vectors along the radius (U) and across it in the orbit plane (V).
-  const double sinuk = std::sin(uk);
-  const double cosuk = std::cos(uk);
-  const double sinik = std::sin(ik);
-  const double cosik = std::cos(ik);
+  // uk and ik are u and i moved by small corrections: their sines and cosines step on from those
+  // of u, which lie on the unit circle by construction, and of i, which near Earth is the set's
+  // own inclination with its sine and cosine already known.
+  const SineCosine atUk = SineCosineAfterStep({sinu, cosu}, ukStep);
+  const SineCosine atI = incl == c.i0 ? SineCosine{c.sinio, c.theta} : SineCosineOf(incl);
+  const SineCosine atIk = SineCosineAfterStep(atI, ik - incl);
+  const double sinuk = atUk.sin;
+  const double cosuk = atUk.cos;
+  const double sinik = atIk.sin;
+  const double cosik = atIk.cos;
   const double sinnok = std::sin(nodek);
   const double cosnok = std::cos(nodek);
   const double mx = -sinnok * cosik;

@@ -3,6 +3,7 @@
 // terms, orientation), which both models take alike. Not part of the public face.
 #pragma once
 
+#include "orbit/AngleStep.h"
 #include "orbit/SatOrbit.h"
 
 namespace orbit {
@@ -28,6 +29,7 @@ struct CommonConstants {
   bool usable = false;  // false: the set cannot be propagated (see SatOrbit.h)
   double a0dp = 0;      // recovered semi-major axis a0''
   double n0dp = 0;      // recovered mean motion n0'', rad/min
+  double i0 = 0;        // the set's inclination
   double theta = 0;     // cos i0
   double theta2 = 0;    // cos^2 i0
   double sinio = 0;     // sin i0
@@ -80,7 +82,8 @@ void SetCannotPropagate(TSatVector& position, TSatVector& velocity);
 
 // Kepler's equation E - ax sin E + ay cos E = U by Newton's method from E = U, each correction
 // bounded to kKeplerLargestStep; on convergence the sine and cosine of the last estimate are
-// kept, as the short-period terms use them.
+// kept, as the short-period terms use them. Each estimate's sine and cosine step on from the
+// last's (AngleStep.h).
 struct KeplerSolution {
   double E = 0;  // radians
   double sinE = 0;

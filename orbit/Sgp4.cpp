@@ -62,14 +62,15 @@ void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince
   double mp = md;
   double omega = omegad;
   if (!k.simpleDrag) {
-    const double root = 1 + c.eta * std::cos(md);
+    const SineCosine atMd = SineCosineOf(md);
+    const double root = 1 + c.eta * atMd.cos;
     const double delta = k.kOmega * t + k.kM * (root * root * root - k.d0);
     mp = md + delta;
     omega = omegad - delta;
     const double t3 = t2 * t;
     const double t4 = t3 * t;
     fa -= k.d2 * t2 + k.d3 * t3 + k.d4 * t4;
-    fe += k.bstarC5 * (std::sin(mp) - k.sinM0);
+    fe += k.bstarC5 * (SineCosineAfterStep(atMd, mp - md).sin - k.sinM0);
     fL += k.t3 * t3 + t4 * (k.t4 + t * k.t5);
   }
   const double e = el.Eccentricity - fe;

@@ -41,13 +41,18 @@ TEST_P(Kepler, SolutionLiesWithinTheToleranceOfTheRoot) {
   const double ax = c.e * std::cos(c.argPerigee);
   const double ay = c.e * std::sin(c.argPerigee);
   double worst = 0;
+  double worstTrig = 0;
   for (int k = 0; k < 4000; ++k) {
     const double U = 2 * kPi * k / 4000;
-    const double E = orbit::SolveKepler(U, ax, ay).E;
-    worst = std::max(worst, std::fabs(std::remainder(E - ReferenceE(U, ax, ay), 2 * kPi)));
+    const orbit::KeplerSolution s = orbit::SolveKepler(U, ax, ay);
+    worst = std::max(worst, std::fabs(std::remainder(s.E - ReferenceE(U, ax, ay), 2 * kPi)));
+    worstTrig =
+        std::max({worstTrig, std::fabs(s.sinE - std::sin(s.E)), std::fabs(s.cosE - std::cos(s.E))});
   }
   // The last correction was at most the tolerance, and Newton's error is far smaller still.
   EXPECT_LE(worst, 1.1 * orbit::kKeplerTolerance) << c.name;
+  // The sine and cosine stepped on from estimate to estimate are still those of the solution.
+  EXPECT_LE(worstTrig, 1e-15) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Eccentricities, Kepler,
