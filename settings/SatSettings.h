@@ -41,6 +41,9 @@ struct TSatSettings {
   std::int32_t DelkaHodin = 0;      // interval, further hours 0..500
   std::int32_t PresnostCasu = 120;  // time precision, seconds (the dialog gives 1..100)
   std::int32_t Obzor = 5;           // horizon elevation, degrees 0..80
+  // Sample every scan instant, even where a satellite cannot be up: slower, the same table.
+  // Stored in the section Cas only once set.
+  bool KazdyKrok = false;
 
   bool Vypocet = false;    // run the calculation once after start
   bool Tisk = true;        // offer the output file after a complete run with passes

@@ -25,6 +25,7 @@ const QString kTisk = QStringLiteral("Tisk");
 const QString kOkna = QStringLiteral("Okna");
 const QString kPrelet = QStringLiteral("Prelet");
 const QString kDownlink = QStringLiteral("Downlink");
+const QString kKazdyKrok = QStringLiteral("KazdyKrok");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -255,6 +256,7 @@ void LoadSettings(const QString& path) {
   s.NastaveniVyska = ReadInteger(ini, kOkna, QStringLiteral("NastaveniVyska"), 0);
   s.DownlinkMHz =
       ParseReal(ini.ReadString(kPrelet, kDownlink, QString())).value_or(defaults.DownlinkMHz);
+  s.KazdyKrok = ReadBool(ini, kCas, kKazdyKrok, defaults.KazdyKrok);
 
   if (s.Ohlasovat) {
     platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
@@ -289,6 +291,9 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   ini.WriteString(kCas, QStringLiteral("DelkaHodin"), IntText(s.DelkaHodin));
   ini.WriteString(kCas, QStringLiteral("PresnostCasu"), IntText(s.PresnostCasu));
   ini.WriteString(kCas, QStringLiteral("Obzor"), IntText(s.Obzor));
+  if (s.KazdyKrok || ini.HasKey(kCas, kKazdyKrok)) {
+    ini.WriteString(kCas, kKazdyKrok, BoolText(s.KazdyKrok));
+  }
 
   ini.WriteString(kRuzne, QStringLiteral("Vypocet"), BoolText(s.Vypocet));
   ini.WriteString(kRuzne, QStringLiteral("Tisk"), BoolText(s.Tisk));

@@ -144,6 +144,7 @@ TRunFrame MakeRunFrame(const TSatSettings& s) {
   f.end = f.start + s.DelkaDnu + HoursMinutesSeconds(s.DelkaHodin, 0, 0);
   f.step = HoursMinutesSeconds(0, 0, 4LL * s.PresnostCasu);
   f.earliest = f.start - MaxReal(f.end - f.start, 1);
+  f.Exhaustive = s.KazdyKrok;
   return f;
 }
 
@@ -184,6 +185,7 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   const qsizetype n = qsizetype(jobs.size());
   TScanReporter reporter = [&](std::size_t i, const TSatelliteScan& scan) {
     result.Samples += scan.samples;
+    result.SamplesSkipped += scan.skipped;
     ReportScan(host, scan);
     if (scan.outcome == TScanOutcome::NotPropagated) {
       result.skipped.append(WithoutTrailingBlanks(jobs[i].entry));

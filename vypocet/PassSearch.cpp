@@ -1,9 +1,12 @@
 #include "vypocet/PassSearch.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "vypocet/PassLines.h"
 #include "vypocet/PassTrack.h"
+#include "vypocet/RiseBound.h"
 
 namespace {
 
@@ -35,10 +38,11 @@ QString NameOf(const QString& entry) {
 TPassSearch::TPassSearch(const TRunFrame& frame, const TSatModel& model, const QString& entry,
                          TInterruptPoll interrupted)
     : frame_(frame),
-      model_(model),
+      model_(&model),
       visibilityModel_(model.Elements()),
       entry_(entry),
-      interrupted_(std::move(interrupted)) {}
+      interrupted_(std::move(interrupted)),
+      stepOver_(!frame.Exhaustive && model.Elements().DeepSpace == 0) {}
 
 TObserverState TPassSearch::ObserverAt(double t) const {
   return frame_.ObserverStates ? frame_.ObserverStates->At(t)
@@ -49,14 +53,29 @@ double TPassSearch::ElevationAt(TLookAngles& look, double t) {
   ++result_.samples;
   TSatVector position;
   TSatVector velocity;
-  model_.PropagateKm(t, position, velocity);
+  model_->PropagateKm(t, position, velocity);
   LookAngles(position, velocity, ObserverAt(t), look);
   return look.Elevation;
 }
 
 double TPassSearch::ElevationAt(double t) {
   ++result_.samples;
-  return ElevationAngle(model_.PositionKm(t), ObserverAt(t));
+  return ElevationAngle(model_->PositionKm(t), ObserverAt(t));
+}
+
+TPassSearch::TScanSample TPassSearch::SampleAt(double t) {
+  ++result_.samples;
+  TSatVector position;
+  TSatVector velocity;
+  model_->PropagateKm(t, position, velocity);
+  const TObserverState observer = ObserverAt(t);
+  TScanSample sample;
+  sample.t = t;
+  sample.elevation = ElevationAngle(position, observer);
+  if (sample.elevation <= frame_.HorizonAngle) {
+    sample.clear = RiseBoundOf(position, velocity, observer, frame_.HorizonAngle);
+  }
+  return sample;
 }
 
 double TPassSearch::BisectHorizon(double a, double b, double tol) {
@@ -86,12 +105,10 @@ double TPassSearch::BisectHorizon(double a, double b, double tol) {
   return a + (-fa) * (b - a) / (fb - fa);
 }
 
-double TPassSearch::Culmination(double tMax, double step) {
+double TPassSearch::HighestBetween(double a, double b) {
   // Three samples a scan step apart put a parabola's vertex far from the true culmination
   // of a high pass; the section search does not depend on the step.
   const double g = (std::sqrt(5.0) - 1) / 2;
-  double a = tMax - step;
-  double b = tMax + step;
   double c = b - g * (b - a);
   double d = a + g * (b - a);
   double ec = ElevationAt(c);
@@ -120,7 +137,7 @@ double TPassSearch::Culmination(double tMax, double step) {
 TPassRecord TPassSearch::NewRecord() const {
   TPassRecord record;
   record.name = NameOf(entry_);
-  record.catalogNumber = QString::fromLatin1(model_.Elements().CatalogNumber).trimmed();
+  record.catalogNumber = QString::fromLatin1(model_->Elements().CatalogNumber).trimmed();
   return record;
 }
 
@@ -154,7 +171,8 @@ TPassSearch::TPassEnd TPassSearch::SearchPass(double& t, double setLimit) {
   double e;
   do {
     t += step;
-    e = ElevationAt(t);
+    lastSample_ = SampleAt(t);
+    e = lastSample_.elevation;
     if (e > highest) {
       highest = e;
       tMax = t;
@@ -164,7 +182,7 @@ TPassSearch::TPassEnd TPassSearch::SearchPass(double& t, double setLimit) {
   // A satellite still up at the limit has no set to bisect; its line shows the last sample.
   const bool cut = e >= horizon;
   pass.set = cut ? t : BisectHorizon(t - step, t, tol);
-  pass.culmination = Culmination(tMax, step);
+  pass.culmination = HighestBetween(tMax - step, tMax + step);
 
   TLookAngles atRise;
   TLookAngles atSet;
@@ -208,6 +226,81 @@ TScanOutcome TPassSearch::SampleNeverSetting(const TLookAngles& atStart, double 
   return TScanOutcome::Done;
 }
 
+template <typename Search>
+void TPassSearch::OnFreshModel(Search search) {
+  // Near Earth the scan's model holds nothing that a propagation moves: it is as good as new.
+  if (model_->Elements().DeepSpace == 0) {
+    search();
+    return;
+  }
+  const TSatModel fresh(model_->Elements());
+  const TSatModel* const scanModel = std::exchange(model_, &fresh);
+  search();
+  model_ = scanModel;
+}
+
+bool TPassSearch::CannotRiseBetween(const TScanSample& a, const TScanSample& b) {
+  return a.t + a.clear.afterDays > b.t - b.clear.beforeDays;
+}
+
+std::optional<TPassRecord> TPassSearch::PassBetween(const TScanSample& a, const TScanSample& b) {
+  const double top = HighestBetween(a.t, b.t);
+  TLookAngles atTop;
+  if (!(ElevationAt(atTop, top) > frame_.HorizonAngle)) return std::nullopt;
+  const double tol = 0.2 * frame_.step;
+  TPassRecord pass = NewRecord();
+  pass.rise = BisectHorizon(a.t, top, tol);
+  pass.set = BisectHorizon(top, b.t, tol);
+  pass.culmination = top;
+  TLookAngles atRise;
+  TLookAngles atSet;
+  ElevationAt(atRise, pass.rise);
+  ElevationAt(atSet, pass.set);
+  if (!Finite(atRise) || !Finite(atSet) || !Finite(atTop)) return std::nullopt;
+  pass.azimuthRise = atRise.Azimuth;
+  pass.azimuthSet = atSet.Azimuth;
+  pass.elevationCulmination = atTop.Elevation;
+  pass.azimuthCulmination = atTop.Azimuth;
+  return pass;
+}
+
+void TPassSearch::LookBetween(const TScanSample& a, const TScanSample& b) {
+  if (CannotRiseBetween(a, b)) return;
+  OnFreshModel([&] {
+    if (std::optional<TPassRecord> pass = PassBetween(a, b)) AddPass(std::move(*pass));
+  });
+}
+
+void TPassSearch::LookPastEnd(const TScanSample& a, double next) {
+  if (a.t + a.clear.afterDays > next) return;
+  OnFreshModel([&] {
+    const TScanSample b = SampleAt(next);
+    if (b.elevation > frame_.HorizonAngle) {
+      if (!(BisectHorizon(a.t, next, 0.2 * frame_.step) <= frame_.end)) return;
+      double t = next;
+      const double setLimit = frame_.end + MaxReal(frame_.end - frame_.start, 1);
+      SearchPass(t, setLimit);
+      return;
+    }
+    if (!std::isfinite(b.elevation) || CannotRiseBetween(a, b)) return;
+    std::optional<TPassRecord> pass = PassBetween(a, b);
+    // Only a pass that rose by the end belongs to the interval.
+    if (pass && pass->rise <= frame_.end) AddPass(std::move(*pass));
+  });
+}
+
+double TPassSearch::StepOver(const TScanSample& below, double t) {
+  if (!stepOver_) return t;
+  // The instants stay those of the plain scan, each the one before plus a step; the last one
+  // the bound covers is sampled, for the bound on from there.
+  const double clearUntil = below.t + below.clear.afterDays;
+  while (t + frame_.step < clearUntil && t + frame_.step <= frame_.end) {
+    t += frame_.step;
+    ++result_.skipped;
+  }
+  return t;
+}
+
 TScanOutcome TPassSearch::Scan() {
   const double horizon = frame_.HorizonAngle;
   const double step = frame_.step;
@@ -232,17 +325,24 @@ TScanOutcome TPassSearch::Scan() {
     if (end == TPassEnd::CutAtLimit) return TScanOutcome::Done;
   }
 
+  // The last sample, when it was at or below the horizon.
+  std::optional<TScanSample> below;
   do {
-    const double e = ElevationAt(t);
-    if (!std::isfinite(e)) return TScanOutcome::NotPropagated;
-    if (e > horizon) {
+    const TScanSample sample = SampleAt(t);
+    if (!std::isfinite(sample.elevation)) return TScanOutcome::NotPropagated;
+    if (sample.elevation > horizon) {
       const TPassEnd end = SearchPass(t, setLimit);
       if (end == TPassEnd::NotPropagated) return TScanOutcome::NotPropagated;
       if (end == TPassEnd::CutAtLimit) return TScanOutcome::Done;
+      below = lastSample_;
+    } else {
+      if (below) LookBetween(*below, sample);
+      below = sample;
     }
-    t += step;
+    t = StepOver(*below, t + step);
     if (interrupted_()) return TScanOutcome::Interrupted;
   } while (!(t > frame_.end));
+  if (below && below->t <= frame_.end) LookPastEnd(*below, below->t + step);
   return TScanOutcome::Done;
 }
 

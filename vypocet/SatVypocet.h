@@ -33,6 +33,9 @@ struct TRunFrame {
   // Whether each pass's visible part is worked out: the table's text does not show it, and
   // sampling it costs about a quarter of a run.
   bool FindVisibility = true;
+  // Whether every scan instant is sampled, even where the satellite cannot be up: the plain
+  // scan, to check the one that steps over those instants.
+  bool Exhaustive = false;
 };
 
 // How a run ended, for callers that need more than the table (the command-line tool).
@@ -48,12 +51,13 @@ enum class TRunOutcome {
 struct TRunResult {
   TRunOutcome outcome = TRunOutcome::Completed;
   TRunFrame frame;
-  double DataAgeMin = 0;      // days: smallest element-set age (start minus epoch)
-  double DataAgeMax = 0;      // days: largest element-set age of the satellites computed
-  double DataAgeAverage = 0;  // days: 0 when no satellite was computed
-  long long Samples = 0;      // propagations, for the cost per sample
-  QStringList missing;        // selected names the element file lacks
-  QStringList skipped;        // satellites whose orbits could not be computed
+  double DataAgeMin = 0;         // days: smallest element-set age (start minus epoch)
+  double DataAgeMax = 0;         // days: largest element-set age of the satellites computed
+  double DataAgeAverage = 0;     // days: 0 when no satellite was computed
+  long long Samples = 0;         // propagations, for the cost per sample
+  long long SamplesSkipped = 0;  // scan instants stepped over where no satellite could be up
+  QStringList missing;           // selected names the element file lacks
+  QStringList skipped;           // satellites whose orbits could not be computed
   // The element sets of the satellites computed, by the name their pass records carry.
   QHash<QString, TSatElements> elements;
 };
@@ -78,6 +82,7 @@ struct TSatelliteScan {
   std::vector<TScanItem> items;
   TScanOutcome outcome = TScanOutcome::Done;
   long long samples = 0;
+  long long skipped = 0;  // scan instants stepped over
 };
 
 // Asked after every scan step; true ends the scan as interrupted.

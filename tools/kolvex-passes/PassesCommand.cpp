@@ -50,6 +50,7 @@ struct Options {
   double frequencyHz = 0;
   bool update = false;
   std::optional<QString> source;  // instead of Zdroj
+  bool exhaustive = false;
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
@@ -175,9 +176,14 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   const QCommandLineOption hours(QStringLiteral("hours"),
                                  QStringLiteral("Další hodiny délky intervalu."),
                                  QStringLiteral("N"));
-  const QCommandLineOption precision(QStringLiteral("precision"),
-                                     QStringLiteral("Přesnost času v sekundách (alespoň 1)."),
-                                     QStringLiteral("S"));
+  const QCommandLineOption precision(
+      QStringLiteral("precision"),
+      QStringLiteral("Přesnost časů v sekundách (alespoň 1); přelety se najdou při každé."),
+      QStringLiteral("S"));
+  const QCommandLineOption exhaustive(
+      QStringLiteral("exhaustive"),
+      QStringLiteral("Spočte polohu v každém kroku, i kde družice vyjít nemůže (pomalejší, "
+                     "pro kontrolu; tabulka je stejná)."));
   const QCommandLineOption horizon(
       QStringLiteral("horizon"), QStringLiteral("Obzor: výška ve stupních, nad níž družice vyšla."),
       QStringLiteral("STUPNĚ"));
@@ -217,7 +223,7 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
                                                  "(adresa http:// nebo https://)."),
                                   QStringLiteral("URL"));
   parser.addOptions({help, settings, tle, all, sat, start, days, hours, precision, horizon, output,
-                     threads, format, track, step, frequency, update, source});
+                     threads, format, track, step, frequency, update, source, exhaustive});
 
   if (!parser.parse(arguments)) {
     PrintLine(err, parser.errorText());
@@ -236,6 +242,7 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
     if (!error.isEmpty() || !parser.isSet(option)) return std::nullopt;
     return ReadWhole(parser.value(option), low, high, option.names().first(), error);
   };
+  options.exhaustive = parser.isSet(exhaustive);
   options.days = whole(days, 0, 36500);
   options.hours = whole(hours, 0, 876000);
   options.precision = whole(precision, 1, 16383);
@@ -301,6 +308,7 @@ void ApplyOptions(const Options& options) {
   if (options.hours) SatSettings.DelkaHodin = *options.hours;
   if (options.precision) SatSettings.PresnostCasu = *options.precision;
   if (options.horizon) SatSettings.Obzor = *options.horizon;
+  if (options.exhaustive) SatSettings.KazdyKrok = true;
   if (!options.satellites.isEmpty()) SatSettings.Druzice = options.satellites;
 }
 

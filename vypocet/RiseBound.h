@@ -1,0 +1,20 @@
+// How long a satellite below the horizon must at least take to come above it, from its
+// position and velocity at one instant: what lets a scan step over instants at which it
+// cannot be up, and leave out the search between two samples that it cannot have risen
+// between.
+#pragma once
+
+#include "orbit/SatOrbit.h"
+
+// Days around the instant of a state within which the satellite cannot be above the horizon
+// angle; 0 where it may be up now or the state gives no bound (an orbit that is not an
+// ellipse, a non-finite state).
+struct TRiseBound {
+  double afterDays = 0;
+  double beforeDays = 0;
+};
+
+// The bound for a satellite whose position (km) and velocity (km/s) are given in the frame of
+// the observer's state; horizonAngle in radians.
+TRiseBound RiseBoundOf(const TSatVector& position, const TSatVector& velocity,
+                       const TObserverState& observer, double horizonAngle);
