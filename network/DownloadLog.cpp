@@ -48,6 +48,17 @@ std::optional<QDateTime> DownloadLog::LastFetch(const QUrl& source, const QStrin
   return std::nullopt;
 }
 
+std::optional<DownloadLogFetch> DownloadLog::LastFetchOf(const QUrl& source) const {
+  const QString url = source.toString(QUrl::FullyEncoded);
+  std::optional<DownloadLogFetch> latest;
+  for (const Entry& entry : ReadEntries(path_)) {
+    if (entry.source == url && (!latest || entry.whenUtc > latest->whenUtc)) {
+      latest = DownloadLogFetch{entry.whenUtc, entry.file};
+    }
+  }
+  return latest;
+}
+
 bool DownloadLog::RecordFetch(const QUrl& source, const QString& file,
                               const QDateTime& whenUtc) const {
   const QString url = source.toString(QUrl::FullyEncoded);

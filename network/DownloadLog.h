@@ -13,12 +13,20 @@
 // ~/.cache/kolvex/stazeni.txt or wherever the desktop keeps caches.
 QString DefaultDownloadLogPath();
 
+// One fetch of a source: when, and into which element file (absolute path).
+struct DownloadLogFetch {
+  QDateTime whenUtc;
+  QString file;
+};
+
 class DownloadLog {
  public:
   explicit DownloadLog(QString path);
 
   // When source was last fetched into file, if the log knows.
   std::optional<QDateTime> LastFetch(const QUrl& source, const QString& file) const;
+  // The latest fetch of source into any file, if the log knows one.
+  std::optional<DownloadLogFetch> LastFetchOf(const QUrl& source) const;
   // Notes a fetch that reached the server and left file current; false when the log
   // cannot be written (the download itself still stands).
   bool RecordFetch(const QUrl& source, const QString& file, const QDateTime& whenUtc) const;

@@ -24,6 +24,10 @@ QByteArray HttpDate(const QDateTime& when) {
       .toLatin1();
 }
 
+QString Seconds(int ms) {
+  return QLocale::c().toString(ms / 1000.0);
+}
+
 QString NetworkReason(const QNetworkReply& reply) {
   switch (reply.error()) {
     case QNetworkReply::TooManyRedirectsError:
@@ -32,17 +36,31 @@ QString NetworkReason(const QNetworkReply& reply) {
       return QStringLiteral("přesměrování na adresu, která není http ani https");
     case QNetworkReply::RemoteHostClosedError:
       return QStringLiteral("server ukončil spojení před koncem dat");
-    case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ConnectionRefusedError:
+      return QStringLiteral("server %1 odmítl spojení").arg(reply.url().authority());
+    case QNetworkReply::HostNotFoundError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::UnknownNetworkError:
     case QNetworkReply::TimeoutError:
       return QStringLiteral("spojení se serverem se nepodařilo navázat, síť není dostupná (%1)")
           .arg(reply.errorString());
+    case QNetworkReply::UnknownContentError:
+      // So Qt reports a compressed body it cannot unpack, in English.
+      if (reply.hasRawHeader("Content-Encoding")) {
+        return QStringLiteral("server poslal poškozená komprimovaná data (%1), nelze je rozbalit")
+            .arg(QString::fromLatin1(reply.rawHeader("Content-Encoding")));
+      }
+      return reply.errorString();
     default:
       return reply.errorString();
   }
+}
+
+// A body longer than the checked bytes is checked on its whole lines only.
+QByteArray WholeLines(const QByteArray& prefix) {
+  const qsizetype end = prefix.lastIndexOf('\n');
+  return end < 0 ? prefix : prefix.left(end + 1);
 }
 
 }  // namespace
@@ -51,10 +69,10 @@ ElementDownload::ElementDownload(ElementDownloadRequest request, QObject* parent
     : QObject(parent), request_(std::move(request)), manager_(new QNetworkAccessManager(this)) {
   idle_.setSingleShot(true);
   idle_.setInterval(request_.idleTimeoutMs);
-  connect(&idle_, &QTimer::timeout, this, [this] {
-    timedOut_ = true;
-    if (reply_) reply_->abort();
-  });
+  connect(&idle_, &QTimer::timeout, this, [this] { StopTransfer(Stop::Silence); });
+  total_.setSingleShot(true);
+  total_.setInterval(request_.totalTimeoutMs);
+  connect(&total_, &QTimer::timeout, this, [this] { StopTransfer(Stop::TotalTime); });
 }
 
 ElementDownload::~ElementDownload() {
@@ -63,24 +81,53 @@ ElementDownload::~ElementDownload() {
 
 void ElementDownload::Start() {
   const QString scheme = request_.source.scheme();
+  fileExisted_ = QFileInfo::exists(request_.elementFile);
   if (!request_.source.isValid() || request_.source.host().isEmpty() ||
       (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
     Finish(Failure(QStringLiteral("adresa musí začínat http:// nebo https://")));
     return;
   }
-  const DownloadLog log(request_.logPath);
-  const std::optional<QDateTime> last = log.LastFetch(request_.source, request_.elementFile);
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  if (!request_.force && last && QFileInfo::exists(request_.elementFile) &&
-      last->secsTo(now) >= 0 && last->secsTo(now) < kRefetchIntervalSecs) {
-    Finish({DownloadOutcome::RecentlyFetched,
-            QStringLiteral("Zdroj %1 byl do souboru %2 stažen před %3 min; znovu jej lze stáhnout "
-                           "až 2 hodiny po posledním stažení.")
-                .arg(request_.source.toDisplayString(), Shown(request_.elementFile))
-                .arg(last->secsTo(now) / 60)});
+  if (const std::optional<DownloadLogFetch> recent = RecentFetch()) {
+    Finish(RecentlyFetchedResult(*recent));
+    return;
+  }
+  // Nothing is asked of the server when its answer could not be kept.
+  target_ = std::make_unique<QSaveFile>(request_.elementFile);
+  if (!target_->open(QIODevice::WriteOnly)) {
+    Finish(WriteFailure());
     return;
   }
   Send();
+}
+
+// The public services count fetches per source, whichever file they went into; a fetch
+// whose file is gone left nothing to use and does not count.
+std::optional<DownloadLogFetch> ElementDownload::RecentFetch() const {
+  if (request_.force) return std::nullopt;
+  const std::optional<DownloadLogFetch> last =
+      DownloadLog(request_.logPath).LastFetchOf(request_.source);
+  if (!last || !QFileInfo::exists(last->file)) return std::nullopt;
+  const qint64 secs = last->whenUtc.secsTo(QDateTime::currentDateTimeUtc());
+  if (secs < 0 || secs >= kRefetchIntervalSecs) return std::nullopt;
+  return last;
+}
+
+DownloadResult ElementDownload::RecentlyFetchedResult(const DownloadLogFetch& fetch) const {
+  const qint64 minutes = fetch.whenUtc.secsTo(QDateTime::currentDateTimeUtc()) / 60;
+  if (fetch.file == QFileInfo(request_.elementFile).absoluteFilePath()) {
+    return {DownloadOutcome::RecentlyFetched,
+            QStringLiteral("Zdroj %1 byl do souboru %2 stažen před %3 min; znovu jej lze stáhnout "
+                           "až 2 hodiny po posledním stažení.")
+                .arg(request_.source.toDisplayString(), Shown(request_.elementFile))
+                .arg(minutes)};
+  }
+  return {DownloadOutcome::Failed,
+          QStringLiteral("Zdroj %1 byl před %2 min stažen do souboru %3; znovu jej lze stáhnout "
+                         "až 2 hodiny po posledním stažení. %4")
+              .arg(request_.source.toDisplayString())
+              .arg(minutes)
+              .arg(Shown(fetch.file),
+                   Untouched(QStringLiteral("Soubor ") + Shown(request_.elementFile)))};
 }
 
 void ElementDownload::Send() {
@@ -101,10 +148,7 @@ void ElementDownload::Send() {
   connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
     idle_.start();
     const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > request_.maxBytes) {
-      tooBig_ = true;
-      reply_->abort();
-    }
+    if (announced > request_.maxBytes) StopTransfer(Stop::TooBig);
   });
   connect(reply_, &QNetworkReply::redirected, this, [this] { idle_.start(); });
   connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
@@ -113,90 +157,112 @@ void ElementDownload::Send() {
   });
   connect(reply_, &QNetworkReply::finished, this, &ElementDownload::ReplyFinished);
   idle_.start();
+  total_.start();
 }
 
 void ElementDownload::TakeData() {
   idle_.start();
-  body_ += reply_->readAll();
-  if (body_.size() > request_.maxBytes) {
-    tooBig_ = true;
-    body_.clear();
-    reply_->abort();
+  const QByteArray piece = reply_->readAll();
+  received_ += piece.size();
+  if (received_ > request_.maxBytes) {
+    StopTransfer(Stop::TooBig);
+    return;
   }
+  checked_ += piece.left(request_.checkedBytes - checked_.size());
+  if (target_->write(piece) != piece.size()) StopTransfer(Stop::WriteFailed);
+}
+
+void ElementDownload::StopTransfer(Stop why) {
+  if (stop_ != Stop::None || finished_) return;
+  stop_ = why;
+  if (reply_) reply_->abort();
 }
 
 void ElementDownload::Cancel() {
-  if (finished_) return;
-  cancelled_ = true;
-  if (reply_) reply_->abort();
+  StopTransfer(Stop::Cancelled);
 }
 
 void ElementDownload::ReplyFinished() {
   idle_.stop();
-  if (!tooBig_ && !cancelled_ && !timedOut_) TakeData();
+  total_.stop();
+  if (stop_ == Stop::None) TakeData();
   Finish(Evaluate());
   reply_->deleteLater();
 }
 
 DownloadResult ElementDownload::Evaluate() {
-  if (cancelled_) {
-    return {DownloadOutcome::Cancelled,
-            QStringLiteral("Stahování z %1 bylo přerušeno. Soubor %2 zůstal beze změny.")
-                .arg(request_.source.toDisplayString(), Shown(request_.elementFile))};
-  }
-  if (timedOut_) {
-    return Failure(QStringLiteral("server %1 s neposlal žádná data (vypršel časový limit)")
-                       .arg(QLocale::c().toString(request_.idleTimeoutMs / 1000.0)));
-  }
-  if (tooBig_) {
-    return Failure(
-        QStringLiteral("odpověď je větší než %1 MB").arg(request_.maxBytes / (1024 * 1024)));
-  }
-  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (status.isValid()) {
-    const int code = status.toInt();
-    if (code == 304) {
-      DownloadLog(request_.logPath)
-          .RecordFetch(request_.source, request_.elementFile, QDateTime::currentDateTimeUtc());
-      return {DownloadOutcome::UpToDate,
-              QStringLiteral("Soubor %1 je aktuální: zdroj %2 od posledního stažení nic nového "
-                             "nemá.")
-                  .arg(Shown(request_.elementFile), request_.source.toDisplayString())};
-    }
-    // A redirect still unanswered at the end is one the policy did not follow.
-    if (code >= 300 && code <= 399) {
-      const QNetworkReply::NetworkError error = reply_->error();
-      if (error == QNetworkReply::TooManyRedirectsError ||
-          error == QNetworkReply::InsecureRedirectError) {
-        return Failure(NetworkReason(*reply_));
-      }
-      return Failure(
-          QStringLiteral("přesměrování v kruhu nebo na nedovolenou adresu (HTTP %1)").arg(code));
-    }
-    if (code < 200 || code > 299) {
-      const QString phrase =
-          reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-      return Failure(
-          QStringLiteral("server odpověděl chybou HTTP %1 %2").arg(code).arg(phrase).trimmed());
-    }
-  }
+  if (std::optional<DownloadResult> stopped = StoppedResult()) return *stopped;
+  if (std::optional<DownloadResult> status = StatusResult()) return *status;
   if (reply_->error() != QNetworkReply::NoError) return Failure(NetworkReason(*reply_));
-  if (body_.isEmpty()) return Failure(QStringLiteral("server poslal prázdnou odpověď"));
-  if (!request_.isElementData || !request_.isElementData(body_)) {
+  if (received_ == 0) return Failure(QStringLiteral("server poslal prázdnou odpověď"));
+  const QByteArray seen = received_ > checked_.size() ? WholeLines(checked_) : checked_;
+  if (!request_.isElementData || !request_.isElementData(seen)) {
     return Failure(QStringLiteral("odpověď neobsahuje údaje o družicích (elementy drah)"));
   }
   return KeepBody();
 }
 
-DownloadResult ElementDownload::KeepBody() {
-  QSaveFile file(request_.elementFile);
-  if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size() || !file.commit()) {
-    return {DownloadOutcome::Failed,
-            QStringLiteral("Data ze zdroje %1 se nepodařilo zapsat do souboru %2 (%3). Soubor "
-                           "zůstal beze změny.")
-                .arg(request_.source.toDisplayString(), Shown(request_.elementFile),
-                     file.errorString())};
+std::optional<DownloadResult> ElementDownload::StoppedResult() const {
+  switch (stop_) {
+    case Stop::None:
+      return std::nullopt;
+    case Stop::Cancelled:
+      return DownloadResult{
+          DownloadOutcome::Cancelled,
+          QStringLiteral("Stahování z %1 bylo přerušeno. %2")
+              .arg(request_.source.toDisplayString(),
+                   Untouched(QStringLiteral("Soubor ") + Shown(request_.elementFile)))};
+    case Stop::Silence:
+      return Failure(QStringLiteral("server %1 s neposlal žádná data (vypršel časový limit)")
+                         .arg(Seconds(request_.idleTimeoutMs)));
+    case Stop::TotalTime:
+      return Failure(
+          QStringLiteral("stahování nebylo dokončeno do %1 s (vypršel celkový časový limit)")
+              .arg(Seconds(request_.totalTimeoutMs)));
+    case Stop::TooBig:
+      return Failure(
+          QStringLiteral("odpověď je větší než %1 MB").arg(request_.maxBytes / (1024 * 1024)));
+    case Stop::WriteFailed:
+      return WriteFailure();
   }
+  return std::nullopt;
+}
+
+// The outcome the HTTP status decides alone: nothing new, an unfollowed redirect, an error.
+std::optional<DownloadResult> ElementDownload::StatusResult() {
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!status.isValid()) return std::nullopt;
+  const int code = status.toInt();
+  if (code == 304) {
+    DownloadLog(request_.logPath)
+        .RecordFetch(request_.source, request_.elementFile, QDateTime::currentDateTimeUtc());
+    return DownloadResult{
+        DownloadOutcome::UpToDate,
+        QStringLiteral("Soubor %1 je aktuální: zdroj %2 od posledního stažení nic nového "
+                       "nemá.")
+            .arg(Shown(request_.elementFile), request_.source.toDisplayString())};
+  }
+  // A redirect still unanswered at the end is one the policy did not follow.
+  if (code >= 300 && code <= 399) {
+    const QNetworkReply::NetworkError error = reply_->error();
+    if (error == QNetworkReply::TooManyRedirectsError ||
+        error == QNetworkReply::InsecureRedirectError) {
+      return Failure(NetworkReason(*reply_));
+    }
+    return Failure(
+        QStringLiteral("přesměrování v kruhu nebo na nedovolenou adresu (HTTP %1)").arg(code));
+  }
+  if (code < 200 || code > 299) {
+    const QString phrase = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    return Failure(
+        QStringLiteral("server odpověděl chybou HTTP %1 %2").arg(code).arg(phrase).trimmed());
+  }
+  return std::nullopt;
+}
+
+DownloadResult ElementDownload::KeepBody() {
+  // Flushed first, so that a full disk shows here and not as a short file after the rename.
+  if (!target_->flush() || !target_->commit()) return WriteFailure();
   DownloadLog(request_.logPath)
       .RecordFetch(request_.source, request_.elementFile, QDateTime::currentDateTimeUtc());
   return {DownloadOutcome::Replaced,
@@ -204,15 +270,30 @@ DownloadResult ElementDownload::KeepBody() {
               .arg(Shown(request_.elementFile), request_.source.toDisplayString())};
 }
 
+DownloadResult ElementDownload::WriteFailure() const {
+  return {DownloadOutcome::Failed,
+          QStringLiteral("Data ze zdroje %1 se nepodařilo zapsat do souboru %2 (%3). %4")
+              .arg(request_.source.toDisplayString(), Shown(request_.elementFile),
+                   target_->errorString(), Untouched(QStringLiteral("Soubor")))};
+}
+
 DownloadResult ElementDownload::Failure(const QString& reason) const {
   return {DownloadOutcome::Failed,
-          QStringLiteral("Stažení z %1 se nepodařilo: %2. Soubor %3 zůstal beze změny.")
-              .arg(request_.source.toDisplayString(), reason, Shown(request_.elementFile))};
+          QStringLiteral("Stažení z %1 se nepodařilo: %2. %3")
+              .arg(request_.source.toDisplayString(), reason,
+                   Untouched(QStringLiteral("Soubor ") + Shown(request_.elementFile)))};
+}
+
+QString ElementDownload::Untouched(const QString& subject) const {
+  return subject + (fileExisted_ ? QStringLiteral(" zůstal beze změny.")
+                                 : QStringLiteral(" nebyl vytvořen."));
 }
 
 void ElementDownload::Finish(DownloadResult result) {
   if (finished_) return;
   finished_ = true;
+  // An uncommitted file is discarded now, before anyone looks at the folder.
+  target_.reset();
   result_ = std::move(result);
   // Callers connect after Start; the signal must not come before they have.
   QMetaObject::invokeMethod(

@@ -1,8 +1,9 @@
-// Fetching an element file from its source URL. The file is replaced only by a complete
-// answer that holds element sets; on any failure it stays byte for byte and the result
-// says in Czech which URL failed and why. A source already fetched into the same file
-// within two hours is not asked again unless forced, and If-Modified-Since lets the
-// server answer "nothing new" without sending the data again.
+// Fetching an element file from its source URL. The body is written to the file as it
+// arrives, and the file is replaced only by a complete answer that holds element sets; on
+// any failure the old file stays byte for byte and the result says in Czech which URL
+// failed and why. A source already fetched within two hours is not asked again unless
+// forced, and If-Modified-Since lets the server answer "nothing new" without sending the
+// data again.
 #pragma once
 
 #include <QByteArray>
@@ -12,21 +13,28 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "network/DownloadLog.h"
 #include "network/ElementDataCheck.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QSaveFile;
 
 struct ElementDownloadRequest {
   QUrl source;
   QString elementFile;             // replaced when the download succeeds
   ElementDataCheck isElementData;  // must hold for the body to be kept
   QString logPath = DefaultDownloadLogPath();
-  bool force = false;          // fetch even within two hours of the last fetch
-  int idleTimeoutMs = 30'000;  // the longest time without any data from the server
+  bool force = false;            // fetch even within two hours of the last fetch
+  int idleTimeoutMs = 30'000;    // the longest time without any data from the server
+  int totalTimeoutMs = 300'000;  // the longest a whole download may take
   qint64 maxBytes = 100LL * 1024 * 1024;
+  // The check sees the body when it is no longer than this, else its first lines up to
+  // this: the body itself goes to the file, never whole into memory.
+  qint64 checkedBytes = 32LL * 1024 * 1024;
   int maxRedirects = 10;  // more means a loop
 };
 
@@ -49,7 +57,7 @@ struct DownloadResult {
   }
 };
 
-// The least time between two fetches of one source into one file.
+// The least time between two fetches of one source.
 inline constexpr qint64 kRefetchIntervalSecs = 2 * 60 * 60;
 
 // One download; emits Finished exactly once, always after Start has returned.
@@ -72,11 +80,22 @@ class ElementDownload final : public QObject {
   void Finished(const DownloadResult& result);
 
  private:
+  // Why the transfer was stopped before its end, if it was.
+  enum class Stop { None, Cancelled, Silence, TotalTime, TooBig, WriteFailed };
+
+  std::optional<DownloadLogFetch> RecentFetch() const;
+  DownloadResult RecentlyFetchedResult(const DownloadLogFetch& fetch) const;
   void Send();
   void TakeData();
+  void StopTransfer(Stop why);
   void ReplyFinished();
   DownloadResult Evaluate();
+  std::optional<DownloadResult> StoppedResult() const;
+  std::optional<DownloadResult> StatusResult();
   DownloadResult Failure(const QString& reason) const;
+  DownloadResult WriteFailure() const;
+  // The sentence on the element file when nothing was written to it.
+  QString Untouched(const QString& subject) const;
   DownloadResult KeepBody();
   void Finish(DownloadResult result);
 
@@ -84,10 +103,12 @@ class ElementDownload final : public QObject {
   QNetworkAccessManager* manager_;
   QPointer<QNetworkReply> reply_;
   QTimer idle_;
-  QByteArray body_;
-  bool timedOut_ = false;
-  bool tooBig_ = false;
-  bool cancelled_ = false;
+  QTimer total_;
+  std::unique_ptr<QSaveFile> target_;  // the element file being written; discarded unless kept
+  QByteArray checked_;                 // the body's first bytes, for the check
+  qint64 received_ = 0;                // bytes of the body so far
+  bool fileExisted_ = false;           // when the download started
+  Stop stop_ = Stop::None;
   bool finished_ = false;
   DownloadResult result_;
 };

@@ -228,6 +228,15 @@ std::optional<long double> TextToReal(const QString& text, const QString& separa
   return value;
 }
 
+std::optional<long double> TypedTextToReal(const QString& text) {
+  // A number holds one decimal sign at most, so no two of these read it differently.
+  for (const QString& separator :
+       {RegionalDecimalSeparator(), QStringLiteral(","), QStringLiteral(".")}) {
+    if (const std::optional<long double> value = TextToReal(text, separator)) return value;
+  }
+  return std::nullopt;
+}
+
 QString FormatReal(long double value, TNumericType type, int precision, int digits,
                    const QString& separator) {
   if (std::isnan(value)) return QStringLiteral("NAN");
@@ -360,7 +369,7 @@ TFloatEdit::TFloatEdit(QWidget* parent) : TRightEdit(parent) {
 }
 
 long double TFloatEdit::Value() {
-  const std::optional<long double> number = TextToReal(text(), RegionalDecimalSeparator());
+  const std::optional<long double> number = TypedTextToReal(text());
   if (!number) {
     throw ConversionError(QStringLiteral("'%1' není platné reálné číslo").arg(text()));
   }
@@ -411,6 +420,18 @@ long double TFloatEdit::ClampValue(long double value) const {
 
 void TFloatEdit::UpdateText() {
   setText(FormatReal(value_, numericType_, digits_, decimals_, RegionalDecimalSeparator()));
+}
+
+void TFloatEdit::keyPressEvent(QKeyEvent* event) {
+  // Czech users type a comma, others a point, whatever the desktop's region says.
+  const std::optional<QChar> typed = TypedCharacter(*event);
+  const QString separator = RegionalDecimalSeparator();
+  if (typed && (*typed == u',' || *typed == u'.') && separator != QString(*typed)) {
+    insert(separator);
+    event->accept();
+    return;
+  }
+  TRightEdit::keyPressEvent(event);
 }
 
 bool TFloatEdit::PassesKeyFilter(QChar typed) const {

@@ -40,6 +40,8 @@ std::optional<std::int32_t> TextToInteger(const QString& text);
 // Real-number text with the given decimal separator: optional blanks around, optional
 // sign, digits with at most one separator, an optional exponent after "E" or "e".
 std::optional<long double> TextToReal(const QString& text, const QString& separator);
+// Real-number text as a user types it: with the regional separator, a comma or a point.
+std::optional<long double> TypedTextToReal(const QString& text);
 
 enum TNumericType { ntGeneral = 0, ntExponent = 1, ntFixed = 2 };
 
@@ -111,7 +113,7 @@ class TFloatEdit : public TRightEdit {
  public:
   explicit TFloatEdit(QWidget* parent = nullptr);
 
-  // As TLongEdit::Value, with the regional decimal separator and an optional exponent.
+  // As TLongEdit::Value, with a decimal comma or point and an optional exponent.
   long double Value();
   void SetValue(long double value);
   long double HeldValue() const { return value_; }
@@ -130,6 +132,8 @@ class TFloatEdit : public TRightEdit {
   void UpdateText();
 
  protected:
+  // A typed comma or point becomes the regional decimal separator.
+  void keyPressEvent(QKeyEvent* event) override;
   bool PassesKeyFilter(QChar typed) const override;
 
  private:

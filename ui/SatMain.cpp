@@ -23,6 +23,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
+#include "ui/LinksPage.h"
 #include "ui/SatAnnounce.h"
 #include "ui/SatInfo.h"
 #include "ui/SettingsWindow.h"
@@ -359,9 +360,20 @@ void TSatMainf::NastaveniMIClick() {
 }
 
 void TSatMainf::OdkazyMIClick() {
-  // The desktop's handler opens the page; what it answers is not examined.
-  const QString page = platform::FindDataFile(QStringLiteral("Kolvex.htm"));
-  QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const QString page = LinksPagePath();
+  const QString notWritten =
+      WriteLinksPage(platform::FindDataFile(QStringLiteral("Kolvex.htm")), SatSettings, page);
+  if (!notWritten.isEmpty()) {
+    dialogs.ShowMessage(notWritten);
+    return;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+    dialogs.ShowMessage(
+        QStringLiteral("Stránku s odkazy %1 se nepodařilo otevřít: nelze spustit webový "
+                       "prohlížeč.")
+            .arg(QDir::toNativeSeparators(page)));
+  }
 }
 
 void TSatMainf::NapovedaMIClick() {

@@ -1,7 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
@@ -11,6 +10,7 @@
 #include "tests/network/LocalHttpServer.h"
 
 Q_DECLARE_METATYPE(ScriptedResponse)
+Q_DECLARE_METATYPE(DownloadOutcome)
 
 namespace {
 
@@ -19,13 +19,6 @@ const QByteArray kOldContent = "OLD ELEMENTS\r\n1 00001U\r\n2 00001\r\n";
 QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A port on which nothing listens.
-quint16 ClosedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
 }
 
 }  // namespace
@@ -70,6 +63,12 @@ class ElementDownloadTest : public QObject {
     const QByteArray sample = SampleElementText();
     QTest::newRow("404") << QByteArray("/x") << LocalHttpServer::Status(404, "Not Found")
                          << QStringLiteral("HTTP 404 Not Found");
+    // A byte now and then is never silence; only the limit on the whole download ends it.
+    QTest::newRow("one byte at a time past the total limit")
+        << QByteArray("/x") << LocalHttpServer::Trickle(sample, 10)
+        << QStringLiteral("vypršel celkový časový limit");
+    QTest::newRow("broken compressed body") << QByteArray("/x") << LocalHttpServer::BrokenGzip()
+                                            << QStringLiteral("poškozená komprimovaná data (gzip)");
     QTest::newRow("500") << QByteArray("/x")
                          << LocalHttpServer::Status(500, "Internal Server Error", "oops")
                          << QStringLiteral("HTTP 500 Internal Server Error");
@@ -105,23 +104,94 @@ class ElementDownloadTest : public QObject {
     server_->Serve("/loop-back", LocalHttpServer::Redirect("/x"));
     ElementDownloadRequest request = Request(path);
     request.idleTimeoutMs = 300;
+    request.totalTimeoutMs = 600;
     const DownloadResult result = DownloadElementFile(request);
     QCOMPARE(result.outcome, DownloadOutcome::Failed);
     QCOMPARE(ReadBytes(file_), kOldContent);
     QVERIFY2(result.message.contains(reason), qPrintable(result.message));
     QVERIFY2(result.message.contains(server_->Url(path).toDisplayString()),
              qPrintable(result.message));
+    QVERIFY2(result.message.endsWith(QStringLiteral("zůstal beze změny.")),
+             qPrintable(result.message));
+    // Qt's own texts are English; the user reads Czech.
+    QVERIFY2(!result.message.contains(QLatin1String("failed"), Qt::CaseInsensitive),
+             qPrintable(result.message));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"druzice.tle"});
   }
 
-  void NoServerMeansNoNetwork() {
+  void RefusedConnectionSaysTheServerRefusedIt() {
     ElementDownloadRequest request = Request("/x");
-    request.source = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(ClosedPort()));
+    request.source = LocalHttpServer::RefusedUrl("/x");
     const DownloadResult result = DownloadElementFile(request);
     QCOMPARE(result.outcome, DownloadOutcome::Failed);
-    QVERIFY2(result.message.contains(QStringLiteral("síť není dostupná")),
+    QVERIFY2(result.message.contains(
+                 QStringLiteral("server %1 odmítl spojení").arg(request.source.authority())),
+             qPrintable(result.message));
+    QVERIFY2(!result.message.contains(QStringLiteral("síť není dostupná")),
              qPrintable(result.message));
     QCOMPARE(ReadBytes(file_), kOldContent);
+  }
+
+  void FailedDownloadOfANewFileSaysItWasNotCreated_data() {
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<DownloadOutcome>("outcome");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("404") << LocalHttpServer::Status(404, "Not Found") << DownloadOutcome::Failed
+                         << QStringLiteral("HTTP 404");
+    QTest::newRow("html page") << LocalHttpServer::Ok("<html><body>Login</body></html>")
+                               << DownloadOutcome::Failed
+                               << QStringLiteral("neobsahuje údaje o družicích");
+    QTest::newRow("cancelled") << LocalHttpServer::Silent() << DownloadOutcome::Cancelled
+                               << QStringLiteral("přerušeno");
+  }
+
+  void FailedDownloadOfANewFileSaysItWasNotCreated() {
+    QFETCH(ScriptedResponse, response);
+    QFETCH(DownloadOutcome, outcome);
+    QFETCH(QString, reason);
+    QVERIFY(QFile::remove(file_));
+    server_->Serve("/x", response);
+    ElementDownload download(Request("/x"));
+    QSignalSpy finished(&download, &ElementDownload::Finished);
+    download.Start();
+    if (outcome == DownloadOutcome::Cancelled) {
+      QTRY_COMPARE(server_->Requests().size(), 1);
+      download.Cancel();
+    }
+    QVERIFY(finished.wait(5000));
+    const DownloadResult& result = download.Result();
+    QCOMPARE(result.outcome, outcome);
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY2(result.message.endsWith(
+                 QStringLiteral("Soubor %1 nebyl vytvořen.").arg(QDir::toNativeSeparators(file_))),
+             qPrintable(result.message));
+    QVERIFY(!result.message.contains(QStringLiteral("beze změny")));
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+  }
+
+  // Large answers go to the file as they come; the check reads their first lines.
+  void LongAnswerIsWrittenWholeAndCheckedOnItsFirstLines_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<DownloadOutcome>("outcome");
+    const QByteArray sample = SampleElementText();
+    QTest::newRow("element sets far past the checked bytes")
+        << sample.repeated(40) << DownloadOutcome::Replaced;
+    QTest::newRow("a page far past the checked bytes")
+        << QByteArray("<html><body>\n") + QByteArray("<p>Maintenance</p>\n").repeated(5000)
+        << DownloadOutcome::Failed;
+  }
+
+  void LongAnswerIsWrittenWholeAndCheckedOnItsFirstLines() {
+    QFETCH(QByteArray, body);
+    QFETCH(DownloadOutcome, outcome);
+    server_->Serve("/big", LocalHttpServer::Ok(body));
+    ElementDownloadRequest request = Request("/big");
+    request.checkedBytes = 4096;
+    QVERIFY(body.size() > 20 * request.checkedBytes);
+    const DownloadResult result = DownloadElementFile(request);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(ReadBytes(file_), outcome == DownloadOutcome::Replaced ? body : kOldContent);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"druzice.tle"});
   }
 
   void OnlyHttpAndHttpsAreFetched_data() {
@@ -192,6 +262,38 @@ class ElementDownloadTest : public QObject {
     QCOMPARE(server_->Requests().size(), 1);
   }
 
+  void SameSourceIntoAnotherFileWithinTwoHoursAsksNothingUnlessForced() {
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
+    ElementDownloadRequest other = Request("/s");
+    other.elementFile = dir_->filePath(QStringLiteral("jiny.tle"));
+    const DownloadResult again = DownloadElementFile(other);
+    QCOMPARE(again.outcome, DownloadOutcome::Failed);
+    QCOMPARE(server_->Requests().size(), 1);
+    QVERIFY2(again.message.contains(QStringLiteral("stažen do souboru %1").arg(file_)),
+             qPrintable(again.message));
+    QVERIFY2(again.message.contains(QStringLiteral("2 hodiny")), qPrintable(again.message));
+    QVERIFY2(again.message.endsWith(QStringLiteral("Soubor %1 nebyl vytvořen.")
+                                        .arg(QDir::toNativeSeparators(other.elementFile))),
+             qPrintable(again.message));
+    QVERIFY(!QFileInfo::exists(other.elementFile));
+
+    other.force = true;
+    QCOMPARE(DownloadElementFile(other).outcome, DownloadOutcome::Replaced);
+    QCOMPARE(server_->Requests().size(), 2);
+    QCOMPARE(ReadBytes(other.elementFile), SampleElementText());
+  }
+
+  void FetchWhoseFileIsGoneDoesNotHoldTheSourceBack() {
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
+    QVERIFY(QFile::remove(file_));
+    ElementDownloadRequest other = Request("/s");
+    other.elementFile = dir_->filePath(QStringLiteral("jiny.tle"));
+    QCOMPARE(DownloadElementFile(other).outcome, DownloadOutcome::Replaced);
+    QCOMPARE(server_->Requests().size(), 2);
+  }
+
   void AnotherSourceIntoTheSameFileIsFetched() {
     server_->Serve("/a", LocalHttpServer::Ok(SampleElementText()));
     server_->Serve("/b", LocalHttpServer::Ok(SampleElementText()));
@@ -240,6 +342,10 @@ class ElementDownloadTest : public QObject {
     const DownloadResult result = DownloadElementFile(request);
     QCOMPARE(result.outcome, DownloadOutcome::Failed);
     QVERIFY(result.message.contains(QStringLiteral("nepodařilo zapsat")));
+    QVERIFY2(result.message.endsWith(QStringLiteral("Soubor nebyl vytvořen.")),
+             qPrintable(result.message));
+    // Nothing is asked of a server whose answer could not be kept.
+    QVERIFY(server_->Requests().isEmpty());
   }
 
  private:

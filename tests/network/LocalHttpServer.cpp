@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -63,11 +64,26 @@ void LocalHttpServer::Accept() {
                                             ? (*handler)(*request)
                                             : Status(404, "Not Found", "no such page");
       if (response.silent) return;
+      if (response.trickleMs > 0) return SendSlowly(*socket, response);
       socket->write(response.bytes);
       socket->disconnectFromHost();
     });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
   }
+}
+
+void LocalHttpServer::SendSlowly(QTcpSocket& socket, const ScriptedResponse& response) {
+  const qsizetype bodyStart = response.bytes.indexOf("\r\n\r\n") + 4;
+  socket.write(response.bytes.left(bodyStart));
+  auto* timer = new QTimer(&socket);
+  connect(timer, &QTimer::timeout, &socket,
+          [&socket, timer, bytes = response.bytes, next = bodyStart]() mutable {
+            socket.write(bytes.mid(next++, 1));
+            if (next < bytes.size()) return;
+            timer->stop();
+            socket.disconnectFromHost();
+          });
+  timer->start(response.trickleMs);
 }
 
 ScriptedResponse LocalHttpServer::Ok(const QByteArray& body, const QByteArray& contentType) {
@@ -97,6 +113,27 @@ ScriptedResponse LocalHttpServer::Truncated(const QByteArray& body, qint64 annou
 
 ScriptedResponse LocalHttpServer::Silent() {
   return {{}, true};
+}
+
+ScriptedResponse LocalHttpServer::Trickle(const QByteArray& body, int intervalMs) {
+  ScriptedResponse response = Ok(body);
+  response.trickleMs = intervalMs;
+  return response;
+}
+
+ScriptedResponse LocalHttpServer::BrokenGzip() {
+  // A gzip member's header, then bytes that are no deflate stream.
+  const QByteArray body = QByteArray::fromHex("1f8b0800000000000003") + QByteArray(64, '\xff');
+  return {Response(200, "OK", "Content-Type: text/plain\r\nContent-Encoding: gzip\r\n", body)};
+}
+
+QUrl LocalHttpServer::RefusedUrl(const QByteArray& path) {
+  // A port just given up by a listener: nothing else on the loopback takes it this soon.
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + QString::fromLatin1(path));
 }
 
 QByteArray SampleElementText() {

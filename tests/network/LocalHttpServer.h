@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <functional>
 
+class QTcpSocket;
+
 struct HttpRequestSeen {
   QByteArray path;
   QHash<QByteArray, QByteArray> headers;  // names in lower case
@@ -19,6 +21,7 @@ struct HttpRequestSeen {
 struct ScriptedResponse {
   QByteArray bytes;     // sent as they are: status line, headers, body
   bool silent = false;  // send nothing and keep the connection open
+  int trickleMs = 0;    // when above zero, the body goes one byte at a time at this interval
 };
 
 class LocalHttpServer final : public QObject {
@@ -42,9 +45,17 @@ class LocalHttpServer final : public QObject {
   // Announces more bytes than it sends, then closes.
   static ScriptedResponse Truncated(const QByteArray& body, qint64 announced);
   static ScriptedResponse Silent();
+  // The whole body, one byte every intervalMs.
+  static ScriptedResponse Trickle(const QByteArray& body, int intervalMs);
+  // A body announced as gzip that is not one past its first bytes.
+  static ScriptedResponse BrokenGzip();
+
+  // An address on the loopback where nothing accepts connections.
+  static QUrl RefusedUrl(const QByteArray& path);
 
  private:
   void Accept();
+  static void SendSlowly(QTcpSocket& socket, const ScriptedResponse& response);
 
   QTcpServer server_;
   QHash<QByteArray, Handler> handlers_;

@@ -7,6 +7,8 @@
 #include "RecordingDialogs.h"
 #include "settings/EnhEdits.h"
 
+Q_DECLARE_METATYPE(std::optional<long double>)
+
 namespace {
 
 // A window with two numeric fields, so that Tab has somewhere to go.
@@ -217,13 +219,80 @@ class EnhEditsTest : public QObject {
     QCOMPARE(double(point.Value()), 18.678);
   }
 
+  void EitherDecimalSignInAnyRegion_data() {
+    QTest::addColumn<QLocale>("region");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<long double>>("expected");
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    for (const QLocale& region : {czech, english}) {
+      const QString name = region.name();
+      QTest::addRow("%s comma", qPrintable(name)) << region << "9,5" << std::optional(9.5L);
+      QTest::addRow("%s point", qPrintable(name)) << region << "9.5" << std::optional(9.5L);
+      QTest::addRow("%s long comma", qPrintable(name))
+          << region << "50,0755" << std::optional(50.0755L);
+      QTest::addRow("%s exponent with point", qPrintable(name))
+          << region << "-1.5e2" << std::optional(-150.0L);
+      QTest::addRow("%s comma then point", qPrintable(name))
+          << region << "1,5.2" << std::optional<long double>();
+      QTest::addRow("%s point then comma", qPrintable(name))
+          << region << "1.5,2" << std::optional<long double>();
+      QTest::addRow("%s two commas", qPrintable(name))
+          << region << "1,2,3" << std::optional<long double>();
+      QTest::addRow("%s sign alone", qPrintable(name))
+          << region << "." << std::optional<long double>();
+    }
+  }
+
+  void EitherDecimalSignInAnyRegion() {
+    QFETCH(QLocale, region);
+    QFETCH(QString, text);
+    QFETCH(std::optional<long double>, expected);
+    QLocale::setDefault(region);
+    const std::optional<long double> got = TypedTextToReal(text);
+    QCOMPARE(got.has_value(), expected.has_value());
+    // Exact to the last bit, as TextToReal reads.
+    if (got) QVERIFY(*got == *expected);
+  }
+
+  void TypedDecimalSignShowsTheRegionsAndIsRead_data() {
+    QTest::addColumn<QLocale>("region");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("comma in a comma region") << czech << "9,5"
+                                             << "9,5" << 9.5;
+    QTest::newRow("point in a comma region") << czech << "50.0755"
+                                             << "50,0755" << 50.0755;
+    QTest::newRow("comma in a point region") << english << "50,0755"
+                                             << "50.0755" << 50.0755;
+    QTest::newRow("point in a point region") << english << "9.5"
+                                             << "9.5" << 9.5;
+  }
+
+  void TypedDecimalSignShowsTheRegionsAndIsRead() {
+    QFETCH(QLocale, region);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QLocale::setDefault(region);
+    TFloatEdit edit;
+    edit.clear();
+    QTest::keyClicks(&edit, typed);
+    QCOMPARE(edit.text(), shown);
+    QCOMPARE(double(edit.Value()), value);
+    QCOMPARE(dialogs_.beeps, 0);
+  }
+
   void FloatEditReadsAndLimitsLikeTheWholeNumberField() {
     TFloatEdit edit;
     edit.SetMaxValue(90);
     edit.setText(QStringLiteral("91,5"));
     QCOMPARE(double(edit.Value()), 90.0);
     QCOMPARE(double(edit.HeldValue()), 91.5);
-    edit.setText(QStringLiteral("1.5"));
+    edit.setText(QStringLiteral("1,5.2"));
     QVERIFY_THROWS_EXCEPTION(ConversionError, edit.Value());
     QCOMPARE(double(edit.HeldValue()), 91.5);
     edit.SetMinValue(100);
@@ -256,7 +325,7 @@ class EnhEditsTest : public QObject {
         {"e into real", true, Qt::Key_unknown, 'e', Qt::NoModifier, "12e", 0},
         {"plus into real", true, Qt::Key_unknown, '+', Qt::NoModifier, "12+", 0},
         {"comma into real", true, Qt::Key_unknown, ',', Qt::NoModifier, "12,", 0},
-        {"point into real", true, Qt::Key_unknown, '.', Qt::NoModifier, "12", 1},
+        {"point into real shows the comma", true, Qt::Key_unknown, '.', Qt::NoModifier, "12,", 0},
         {"letter into real", true, Qt::Key_unknown, 'x', Qt::NoModifier, "12", 1},
     };
     for (const Case& c : cases) {

@@ -250,7 +250,7 @@ class SatNastaveniTest : public QObject {
          {QStringLiteral("Údaj zadaný jako délka výpočtu dny není celé číslo")}},
         {"first failing conversion only",
          [](auto& t) {
-           t.SetText("SirkaFE", "49.661");
+           t.SetText("SirkaFE", "49,6.61");
            t.SetText("DelkaFE", "x");
          },
          {QStringLiteral("Údaj zadaný jako zeměpisná šířka není reálné číslo")}},
@@ -331,6 +331,53 @@ class SatNastaveniTest : public QObject {
     QCOMPARE(SatSettings.Misto, confirmed.Misto);
     QCOMPARE(SatSettings.CasPasmo, -2);
     QCOMPARE(SatSettings.TrideniPol, 2);
+  }
+
+  void CoordinatesTakeADecimalCommaOrPoint_data() {
+    QTest::addColumn<QLocale>("region");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<double>("sirka");
+    QTest::addColumn<double>("delka");
+    QTest::addColumn<QString>("shownLatitude");
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("commas, Czech region") << czech << "50,0755"
+                                          << "9,5" << 50.0755 << 9.5 << "50,0755";
+    QTest::newRow("points, Czech region") << czech << "50.0755"
+                                          << "9.5" << 50.0755 << 9.5 << "50,0755";
+    QTest::newRow("commas, English region") << english << "50,0755"
+                                            << "9,5" << 50.0755 << 9.5 << "50.0755";
+    QTest::newRow("points, English region") << english << "50.0755"
+                                            << "9.5" << 50.0755 << 9.5 << "50.0755";
+  }
+
+  // Typed into the fields as a user types, confirmed, stored, and shown on reopening.
+  void CoordinatesTakeADecimalCommaOrPoint() {
+    QFETCH(QLocale, region);
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(double, sirka);
+    QFETCH(double, delka);
+    QFETCH(QString, shownLatitude);
+    QLocale::setDefault(region);
+    OpenShown();
+    for (const auto& [name, text] : {std::pair{"SirkaFE", latitude}, {"DelkaFE", longitude}}) {
+      auto* field = Find<TFloatEdit>(name);
+      field->clear();
+      QTest::keyClicks(field, text);
+    }
+    QVERIFY2(ClickOk(), qPrintable(dialogs_.messages.join(u'|')));
+    dialog_->TransferOut();
+    QCOMPARE(SatSettings.Sirka, sirka);
+    QCOMPARE(SatSettings.Delka, delka);
+    QCOMPARE(dialogs_.beeps, 0);
+
+    SatSettings = TSatSettings();
+    LoadSettings(IniPath());
+    QCOMPARE(SatSettings.Sirka, sirka);
+    OpenShown();
+    QCOMPARE(Find<TFloatEdit>("SirkaFE")->text(), shownLatitude);
   }
 
   void AnnouncementsOffClearTheStatusPanel() {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -14,6 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "settings/SatSettings.h"
+#include "ui/LinksPage.h"
 #include "ui/SatInfo.h"
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
@@ -44,6 +46,7 @@ class StartTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -56,7 +59,11 @@ class StartTest : public QObject {
   void AnnouncementsOnStartTheTimerAndNote();
   void InfoShowsTheSameAboutBoxUntilOk();
   void AboutBoxLogoSitsOnThePanelColour();
-  void LinksOpenTheLinksPageBesideTheProgram();
+  void LinksPageIsMadeForTheObserversPlace_data();
+  void LinksPageIsMadeForTheObserversPlace();
+  void LinksSayWhenNoBrowserCanBeStarted();
+  void LinksPageThatCannotBeMadeIsNamed_data();
+  void LinksPageThatCannotBeMadeIsNamed();
   void HelpShowsOurHelpPage();
   void SettingsCommandOpensItsWindow();
 
@@ -74,6 +81,11 @@ class StartTest : public QObject {
   std::unique_ptr<TSatVyslaf> vysla_;
 };
 
+void StartTest::initTestCase() {
+  // The links page is written to the cache folder: the test's own, not the user's.
+  QStandardPaths::setTestModeEnabled(true);
+}
+
 void StartTest::init() {
   ResetSettings();
   folder_ = std::make_unique<WorkFolder>();
@@ -86,6 +98,7 @@ void StartTest::init() {
 }
 
 void StartTest::cleanup() {
+  QLocale::setDefault(QLocale::c());
   vysla_.reset();
   info_.reset();
   main_.reset();
@@ -329,18 +342,93 @@ void StartTest::AboutBoxLogoSitsOnThePanelColour() {
   QVERIFY(OkButton(info_.get())->isDefault());
 }
 
-void StartTest::LinksOpenTheLinksPageBesideTheProgram() {
+void StartTest::LinksPageIsMadeForTheObserversPlace_data() {
+  QTest::addColumn<QString>("misto");
+  QTest::addColumn<double>("sirka");
+  QTest::addColumn<int>("sirkaSJ");
+  QTest::addColumn<double>("delka");
+  QTest::addColumn<int>("delkaVZ");
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("north and east") << "Praha" << 50.0755 << 0 << 14.4378 << 0
+                                  << "lat=50.0755&amp;lng=14.4378"
+                                  << "pozorovatele Praha (50,0755° s. š., 14,4378° v. d.)";
+  QTest::newRow("south and west") << "Buenos Aires" << 34.6037 << 1 << 58.3816 << 1
+                                  << "lat=-34.6037&amp;lng=-58.3816"
+                                  << "pozorovatele Buenos Aires (34,6037° j. š., 58,3816° z. d.)";
+  QTest::newRow("place name with markup")
+      << "<b>Dům&Zahrada" << 49.5 << 0 << 18.0 << 0 << "lat=49.5&amp;lng=18"
+      << "pozorovatele &lt;b&gt;Dům&amp;Zahrada (49,5° s. š., 18° v. d.)";
+}
+
+void StartTest::LinksPageIsMadeForTheObserversPlace() {
+  QFETCH(QString, misto);
+  QFETCH(double, sirka);
+  QFETCH(int, sirkaSJ);
+  QFETCH(double, delka);
+  QFETCH(int, delkaVZ);
+  QFETCH(QString, address);
+  QFETCH(QString, shown);
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  SatSettings.Misto = misto;
+  SatSettings.Sirka = sirka;
+  SatSettings.SirkaSJ = std::uint16_t(sirkaSJ);
+  SatSettings.Delka = delka;
+  SatSettings.DelkaVZ = std::uint16_t(delkaVZ);
   CreateWindows();
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
   main_->MenuItem("OdkazyMI")->trigger();
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.join(u'|')));
   QCOMPARE(recorder.urls.size(), 1);
-  const QString page = recorder.urls.first().toLocalFile();
-  QCOMPARE(QFileInfo(page).absoluteFilePath(),
-           QDir(QCoreApplication::applicationDirPath()).filePath("Kolvex.htm"));
-  QVERIFY2(QFileInfo::exists(page), "the links page is shipped beside the program");
-  QVERIFY(dialogs_->messages.isEmpty());
+  QVERIFY2(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("Kolvex.htm")),
+           "the links page is shipped beside the program");
+
+  QFile page(recorder.urls.first().toLocalFile());
+  QVERIFY(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  QVERIFY2(text.contains(address), qPrintable(text));
+  QVERIFY2(text.contains(shown), qPrintable(text));
+  QVERIFY(!text.contains(QStringLiteral("49.661")));
+  QVERIFY(!text.contains(QStringLiteral("{{")));
+}
+
+void StartTest::LinksSayWhenNoBrowserCanBeStarted() {
+  CreateWindows();
+  // Offscreen there is no desktop to hand the page to, as on a machine without a browser.
+  main_->MenuItem("OdkazyMI")->trigger();
+  QCOMPARE(dialogs_->messages.size(), 1);
+  QVERIFY2(dialogs_->messages[0].contains(QStringLiteral("nelze spustit webový prohlížeč")),
+           qPrintable(dialogs_->messages[0]));
+  QVERIFY(dialogs_->messages[0].contains(QStringLiteral("Kolvex.htm")));
+}
+
+void StartTest::LinksPageThatCannotBeMadeIsNamed_data() {
+  QTest::addColumn<QString>("shipped");
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<QString>("named");
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("Kolvex.htm");
+  QTest::newRow("no shipped page") << "missing.htm"
+                                   << "out/Kolvex.htm"
+                                   << "missing.htm";
+  // Sat.ini is a file, so no folder can be made under it.
+  QTest::newRow("folder that cannot be made") << beside << "Sat.ini/Kolvex.htm"
+                                              << "Sat.ini/Kolvex.htm";
+}
+
+void StartTest::LinksPageThatCannotBeMadeIsNamed() {
+  QFETCH(QString, shipped);
+  QFETCH(QString, target);
+  QFETCH(QString, named);
+  folder_->SaveSettingsHere();
+  const auto inFolder = [this](const QString& path) {
+    return QDir::isAbsolutePath(path) ? path : folder_->Path(path);
+  };
+  const QString message = WriteLinksPage(inFolder(shipped), SatSettings, inFolder(target));
+  QVERIFY2(message.contains(QDir::toNativeSeparators(inFolder(named))), qPrintable(message));
+  QVERIFY(message.startsWith(QStringLiteral("Stránku s odkazy")));
+  QVERIFY(!QFileInfo::exists(inFolder(target)));
 }
 
 void StartTest::HelpShowsOurHelpPage() {

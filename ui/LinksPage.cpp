@@ -1,0 +1,66 @@
+#include "ui/LinksPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "settings/SatSettings.h"
+
+namespace {
+
+double Signed(double magnitude, bool negative) {
+  return negative ? -magnitude : magnitude;
+}
+
+// Up to the digits a settings field holds; no zeros after them.
+QString AddressDegrees(double degrees) {
+  return QString::number(degrees, 'g', 9);
+}
+
+QString ReaderDegrees(double magnitude, const QString& hemisphere) {
+  return QLocale().toString(magnitude, 'g', 9) + QStringLiteral("° ") + hemisphere;
+}
+
+QString Place(const TSatSettings& s) {
+  return ReaderDegrees(s.Sirka,
+                       s.SirkaSJ == 1 ? QStringLiteral("j. š.") : QStringLiteral("s. š.")) +
+         QStringLiteral(", ") +
+         ReaderDegrees(s.Delka, s.DelkaVZ == 1 ? QStringLiteral("z. d.") : QStringLiteral("v. d."));
+}
+
+}  // namespace
+
+QString LinksPagePath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+      .filePath(QStringLiteral("kolvex/Kolvex.htm"));
+}
+
+QString FillLinksPage(const QString& page, const TSatSettings& settings) {
+  return QString(page)
+      .replace(QStringLiteral("{{sirka}}"),
+               AddressDegrees(Signed(settings.Sirka, settings.SirkaSJ == 1)))
+      .replace(QStringLiteral("{{delka}}"),
+               AddressDegrees(Signed(settings.Delka, settings.DelkaVZ == 1)))
+      .replace(QStringLiteral("{{misto}}"), settings.Misto.toHtmlEscaped())
+      .replace(QStringLiteral("{{poloha}}"), Place(settings));
+}
+
+QString WriteLinksPage(const QString& templatePath, const TSatSettings& settings,
+                       const QString& target) {
+  QFile shipped(templatePath);
+  if (!shipped.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("Stránku s odkazy %1 nelze přečíst (%2).")
+        .arg(QDir::toNativeSeparators(templatePath), shipped.errorString());
+  }
+  const QByteArray filled = FillLinksPage(QString::fromUtf8(shipped.readAll()), settings).toUtf8();
+  QDir().mkpath(QFileInfo(target).absolutePath());
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly) || out.write(filled) != filled.size() || !out.commit()) {
+    return QStringLiteral("Stránku s odkazy nelze zapsat do souboru %1 (%2).")
+        .arg(QDir::toNativeSeparators(target), out.errorString());
+  }
+  return {};
+}
