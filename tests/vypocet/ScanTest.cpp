@@ -1,0 +1,167 @@
+// The scan at work on the repository's element files: no pass is lost at any precision, and
+// stepping over the instants at which a satellite cannot be up changes nothing in what a user
+// sees.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QSet>
+
+#include "tests/vypocet/RunFixture.h"
+#include "vypocet/PassExport.h"
+
+namespace {
+
+struct Observer {
+  double latitude;
+  std::int32_t heightMetres;
+};
+
+// What a user sees of one run.
+struct Seen {
+  QStringList lines;
+  QStringList messages;
+  QString csv;
+  QString json;
+  QString calendar;
+  long long samples = 0;
+  long long skipped = 0;
+};
+
+class Scan : public RunFixture {
+ protected:
+  // The first satellites of the file (all by default), each name once, from 31.5.2026 0:00 in
+  // zone 0.
+  void UseFile(const QString& file, std::int32_t days, qsizetype satellites = -1) {
+    SatSettings.Soubor = QStringLiteral(KOLVEX_TEST_DATA "/") + file;
+    SatSettings.Druzice.clear();
+    QSet<QString> seen;
+    for (const TleRecord& record : ReadTle(SatSettings.Soubor)) {
+      const QString key = record.name.left(20);
+      if (!seen.contains(key)) SatSettings.Druzice.append(record.name);
+      seen.insert(key);
+    }
+    if (satellites >= 0)
+      SatSettings.Druzice.resize(std::min(satellites, SatSettings.Druzice.size()));
+    SatSettings.Pochod_hodina = 0;
+    SatSettings.CasPasmo = 0;
+    SatSettings.DelkaDnu = days;
+  }
+
+  void UseObserver(const Observer& observer, std::int32_t horizon) {
+    SatSettings.Sirka = observer.latitude;
+    SatSettings.NadmVyska = observer.heightMetres;
+    SatSettings.Obzor = horizon;
+  }
+
+  Seen RunWith(std::int32_t precision, bool exhaustive) {
+    SatSettings.PresnostCasu = precision;
+    SatSettings.KazdyKrok = exhaustive;
+    RecordingHost recorder;
+    const TRunResult result = RunCalculation(recorder, SatSettings, 2);
+    EXPECT_EQ(result.outcome, TRunOutcome::Completed);
+    const QDateTime stamp(QDate(2026, 5, 31), QTime(0, 0), Qt::UTC);
+    return {recorder.lines,
+            recorder.messages,
+            PassesCsv(recorder.passes),
+            PassesJson(recorder.passes),
+            PassesICalendar(recorder.passes, stamp),
+            result.Samples,
+            result.SamplesSkipped};
+  }
+};
+
+void ExpectSameTable(const Seen& fast, const Seen& plain, const std::string& what) {
+  EXPECT_EQ(fast.lines, plain.lines) << what;
+  EXPECT_EQ(fast.messages, plain.messages) << what;
+  EXPECT_EQ(fast.csv, plain.csv) << what;
+  EXPECT_EQ(fast.json, plain.json) << what;
+  EXPECT_EQ(fast.calendar, plain.calendar) << what;
+  EXPECT_EQ(plain.skipped, 0) << what;
+}
+
+// Every file at three observers, three horizons and three precisions: two days, one at the
+// finest precision, and the deep-space file, whose satellites both scans sample alike, at the
+// coarsest.
+TEST_F(Scan, SteppingOverGivesTheTableOfTheExhaustiveScan) {
+  const std::vector<Observer> observers = {{0, 0}, {49.7, 3000}, {78, 0}};
+  const QStringList files = {"geo.tle", "orbit-crlf.tle", "science.tle", "stations.tle",
+                             "weather.tle"};
+  for (const QString& file : files) {
+    for (const Observer& observer : observers) {
+      for (const std::int32_t horizon : {-5, 0, 10}) {
+        UseObserver(observer, horizon);
+        for (const std::int32_t precision : {1, 10, 120}) {
+          if (file == QStringLiteral("geo.tle") && precision != 120) continue;
+          UseFile(file, precision == 1 ? 1 : 2);
+          const std::string what = QStringLiteral("%1 at %2° %3 m, horizon %4°, precision %5 s")
+                                       .arg(file)
+                                       .arg(observer.latitude)
+                                       .arg(observer.heightMetres)
+                                       .arg(horizon)
+                                       .arg(precision)
+                                       .toStdString();
+          ExpectSameTable(RunWith(precision, false), RunWith(precision, true), what);
+        }
+      }
+    }
+  }
+}
+
+// The whole Starlink catalogue, where stepping over saves the most.
+TEST_F(Scan, SteppingOverTheStarlinkDayGivesTheExhaustiveTable) {
+  UseFile(QStringLiteral("starlink.tle"), 1);
+  const Seen fast = RunWith(10, false);
+  const Seen plain = RunWith(10, true);
+  ExpectSameTable(fast, plain, "starlink.tle");
+  EXPECT_GT(fast.skipped, 0);
+  EXPECT_LT(fast.samples * 5, plain.samples);
+}
+
+// The rises of each satellite's passes in one run, the never-setting lines aside.
+QHash<QString, std::vector<double>> RisesBySatellite(const QList<TPassRecord>& passes) {
+  QHash<QString, std::vector<double>> rises;
+  for (const TPassRecord& pass : passes) {
+    if (!pass.neverSets) rises[pass.name].push_back(pass.rise);
+  }
+  for (std::vector<double>& list : rises) std::sort(list.begin(), list.end());
+  return rises;
+}
+
+// A coarse step finds every pass that a step of four seconds finds, at the same rise to within
+// its own tolerance, and no other. Of the geostationary file, whose every sample costs a
+// deep-space propagation, its first 40 satellites.
+TEST_F(Scan, EveryPrecisionFindsThePassesOfTheFinest) {
+  const QStringList files = {"geo.tle", "orbit-crlf.tle", "science.tle", "stations.tle",
+                             "weather.tle"};
+  UseObserver({49.7, 300}, 0);
+  for (const QString& file : files) {
+    UseFile(file, 2, file == QStringLiteral("geo.tle") ? 40 : -1);
+    SatSettings.PresnostCasu = 1;
+    RecordingHost finest;
+    RunCalculation(finest, SatSettings, 2);
+    const auto reference = RisesBySatellite(finest.passes);
+    for (const std::int32_t precision : {10, 60, 100}) {
+      SatSettings.PresnostCasu = precision;
+      RecordingHost coarse;
+      RunCalculation(coarse, SatSettings, 2);
+      const auto found = RisesBySatellite(coarse.passes);
+      const double tolerance = 0.2 * 4 * precision * kSecondDays;
+      EXPECT_EQ(QSet<QString>(found.keyBegin(), found.keyEnd()),
+                QSet<QString>(reference.keyBegin(), reference.keyEnd()))
+          << file.toStdString() << " at " << precision << " s";
+      for (auto satellite = reference.cbegin(); satellite != reference.cend(); ++satellite) {
+        const std::vector<double>& expected = satellite.value();
+        const std::vector<double> actual = found.value(satellite.key());
+        ASSERT_EQ(actual.size(), expected.size())
+            << satellite.key().toStdString() << " in " << file.toStdString() << " at " << precision
+            << " s";
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+          EXPECT_NEAR(actual[k], expected[k], tolerance)
+              << satellite.key().toStdString() << " pass " << k << " at " << precision << " s";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
