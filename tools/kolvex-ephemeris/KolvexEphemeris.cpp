@@ -35,16 +35,20 @@ void PrintUsage(std::FILE* to) {
       to);
 }
 
-// The one place that chooses the model. Deep-space sets go through PropagateSatellite at the
-// Julian date, the way the pass search reaches them; the date carries the time to well under
-// a metre of the satellite's path.
-void Propagate(const TSatModel& model, double minutes, TSatVector& position, TSatVector& velocity) {
+// Position in km and velocity in km/s. Deep-space sets go through the Julian date, the way the
+// pass search reaches them; the date carries the time to well under a metre of the satellite's
+// path.
+void PropagateKm(const TSatModel& model, double minutes, TSatVector& position,
+                 TSatVector& velocity) {
   const TSatElements& elements = model.Elements();
   if (elements.DeepSpace != 0) {
-    PropagateSatellite(model, elements.EpochJulian + minutes / 1440, position, velocity);
+    model.PropagateKm(elements.EpochJulian + minutes / 1440, position, velocity);
     return;
   }
-  PropagateSgp4(model, minutes, position, velocity);
+  const TPropagation propagated = model.Propagate(minutes);
+  position = propagated.position;
+  velocity = propagated.velocity;
+  ScaleToKm(position, velocity);
 }
 
 bool IsFinite(const TSatVector& v) {
@@ -60,12 +64,11 @@ void PrintRecord(const TSatModel& model, const std::vector<Time>& times) {
     const QByteArray minutes = platform::PrintableText(time.text).toUtf8();
     TSatVector position;
     TSatVector velocity;
-    Propagate(model, time.minutes, position, velocity);
+    PropagateKm(model, time.minutes, position, velocity);
     if (!IsFinite(position) || !IsFinite(velocity)) {
       std::printf("%s %s invalid\n", catalog.constData(), minutes.constData());
       continue;
     }
-    ScaleToKm(position, velocity);
     std::printf("%s %s %.8f %.8f %.8f %.8f %.8f %.8f\n", catalog.constData(), minutes.constData(),
                 position.x, position.y, position.z, velocity.x, velocity.y, velocity.z);
   }
