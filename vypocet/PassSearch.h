@@ -38,6 +38,7 @@ class TPassSearch {
   void AddMessage(const QString& text);
   TPassRecord NewRecord() const;
   TObserverState ObserverAt(double t) const;
+  void NoteNotPropagated(double t);
 
   const TRunFrame& frame_;
   const TSatModel& model_;

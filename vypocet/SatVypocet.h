@@ -44,6 +44,12 @@ enum class TRunOutcome {
   Interrupted,            // the user answered Yes to "Přerušit výpočet?"
 };
 
+// A satellite whose orbit could not be computed, and why.
+struct TSkippedSatellite {
+  QString name;
+  TPropagationError error = TPropagationError::None;
+};
+
 // What a run found out besides the table.
 struct TRunResult {
   TRunOutcome outcome = TRunOutcome::Completed;
@@ -53,7 +59,7 @@ struct TRunResult {
   double DataAgeAverage = 0;  // days: 0 when no satellite was computed
   long long Samples = 0;      // propagations, for the cost per sample
   QStringList missing;        // selected names the element file lacks
-  QStringList skipped;        // satellites whose orbits could not be computed
+  std::vector<TSkippedSatellite> skipped;  // satellites whose orbits could not be computed
   // The element sets of the satellites computed, by the name their pass records carry.
   QHash<QString, TSatElements> elements;
 };
@@ -78,6 +84,9 @@ struct TSatelliteScan {
   std::vector<TScanItem> items;
   TScanOutcome outcome = TScanOutcome::Done;
   long long samples = 0;
+  // Why the last sample that came out non-finite could not be propagated: the reason of a
+  // NotPropagated outcome; None while every sample could.
+  TPropagationError error = TPropagationError::None;
 };
 
 // Asked after every scan step; true ends the scan as interrupted.
