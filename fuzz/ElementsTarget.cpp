@@ -75,17 +75,16 @@ void CheckPropagation(const TSatElements& elements) {
     const double julian = elements.EpochJulian + offset;
     TSatVector position;
     TSatVector velocity;
-    PropagateSatellite(model, julian, position, velocity);
+    model.PropagateKm(julian, position, velocity);
     TSatVector positionAgain;
     TSatVector velocityAgain;
-    PropagateSatellite(model, julian, positionAgain, velocityAgain);
+    model.PropagateKm(julian, positionAgain, velocityAgain);
     fuzz::Check(SameState(position, positionAgain) && SameState(velocity, velocityAgain),
                 "a model gives one state for one instant");
     const bool state = AllFinite(position) && AllFinite(velocity);
     fuzz::Check(state || (NoneFinite(position) && NoneFinite(velocity)),
                 "a state is either whole or marked as not propagable");
     if (!state || !std::isfinite(julian)) continue;
-    ScaleToKm(position, velocity);
     TLookAngles look;
     LookAngles(position, velocity, site, julian, look);
     if (!std::isfinite(look.Elevation)) continue;

@@ -86,7 +86,7 @@ void CheckOmmData(const TElementFile& file, TElementFormat format) {
     const TSatModel model(record.elements);
     TSatVector position;
     TSatVector velocity;
-    PropagateSatellite(model, record.elements.EpochJulian + 0.5, position, velocity);
+    model.PropagateKm(record.elements.EpochJulian + 0.5, position, velocity);
     const bool state =
         std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
     const bool none =

@@ -240,7 +240,7 @@ void DeepInit(DeepSpaceState& deep, const CommonConstants& c, const TSatElements
   SetUpResonance(deep.resonance, in);
 }
 
-void DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee, double& node,
+bool DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee, double& node,
                  double& eccentricity, double& inclination, double& meanMotion, double t,
                  const TSatElements& elements) {
   meanLongitude += deep.ssl * t;
@@ -253,8 +253,8 @@ void DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee
     node += kPi;
     argPerigee -= kPi;
   }
-  if (!deep.resonance.resonant) return;
-  IntegrateResonance(deep.resonance, t, node, argPerigee, meanLongitude, meanMotion);
+  if (!deep.resonance.resonant) return true;
+  return IntegrateResonance(deep.resonance, t, node, argPerigee, meanLongitude, meanMotion);
 }
 
 void DeepPeriodic(DeepSpaceState& deep, double& eccentricity, double& inclination,

@@ -64,8 +64,9 @@ void DeepInit(DeepSpaceState& deep, const CommonConstants& c, const TSatElements
 
 // Adds the lunar-solar secular effects at t minutes, and the resonance for a resonant orbit.
 // meanLongitude, argPerigee and node are in and out; eccentricity and inclination out;
-// meanMotion in and out (rad/min).
-void DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee, double& node,
+// meanMotion in and out (rad/min). False: t lies beyond the resonance integration's reach, and
+// meanLongitude and meanMotion are left without the resonance.
+bool DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee, double& node,
                  double& eccentricity, double& inclination, double& meanMotion, double t,
                  const TSatElements& elements);
 

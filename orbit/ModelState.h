@@ -24,9 +24,9 @@ struct ModelState {
 
 // The near-Earth and deep-space models over one state; each derives its constants first when
 // they are not ready.
-void PropagateSgp4(ModelState& s, const TSatElements& elements, double tsince, TSatVector& position,
-                   TSatVector& velocity);
-void PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince, TSatVector& position,
-                   TSatVector& velocity);
+TPropagationError PropagateSgp4(ModelState& s, const TSatElements& elements, double tsince,
+                                TSatVector& position, TSatVector& velocity);
+TPropagationError PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince,
+                                TSatVector& position, TSatVector& velocity);
 
 }  // namespace orbit

@@ -34,8 +34,16 @@ void DeriveCommonConstants(const TSatElements& el, CommonConstants& c) {
   const double n = el.MeanMotion;
   const double e0 = el.Eccentricity;
   const double i0 = el.Inclination;
-  if (!(n > 0) || !(e0 >= 0 && e0 < 1) || !std::isfinite(i0) || !std::isfinite(el.ArgPerigee) ||
-      !std::isfinite(GravityRate / n)) {
+  if (!(n > 0)) {
+    c.error = TPropagationError::MeanMotionNotPositive;
+    return;
+  }
+  if (!(e0 >= 0 && e0 < 1)) {
+    c.error = TPropagationError::EccentricityOutOfRange;
+    return;
+  }
+  if (!std::isfinite(i0) || !std::isfinite(el.ArgPerigee) || !std::isfinite(GravityRate / n)) {
+    c.error = TPropagationError::SetUpNotFinite;
     return;
   }
 
@@ -72,7 +80,10 @@ void DeriveCommonConstants(const TSatElements& el, CommonConstants& c) {
   const double e0eta = e0 * c.eta;
   c.psisq = std::fabs(1 - eta2);
   // eta = 1 leaves the drag set-up without a value; such a set cannot be propagated.
-  if (!(c.psisq > 0)) return;
+  if (!(c.psisq > 0)) {
+    c.error = TPropagationError::SetUpNotFinite;
+    return;
+  }
   const double xi2 = c.xi * c.xi;
   c.c0 = c.q * xi2 * xi2;
   c.c0p = c.c0 / Power(c.psisq, 3.5);
@@ -111,7 +122,12 @@ void DeriveCommonConstants(const TSatElements& el, CommonConstants& c) {
   c.x7thm1 = 7 * c.theta2 - 1;
   c.sinw0 = std::sin(el.ArgPerigee);
   c.cosw0 = std::cos(el.ArgPerigee);
-  c.usable = AllFinite(c);
+  c.error = AllFinite(c) ? TPropagationError::None : TPropagationError::SetUpNotFinite;
+}
+
+TPropagationError DecayError(double fa, double e) {
+  if (std::isnan(fa) || std::isnan(e)) return TPropagationError::StateNotFinite;
+  return fa > 0 ? TPropagationError::EccentricityReachedOne : TPropagationError::Decayed;
 }
 
 void SetCannotPropagate(TSatVector& position, TSatVector& velocity) {
@@ -139,17 +155,19 @@ KeplerSolution SolveKepler(double U, double ax, double ay) {
   return s;
 }
 
-void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, TSatVector& position,
-                              TSatVector& velocity, KeplerSolver solve) {
+TPropagationError PositionFromMeanElements(const CommonConstants& c, const MeanElements& m,
+                                           TSatVector& position, TSatVector& velocity,
+                                           KeplerSolver solve) {
   const double a = m.a;
   const double e = m.e;
   const double omega = m.omega;
   const double L = m.L;
   const double node = m.node;
   const double incl = m.incl;
-  if (!(a > 0) || !(e > -1 && e < 1)) {
+  // The semi-major axis shrinks with the drag factor; both reach 0 together.
+  if (HasDecayed(a, e)) {
     SetCannotPropagate(position, velocity);
-    return;
+    return DecayError(a, e);
   }
   const double beta2 = 1 - e * e;
   const double n = GravityRate / (a * std::sqrt(a));  // rad/min
@@ -161,9 +179,14 @@ void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, T
   const double ay = e * std::sin(omega) + k * c.ly;
   const double eL2 = ax * ax + ay * ay;
   const double U0 = Lt - node;
-  if (!(eL2 < 1) || !(std::fabs(U0) < kLargestReducibleAngle)) {
+  if (!(eL2 < 1)) {
     SetCannotPropagate(position, velocity);
-    return;
+    return std::isnan(eL2) ? TPropagationError::StateNotFinite
+                           : TPropagationError::SemiLatusRectumNotPositive;
+  }
+  if (!(std::fabs(U0) < kLargestReducibleAngle)) {
+    SetCannotPropagate(position, velocity);
+    return std::isnan(U0) ? TPropagationError::StateNotFinite : TPropagationError::TooFarFromEpoch;
   }
 
   const KeplerSolution kepler = solve(Reduce2Pi(U0), ax, ay);
@@ -225,7 +248,9 @@ void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, T
   if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z) ||
       !std::isfinite(velocity.x) || !std::isfinite(velocity.y) || !std::isfinite(velocity.z)) {
     SetCannotPropagate(position, velocity);
+    return TPropagationError::StateNotFinite;
   }
+  return TPropagationError::None;
 }
 
 }  // namespace orbit

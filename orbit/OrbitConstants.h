@@ -26,18 +26,19 @@ inline constexpr double kTwoPi = 6.283185307179586;
 // What both models derive alike from one element set: the recovered (Brouwer) mean motion and
 // semi-major axis, the drag set-up and the secular rates. Earth radii, minutes, radians.
 struct CommonConstants {
-  bool usable = false;  // false: the set cannot be propagated (see SatOrbit.h)
-  double a0dp = 0;      // recovered semi-major axis a0''
-  double n0dp = 0;      // recovered mean motion n0'', rad/min
-  double i0 = 0;        // the set's inclination
-  double theta = 0;     // cos i0
-  double theta2 = 0;    // cos^2 i0
-  double sinio = 0;     // sin i0
-  double x3thm1 = 0;    // 3 theta^2 - 1
-  double x1mth2 = 0;    // 1 - theta^2
-  double x7thm1 = 0;    // 7 theta^2 - 1
-  double e0sq = 0;      // e0^2
-  double beta0sq = 0;   // 1 - e0^2
+  // None: the set can be propagated; until derived, a set-up without value.
+  TPropagationError error = TPropagationError::SetUpNotFinite;
+  double a0dp = 0;     // recovered semi-major axis a0''
+  double n0dp = 0;     // recovered mean motion n0'', rad/min
+  double i0 = 0;       // the set's inclination
+  double theta = 0;    // cos i0
+  double theta2 = 0;   // cos^2 i0
+  double sinio = 0;    // sin i0
+  double x3thm1 = 0;   // 3 theta^2 - 1
+  double x1mth2 = 0;   // 1 - theta^2
+  double x7thm1 = 0;   // 7 theta^2 - 1
+  double e0sq = 0;     // e0^2
+  double beta0sq = 0;  // 1 - e0^2
   double beta0 = 0;
   double perigeeKm = 0;  // height of perigee above the surface
   double s = 0;          // density parameter s, earth radii
@@ -66,8 +67,8 @@ struct CommonConstants {
   double cosw0 = 0;     // cos omega0
 };
 
-// Derives the common constants from the record. Leaves usable = false (and the rest undefined)
-// when the mean motion is not positive, the eccentricity lies outside [0, 1) or the set-up is not
+// Derives the common constants from the record. Leaves error set (and the rest undefined) when
+// the mean motion is not positive, the eccentricity lies outside [0, 1) or the set-up is not
 // finite (eta = 1, for one).
 void DeriveCommonConstants(const TSatElements& elements, CommonConstants& c);
 
@@ -76,6 +77,8 @@ void DeriveCommonConstants(const TSatElements& elements, CommonConstants& c);
 inline bool HasDecayed(double fa, double e) {
   return !(fa > 0) || !(e > -1 && e < 1);
 }
+// Why HasDecayed held, at a finite time.
+TPropagationError DecayError(double fa, double e);
 
 // Writes NaN into x, y and z of both vectors: "cannot be propagated".
 void SetCannotPropagate(TSatVector& position, TSatVector& velocity);
@@ -105,8 +108,9 @@ struct MeanElements {
 };
 
 // From the mean elements to position (earth radii) and velocity (earth radii per minute), Kepler's
-// equation solved by solve. Writes NaN when the state cannot be resolved.
-void PositionFromMeanElements(const CommonConstants& c, const MeanElements& m, TSatVector& position,
-                              TSatVector& velocity, KeplerSolver solve = SolveKepler);
+// equation solved by solve. Writes NaN and answers why when the state cannot be resolved.
+TPropagationError PositionFromMeanElements(const CommonConstants& c, const MeanElements& m,
+                                           TSatVector& position, TSatVector& velocity,
+                                           KeplerSolver solve = SolveKepler);
 
 }  // namespace orbit

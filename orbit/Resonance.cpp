@@ -186,15 +186,12 @@ void SetUpResonance(ResonanceState& r, const ResonanceInputs& in) {
   r.xni = in.n0dp;
 }
 
-void IntegrateResonance(ResonanceState& r, double t, double node, double argp,
+bool IntegrateResonance(ResonanceState& r, double t, double node, double argp,
                         double& meanLongitude, double& meanMotion) {
   r.trace = IntegratorTrace{};
   // A time that is not finite would never close the gap, and one far beyond any element set's
   // useful life would take millions of steps; leave the integrator where it is.
-  if (!(std::fabs(t) <= kLongestIntegration)) {
-    meanLongitude = meanMotion = std::nan("");
-    return;
-  }
+  if (!(std::fabs(t) <= kLongestIntegration)) return false;
   // Walk back toward the epoch until t lies at or beyond the point reached; a walk that
   // arrives at the epoch, or a time on the other side of it, starts again from the epoch.
   for (;;) {
@@ -219,6 +216,7 @@ void IntegrateResonance(ResonanceState& r, double t, double node, double argp,
   const double xl = r.xli + r.xldot * ft + r.xndot * ft * ft * 0.5;
   const double theta = -node + r.thetaG + kEarthRotation * t;
   meanLongitude = r.synchronous ? xl - argp + theta : xl + 2 * theta;
+  return true;
 }
 
 }  // namespace orbit

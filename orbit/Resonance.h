@@ -64,8 +64,9 @@ struct ResonanceState {
 void SetUpResonance(ResonanceState& r, const ResonanceInputs& in);
 
 // Integrates to t minutes from the epoch and replaces the mean motion (rad/min) and the mean
-// longitude (rad); node and perigee are the secular ones at t. Only for a resonant orbit.
-void IntegrateResonance(ResonanceState& r, double t, double node, double argp,
+// longitude (rad); node and perigee are the secular ones at t. Only for a resonant orbit. False,
+// with both left alone, when t is not finite or more than 1e8 minutes from the epoch.
+bool IntegrateResonance(ResonanceState& r, double t, double node, double argp,
                         double& meanLongitude, double& meanMotion);
 
 }  // namespace orbit

@@ -23,16 +23,22 @@ TSatModel& TSatModel::operator=(const TSatModel& other) {
 TSatModel::TSatModel(TSatModel&&) noexcept = default;
 TSatModel& TSatModel::operator=(TSatModel&&) noexcept = default;
 
-void TSatModel::Propagate(double tsince, TSatVector& position, TSatVector& velocity) const {
+TPropagationError TSatModel::Propagate(double tsince, TSatVector& position,
+                                       TSatVector& velocity) const {
   if (elements_.DeepSpace != 0) {
-    orbit::PropagateSdp4(*state_, elements_, tsince, position, velocity);
-  } else {
-    orbit::PropagateSgp4(*state_, elements_, tsince, position, velocity);
+    return orbit::PropagateSdp4(*state_, elements_, tsince, position, velocity);
   }
+  return orbit::PropagateSgp4(*state_, elements_, tsince, position, velocity);
+}
+
+TPropagation TSatModel::Propagate(double tsince) const {
+  TPropagation result;
+  result.error = Propagate(tsince, result.position, result.velocity);
+  return result;
 }
 
 void TSatModel::PropagateAt(double julian, TSatVector& position, TSatVector& velocity) const {
-  Propagate((julian - elements_.EpochJulian) * 1440, position, velocity);
+  Propagate(MinutesSinceEpoch(julian), position, velocity);
 }
 
 void TSatModel::PropagateKm(double julian, TSatVector& position, TSatVector& velocity) const {

@@ -25,20 +25,26 @@ class TSatModel {
   const TSatElements& Elements() const { return elements_; }
 
   // Position in earth radii and velocity in earth radii per minute at tsince minutes from the
-  // epoch, by SGP4 or SDP4 as DeepSpace asks; NaN where the state cannot be propagated.
-  void Propagate(double tsince, TSatVector& position, TSatVector& velocity) const;
-  // The same at a Julian date (UT).
-  void PropagateAt(double julian, TSatVector& position, TSatVector& velocity) const;
-  // Position in km and velocity in km/s at a Julian date, each with its length in w.
+  // epoch, by SGP4 or SDP4 as DeepSpace asks, or NaN and why the state cannot be propagated.
+  TPropagation Propagate(double tsince) const;
+
+  // The forms the pass search samples with, at a Julian date (UT): the same states as Propagate's
+  // at MinutesSinceEpoch(julian), NaN where there is none, without the reason.
+  // Position in km and velocity in km/s, each with its length in w.
   void PropagateKm(double julian, TSatVector& position, TSatVector& velocity) const;
-  // The position alone in km at a Julian date, its length not set: the same coordinates as
-  // PropagateKm's, for a search that needs no more.
+  // The position alone in km, its length not set: the same coordinates as PropagateKm's.
   TSatVector PositionKm(double julian) const;
 
-  // For orbit/ and its tests: the derived constants and the state as they stand.
-  orbit::ModelState& Internals() const { return *state_; }
+  // The time since the epoch of a Julian date (UT), minutes, as the forms above take it.
+  double MinutesSinceEpoch(double julian) const { return (julian - elements_.EpochJulian) * 1440; }
+
+  // For tests: the derived constants and the state as they stand.
+  const orbit::ModelState& Internals() const { return *state_; }
 
  private:
+  TPropagationError Propagate(double tsince, TSatVector& position, TSatVector& velocity) const;
+  void PropagateAt(double julian, TSatVector& position, TSatVector& velocity) const;
+
   TSatElements elements_;
   std::unique_ptr<orbit::ModelState> state_;
 };

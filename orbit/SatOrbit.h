@@ -4,19 +4,15 @@
 // Units inside the models: earth radii (EarthRadiusKm), minutes, radians. ScaleToKm turns a
 // model's position and velocity into km and km/s, the units LookAngles works in.
 //
-// States that cannot be propagated come back with x, y and z of both position and velocity
-// non-finite (NaN; ScaleToKm then gives NaN lengths too): a record whose mean motion is not
-// positive or whose eccentricity lies outside [0, 1), a set-up that is not finite (for example
-// eta = 1), a deep-space record whose perigee lies inside the Earth at epoch, times beyond the
-// resonance integration's reach (1e8 minutes), and a state that has decayed far from the epoch (1 -
-// C1 t, with its higher drag terms, reaching 0, or an eccentricity of magnitude 1 or more). A
-// negative eccentricity above -1, which drag brings about in nearly circular orbits, still
-// propagates. Callers treat a non-finite component as "cannot be propagated". The models never
-// throw, trap or loop without end.
+// A state that cannot be propagated comes back with x, y and z of both position and velocity
+// non-finite (NaN; ScaleToKm then gives NaN lengths too) and, from TSatModel::Propagate, with the
+// reason as a TPropagationError; callers of the model's other forms treat a non-finite component as
+// "cannot be propagated". A negative eccentricity above -1, which drag brings about in nearly
+// circular orbits, still propagates. The models never throw, trap or loop without end.
 //
 // Everything a model derives from an element set lives in the TSatModel made from it
-// (orbit/SatModel.h); the functions below are thin forms over that object. Nothing here is shared
-// between satellites, so each satellite's model may run on its own thread.
+// (orbit/SatModel.h), which propagates it. Nothing here is shared between satellites, so each
+// satellite's model may run on its own thread.
 #pragma once
 
 #include <cstdint>
@@ -101,18 +97,31 @@ void MakeElements(TSatElements& elements, const TElementFields& fields);
 // and reports nothing; sets NeedsInit = 1.
 void ConvertElements(TSatElements& elements, std::string_view text);
 
-class TSatModel;
+// Why a propagation gave no state. From MeanMotionNotPositive to PerigeeInsideEarth the element
+// set is at fault and every time fails alike (but for a resonant mean motion that falls to 0);
+// the others belong to one time since the epoch.
+enum class TPropagationError {
+  None,
+  MeanMotionNotPositive,   // the set's mean motion, or deep space's resonant one, is not above 0
+  EccentricityOutOfRange,  // the set's eccentricity lies outside [0, 1)
+  SetUpNotFinite,          // the set-up has no finite value (eta = 1, an angle not finite, ...)
+  PerigeeInsideEarth,      // deep space: the perigee lies inside the Earth at epoch
+  TimeNotFinite,           // the time since the epoch is not a finite number
+  BeyondResonanceReach,    // deep space, resonant: more than 1e8 minutes from the epoch
+  Decayed,                 // the drag factor 1 - C1 t (with its higher terms) reached 0
+  EccentricityReachedOne,  // drag or the Moon and Sun brought the eccentricity to 1 in magnitude
+  SemiLatusRectumNotPositive,  // the long-period terms left a (1 - e^2) at 0 or below
+  TooFarFromEpoch,  // the mean longitude is past reduction (some 1e8 revolutions from the epoch)
+  StateNotFinite,   // the position or velocity came out not finite
+};
 
-// Near-Earth model of the model's element set at tsince minutes from the epoch (negative is
-// fine): position in earth radii, velocity in earth radii per minute, x y z written, w left alone.
-void PropagateSgp4(const TSatModel& model, double tsince, TSatVector& position,
-                   TSatVector& velocity);
-// Deep-space model, with the same units and contract as PropagateSgp4.
-void PropagateSdp4(const TSatModel& model, double tsince, TSatVector& position,
-                   TSatVector& velocity);
-// Either model, chosen by DeepSpace, at a Julian date: tsince = (julian - EpochJulian) * 1440.
-void PropagateSatellite(const TSatModel& model, double julian, TSatVector& position,
-                        TSatVector& velocity);
+// One propagation: position in earth radii and velocity in earth radii per minute (x y z; w not
+// set), or NaN in both and why.
+struct TPropagation {
+  TSatVector position;
+  TSatVector velocity;
+  TPropagationError error = TPropagationError::None;
+};
 
 // Earth radii to km, earth radii per minute to km/s; sets w of both to their lengths.
 void ScaleToKm(TSatVector& position, TSatVector& velocity);

@@ -9,25 +9,33 @@ namespace {
 
 void InitSdp4(const TSatElements& elements, Sdp4Constants& k) {
   DeriveCommonConstants(elements, k.common);
+  if (k.common.error != TPropagationError::None) return;
   // A set whose perigee lies inside the Earth at epoch describes no orbit; its short-period
   // terms would place the satellite anywhere.
-  if (k.common.a0dp * (1 - elements.Eccentricity) < 1) k.common.usable = false;
-  if (k.common.usable) DeepInit(k.deep, k.common, elements);
+  if (k.common.a0dp * (1 - elements.Eccentricity) < 1) {
+    k.common.error = TPropagationError::PerigeeInsideEarth;
+    return;
+  }
+  DeepInit(k.deep, k.common, elements);
 }
 
 }  // namespace
 
-void PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince, TSatVector& position,
-                   TSatVector& velocity) {
+TPropagationError PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince,
+                                TSatVector& position, TSatVector& velocity) {
   if (!s.sdp4Ready) {
     InitSdp4(elements, s.sdp4);
     s.sdp4Ready = true;
   }
   const CommonConstants& c = s.sdp4.common;
   DeepSpaceState& deep = s.sdp4.deep;
-  if (!c.usable || !std::isfinite(tsince)) {
+  if (c.error != TPropagationError::None) {
     SetCannotPropagate(position, velocity);
-    return;
+    return c.error;
+  }
+  if (!std::isfinite(tsince)) {
+    SetCannotPropagate(position, velocity);
+    return TPropagationError::TimeNotFinite;
   }
   const double t = tsince;
 
@@ -42,10 +50,17 @@ void PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince, T
   double em = 0;
   double xinc = 0;
   double xn = c.n0dp;
-  DeepSecular(deep, xmdf, omgadf, xnode, em, xinc, xn, t, elements);
-  if (!(xn > 0) || HasDecayed(tempa, em - tempe)) {
+  if (!DeepSecular(deep, xmdf, omgadf, xnode, em, xinc, xn, t, elements)) {
     SetCannotPropagate(position, velocity);
-    return;
+    return TPropagationError::BeyondResonanceReach;
+  }
+  if (!(xn > 0)) {
+    SetCannotPropagate(position, velocity);
+    return TPropagationError::MeanMotionNotPositive;
+  }
+  if (HasDecayed(tempa, em - tempe)) {
+    SetCannotPropagate(position, velocity);
+    return DecayError(tempa, em - tempe);
   }
   const double a = Power(GravityRate / xn, 2.0 / 3.0) * tempa * tempa;
   double e = em - tempe;
@@ -54,20 +69,20 @@ void PropagateSdp4(ModelState& s, const TSatElements& elements, double tsince, T
   DeepPeriodic(deep, e, xinc, omgadf, xnode, xmam, elements, t);
   if (HasDecayed(tempa, e)) {
     SetCannotPropagate(position, velocity);
-    return;
+    return DecayError(tempa, e);
   }
   const double xl = xmam + omgadf + xnode;
   s.lastDeepMean = {a, e, omgadf, xl, xnode, xinc};
-  PositionFromMeanElements(c, s.lastDeepMean, position, velocity);
+  return PositionFromMeanElements(c, s.lastDeepMean, position, velocity);
 }
 
-void PropagateSgp4(ModelState& s, const TSatElements& elements, double tsince, TSatVector& position,
-                   TSatVector& velocity) {
+TPropagationError PropagateSgp4(ModelState& s, const TSatElements& elements, double tsince,
+                                TSatVector& position, TSatVector& velocity) {
   if (!s.sgp4Ready) {
     InitSgp4(elements, s.sgp4);
     s.sgp4Ready = true;
   }
-  PropagateSgp4(s.sgp4, elements, tsince, position, velocity, s.lastMean);
+  return PropagateSgp4(s.sgp4, elements, tsince, position, velocity, s.lastMean);
 }
 
 }  // namespace orbit

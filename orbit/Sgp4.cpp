@@ -8,7 +8,7 @@ namespace orbit {
 void InitSgp4(const TSatElements& el, Sgp4Constants& k) {
   k = Sgp4Constants{};
   DeriveCommonConstants(el, k.common);
-  if (!k.common.usable) return;
+  if (k.common.error != TPropagationError::None) return;
   const CommonConstants& c = k.common;
   const double e0 = el.Eccentricity;
   const double e0eta = e0 * c.eta;
@@ -38,16 +38,16 @@ void InitSgp4(const TSatElements& el, Sgp4Constants& k) {
   }
   const double values[] = {k.c3, k.c5, k.kOmega, k.kM, k.d0, k.d2, k.d3, k.d4, k.t3, k.t4, k.t5};
   for (const double v : values) {
-    if (!std::isfinite(v)) k.common.usable = false;
+    if (!std::isfinite(v)) k.common.error = TPropagationError::SetUpNotFinite;
   }
 }
 
-void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince,
-                   TSatVector& position, TSatVector& velocity, Sgp4MeanState& mean) {
+TPropagationError PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince,
+                                TSatVector& position, TSatVector& velocity, Sgp4MeanState& mean) {
   const CommonConstants& c = k.common;
-  if (!c.usable) {
+  if (c.error != TPropagationError::None) {
     SetCannotPropagate(position, velocity);
-    return;
+    return c.error;
   }
   const double t = tsince;
   const double t2 = t * t;
@@ -78,10 +78,10 @@ void PropagateSgp4(const Sgp4Constants& k, const TSatElements& el, double tsince
   mean = {fa, a, e};
   if (HasDecayed(fa, e)) {
     SetCannotPropagate(position, velocity);
-    return;
+    return std::isfinite(t) ? DecayError(fa, e) : TPropagationError::TimeNotFinite;
   }
   const double L = mp + omega + node + c.n0dp * fL;
-  PositionFromMeanElements(c, {a, e, omega, L, node, el.Inclination}, position, velocity);
+  return PositionFromMeanElements(c, {a, e, omega, L, node, el.Inclination}, position, velocity);
 }
 
 }  // namespace orbit

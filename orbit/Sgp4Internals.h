@@ -36,7 +36,7 @@ struct Sgp4MeanState {
 void InitSgp4(const TSatElements& elements, Sgp4Constants& k);
 // The near-Earth model at t minutes from the epoch; mean receives the mean elements when the
 // propagation gets that far.
-void PropagateSgp4(const Sgp4Constants& k, const TSatElements& elements, double t,
-                   TSatVector& position, TSatVector& velocity, Sgp4MeanState& mean);
+TPropagationError PropagateSgp4(const Sgp4Constants& k, const TSatElements& elements, double t,
+                                TSatVector& position, TSatVector& velocity, Sgp4MeanState& mean);
 
 }  // namespace orbit

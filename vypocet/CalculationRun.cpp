@@ -4,6 +4,7 @@
 #include "elements/ElementFile.h"
 #include "mat/SatMat.h"
 #include "vypocet/ParallelScan.h"
+#include "vypocet/PropagationReason.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
@@ -76,8 +77,14 @@ QString NameList(const QStringList& names) {
 }
 
 // One message for all the satellites whose orbits could not be computed, not one each:
-// a catalogue can hold hundreds of decayed element sets.
-QString SkippedMessage(const QStringList& names) {
+// a catalogue can hold hundreds of decayed element sets. Each name carries its reason.
+QString SkippedMessage(const std::vector<TSkippedSatellite>& skipped) {
+  QStringList names;
+  for (const TSkippedSatellite& satellite : skipped) {
+    const QString reason = PropagationReason(satellite.error);
+    names.append(reason.isEmpty() ? satellite.name
+                                  : satellite.name + QStringLiteral(" (") + reason + u')');
+  }
   return QStringLiteral(
              "Dráhy těchto družic nebylo možné spočítat (neplatné nebo zastaralé elementy), "
              "jejich výpočet byl vynechán:\n") +
@@ -188,7 +195,7 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
     result.SamplesSkipped += scan.skipped;
     ReportScan(host, scan);
     if (scan.outcome == TScanOutcome::NotPropagated) {
-      result.skipped.append(WithoutTrailingBlanks(jobs[i].entry));
+      result.skipped.push_back({WithoutTrailingBlanks(jobs[i].entry), scan.error});
     }
   };
   TScanStarter starter = [&](std::size_t i) {
@@ -209,7 +216,7 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   host.SortTable();
   host.SetStatusText(finalStatus);
   if (!result.missing.isEmpty()) host.ShowMessage(MissingMessage(result.missing));
-  if (!result.skipped.isEmpty()) host.ShowMessage(SkippedMessage(result.skipped));
+  if (!result.skipped.empty()) host.ShowMessage(SkippedMessage(result.skipped));
   if (host.TableLineCount() > 0 && !scanned.interrupted && settings.Tisk) host.WriteOutputFile();
   return result;
 }

@@ -55,12 +55,21 @@ double TPassSearch::ElevationAt(TLookAngles& look, double t) {
   TSatVector velocity;
   model_->PropagateKm(t, position, velocity);
   LookAngles(position, velocity, ObserverAt(t), look);
+  if (!Finite(look)) NoteNotPropagated(t);
   return look.Elevation;
 }
 
 double TPassSearch::ElevationAt(double t) {
   ++result_.samples;
-  return ElevationAngle(model_->PositionKm(t), ObserverAt(t));
+  const double elevation = ElevationAngle(model_->PositionKm(t), ObserverAt(t));
+  if (!std::isfinite(elevation)) NoteNotPropagated(t);
+  return elevation;
+}
+
+// The samples go without the reason; asked again at the same instant, the model gives the same
+// state and says why.
+void TPassSearch::NoteNotPropagated(double t) {
+  result_.error = model_->Propagate(model_->MinutesSinceEpoch(t)).error;
 }
 
 TPassSearch::TScanSample TPassSearch::SampleAt(double t) {
@@ -72,6 +81,7 @@ TPassSearch::TScanSample TPassSearch::SampleAt(double t) {
   TScanSample sample;
   sample.t = t;
   sample.elevation = ElevationAngle(position, observer);
+  if (!std::isfinite(sample.elevation)) NoteNotPropagated(t);
   if (sample.elevation <= frame_.HorizonAngle) {
     sample.clear = RiseBoundOf(position, velocity, observer, frame_.HorizonAngle);
   }

@@ -65,6 +65,7 @@ class TPassSearch {
   void AddMessage(const QString& text);
   TPassRecord NewRecord() const;
   TObserverState ObserverAt(double t) const;
+  void NoteNotPropagated(double t);
 
   const TRunFrame& frame_;
   const TSatModel* model_;  // the scan's model, or a fresh one while OnFreshModel runs

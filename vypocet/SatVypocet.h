@@ -47,6 +47,12 @@ enum class TRunOutcome {
   Interrupted,            // the user answered Yes to "Přerušit výpočet?"
 };
 
+// A satellite whose orbit could not be computed, and why.
+struct TSkippedSatellite {
+  QString name;
+  TPropagationError error = TPropagationError::None;
+};
+
 // What a run found out besides the table.
 struct TRunResult {
   TRunOutcome outcome = TRunOutcome::Completed;
@@ -57,7 +63,7 @@ struct TRunResult {
   long long Samples = 0;         // propagations, for the cost per sample
   long long SamplesSkipped = 0;  // scan instants stepped over where no satellite could be up
   QStringList missing;           // selected names the element file lacks
-  QStringList skipped;           // satellites whose orbits could not be computed
+  std::vector<TSkippedSatellite> skipped;  // satellites whose orbits could not be computed
   // The element sets of the satellites computed, by the name their pass records carry.
   QHash<QString, TSatElements> elements;
 };
@@ -83,6 +89,9 @@ struct TSatelliteScan {
   TScanOutcome outcome = TScanOutcome::Done;
   long long samples = 0;
   long long skipped = 0;  // scan instants stepped over
+  // Why the last sample that came out non-finite could not be propagated: the reason of a
+  // NotPropagated outcome; None while every sample could.
+  TPropagationError error = TPropagationError::None;
 };
 
 // Asked after every scan step; true ends the scan as interrupted.

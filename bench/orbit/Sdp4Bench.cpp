@@ -1,5 +1,5 @@
-// One sample of the pass search for deep-space satellites: PropagateSatellite (SDP4 with the
-// lunar-solar terms and, for most of them, the synchronous resonance), ScaleToKm and LookAngles,
+// One sample of the pass search for deep-space satellites: PropagateKm (SDP4 with the
+// lunar-solar terms and, for most of them, the synchronous resonance, in km) and LookAngles,
 // over geo.tle. A geostationary satellite above the horizon is sampled every 1/141 day over the
 // interval, many instants after one initialisation; ns per iteration is ns per sample.
 #include <benchmark/benchmark.h>
@@ -30,8 +30,7 @@ void BM_Sdp4Sample(benchmark::State& state) {
     const double julian = el.EpochJulian + sample * kStepDays;
     TSatVector position;
     TSatVector velocity;
-    PropagateSatellite(model, julian, position, velocity);
-    ScaleToKm(position, velocity);
+    model.PropagateKm(julian, position, velocity);
     TLookAngles look;
     LookAngles(position, velocity, site, julian, look);
     benchmark::DoNotOptimize(look);

@@ -75,7 +75,7 @@ void BM_Sgp4ScanSample(benchmark::State& state) {
 }
 BENCHMARK(BM_Sgp4ScanSample);
 
-// The full cost of a lone sample: PropagateSgp4, ScaleToKm and LookAngles from the site, which
+// The full cost of a lone sample: Propagate, ScaleToKm and LookAngles from the site, which
 // computes the observer's state (sidereal time and all) for this one sample.
 void BM_Sgp4SampleFullCost(benchmark::State& state) {
   const std::vector<TSatElements> sets = NearEarthSets(state);
@@ -88,9 +88,7 @@ void BM_Sgp4SampleFullCost(benchmark::State& state) {
     const TSatModel& model = models[satellite];
     const TSatElements& el = model.Elements();
     const double minutes = sample * kStepMinutes;
-    TSatVector position;
-    TSatVector velocity;
-    PropagateSgp4(model, minutes, position, velocity);
+    auto [position, velocity, error] = model.Propagate(minutes);
     ScaleToKm(position, velocity);
     TLookAngles look;
     LookAngles(position, velocity, site, el.EpochJulian + minutes / 1440, look);

@@ -49,8 +49,7 @@ TEST(GeoCatalogue, LowInclinationSetsStandWhereTheirElementsPlaceThem) {
     TSatElements el = Convert(set);
     if (!(el.Inclination < 0.2 && el.Eccentricity < 0.001)) continue;
     ++checked;
-    TSatVector p, v;
-    PropagateSdp4(TSatModel(el), 0, p, v);
+    auto [p, v, error] = TSatModel(el).Propagate(0);
     const double u = el.ArgPerigee + el.MeanAnomaly;
     const double expected =
         el.AscNode + std::atan2(std::cos(el.Inclination) * std::sin(u), std::cos(u));
@@ -70,8 +69,7 @@ TEST(GeoCatalogue, EverySetStaysOnItsOrbitTenDaysEitherSide) {
     const RadiusBound bound(model);
     for (double t = -14400; t <= 14400; t += 120) {
       TSatVector p, v;
-      PropagateSatellite(model, el.EpochJulian + t / 1440, p, v);
-      ScaleToKm(p, v);
+      model.PropagateKm(el.EpochJulian + t / 1440, p, v);
       ASSERT_TRUE(bound.Holds(p, t)) << set.name << " (" << el.CatalogNumber << ") at " << t
                                      << " min: " << p.w << " km, a = " << bound.aKm;
     }
@@ -104,8 +102,7 @@ TEST(VerificationSets, DeepSpaceRecordsStayOnTheirOrbitOverTheirSpans) {
     const RadiusBound bound(model);
     ASSERT_GT(s.stepMin, 0) << s.set.name;
     for (double t = s.startMin; t <= s.stopMin; t += s.stepMin) {
-      TSatVector p, v;
-      PropagateSdp4(model, t, p, v);
+      auto [p, v, error] = model.Propagate(t);
       ScaleToKm(p, v);
       if (noOrbit) {
         ASSERT_TRUE(std::isnan(p.w) && std::isnan(v.w))

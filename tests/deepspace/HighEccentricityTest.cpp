@@ -62,9 +62,7 @@ double LargestMissKm(orbit::KeplerSolver solver) {
   const TSatModel model(Set23333());
   double largest = 0;
   for (double t = -1440; t <= 1440; t += 5) {
-    TSatVector position;
-    TSatVector velocity;
-    PropagateSdp4(model, t, position, velocity);
+    auto [position, velocity, error] = model.Propagate(t);
     const orbit::ModelState& s = model.Internals();
     TSatVector resolved;
     TSatVector resolvedVelocity;

@@ -18,13 +18,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-orbit::DeepSpaceState& Deep(const TSatModel& model) {
+const orbit::DeepSpaceState& Deep(const TSatModel& model) {
   return model.Internals().sdp4.deep;
 }
 
 TSatVector Propagate(const TSatModel& model, double t) {
-  TSatVector p, v;
-  PropagateSdp4(model, t, p, v);
+  auto [p, v, error] = model.Propagate(t);
   ScaleToKm(p, v);
   return p;
 }
@@ -115,11 +114,12 @@ TEST(PeriodicCorrections, LyddaneFormBelowPointTwoRadiansDirectFormFromIt) {
     el.Inclination = i0;
     const TSatModel model(el);
     Propagate(model, 0);
-    const orbit::PeriodicTerms terms = Deep(model).periodic;
+    orbit::DeepSpaceState deep = Deep(model);
+    const orbit::PeriodicTerms terms = deep.periodic;
     const Elements5 in{0.01, 0.6, 1.0, 2.0, 3.0};
     Elements5 out = in;
-    orbit::DeepPeriodic(Deep(model), out.e, out.i, out.argp, out.node, out.m, model.Elements(), 0);
-    ASSERT_EQ(Deep(model).periodic.time, 0) << "the corrections of time 0 are reused";
+    orbit::DeepPeriodic(deep, out.e, out.i, out.argp, out.node, out.m, model.Elements(), 0);
+    ASSERT_EQ(deep.periodic.time, 0) << "the corrections of time 0 are reused";
     const Elements5 direct = DirectForm(in, terms, i0);
     const Elements5 lyddane = LyddaneForm(in, terms);
     ASSERT_GT(Distance(direct, lyddane), 1e-6);
@@ -136,11 +136,12 @@ TEST(PeriodicCorrections, LyddaneFormBelowPointTwoRadiansDirectFormFromIt) {
 TEST(PeriodicCorrections, LyddaneNodeStaysInItsRevolution) {
   const TSatModel model(Convert(MakeSet(3, 300, 0.0003, 30, 50, 1.0027)));
   Propagate(model, 0);
+  orbit::DeepSpaceState deep = Deep(model);
   for (const double node : {0.1, 3.0, 4.8, 5.5, 6.2, 6.2 + 2 * kPi, -0.5, -3.0}) {
     SCOPED_TRACE("node " + std::to_string(node));
     Elements5 x{0.0003, 0.05, 1.0, node, 2.0};
     const double longitude = x.argp + x.node + x.m;
-    orbit::DeepPeriodic(Deep(model), x.e, x.i, x.argp, x.node, x.m, model.Elements(), 0);
+    orbit::DeepPeriodic(deep, x.e, x.i, x.argp, x.node, x.m, model.Elements(), 0);
     EXPECT_NEAR(x.node, node, 0.01);
     EXPECT_NEAR(x.argp + x.node + x.m, longitude, 0.01);
   }
@@ -151,7 +152,7 @@ TEST(SecularTerms, NegativeInclinationIsReflected) {
   el.Inclination = 1e-4;
   const TSatModel model(el);
   Propagate(model, 0);
-  orbit::DeepSpaceState& deep = Deep(model);
+  orbit::DeepSpaceState deep = Deep(model);
   const double ssi = deep.ssi;
   ASSERT_NE(ssi, 0);
   // One time on each side of the epoch; only at the first does the inclination turn negative.
@@ -189,8 +190,7 @@ TEST(DegenerateInclination, EquatorialOrbitsStayFiniteAndOnTheirOrbit) {
     for (const double rate : {d.sse, d.ssi, d.ssl, d.ssg, d.ssh}) EXPECT_TRUE(std::isfinite(rate));
     const double a = SemiMajorAxis(el) * EarthRadiusKm;
     for (double t = -1440; t <= 1440; t += 60) {
-      TSatVector p, v;
-      PropagateSdp4(model, t, p, v);
+      auto [p, v, error] = model.Propagate(t);
       ScaleToKm(p, v);
       ASSERT_TRUE(std::isfinite(p.w) && std::isfinite(v.w)) << "t = " << t;
       EXPECT_LE(std::fabs(p.w - a), (el.Eccentricity + 0.005) * a) << "t = " << t;
@@ -209,7 +209,7 @@ TEST(Decay, DecayedStatesAreNotFiniteAndLeaveNoTrace) {
   orbit::CommonConstants c;
   el.BStar = 1;
   orbit::DeriveCommonConstants(el, c);
-  ASSERT_TRUE(c.usable);
+  ASSERT_EQ(c.error, TPropagationError::None);
   struct Case {
     const char* name;
     double bstar;  // per earth radius
@@ -225,8 +225,7 @@ TEST(Decay, DecayedStatesAreNotFiniteAndLeaveNoTrace) {
     bool sawDecay = false;
     double lastFinite = 0;
     for (double t = 0; t <= 2 * kDecayMin; t += 1440) {
-      TSatVector p, v;
-      PropagateSdp4(model, t, p, v);
+      auto [p, v, error] = model.Propagate(t);
       if (AllNaN(p, v)) {
         sawDecay = true;
       } else {
@@ -270,8 +269,7 @@ TEST(Decay, UnusableRecordsAndTimesGiveNaNWithoutHanging) {
     el.MeanMotion = c.meanMotion;
     const TSatModel model(el);
     testing::internal::CaptureStdout();
-    TSatVector p, v;
-    PropagateSdp4(model, c.t, p, v);
+    auto [p, v, error] = model.Propagate(c.t);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(AllNaN(p, v));
   }

@@ -25,8 +25,7 @@ const orbit::ResonanceState& Resonance(const TSatModel& model) {
 // Propagates a new model of the set to t and gives the kilometre position.
 TSatVector FreshPositionKm(const TSatElements& el, double t) {
   const TSatModel model(el);
-  TSatVector p, v;
-  PropagateSdp4(model, t, p, v);
+  auto [p, v, error] = model.Propagate(t);
   ScaleToKm(p, v);
   return p;
 }
@@ -54,8 +53,7 @@ TEST(ResonanceClassification, ByMeanMotionAndEccentricity) {
     TSatElements el = Convert(MakeSet(63.4, 100, c.eccentricity, 270, 10, c.revsPerDay));
     ASSERT_EQ(el.DeepSpace, 1);
     const TSatModel model(el);
-    TSatVector p, v;
-    PropagateSdp4(model, 1440, p, v);
+    auto [p, v, error] = model.Propagate(1440);
     const orbit::ResonanceState& r = Resonance(model);
     const Kind kind = !r.resonant     ? Kind::kNone
                       : r.synchronous ? Kind::kSynchronous
@@ -99,8 +97,7 @@ TEST(ResonanceClassification, TwelveHourSetInEveryEccentricityBand) {
     const double a = SemiMajorAxis(el) * EarthRadiusKm;
     const TSatModel model(el);
     for (double t = 0; t <= 2880; t += 120) {
-      TSatVector p, v;
-      PropagateSdp4(model, t, p, v);
+      auto [p, v, error] = model.Propagate(t);
       ScaleToKm(p, v);
       ASSERT_TRUE(Resonance(model).resonant && !Resonance(model).synchronous);
       EXPECT_LE(std::fabs(p.w - a), (el.Eccentricity + 0.005) * a) << "t = " << t;
@@ -239,8 +236,7 @@ class IntegratorPath : public ::testing::Test {
   }
   // Propagates the same model: the integrator continues from where it was.
   void Go(double t) {
-    TSatVector p, v;
-    PropagateSdp4(*model_, t, p, v);
+    model_->Propagate(t);
     ASSERT_TRUE(Resonance().resonant && Resonance().synchronous);
   }
   // Propagates a new model of the set.
@@ -301,8 +297,7 @@ TEST_F(IntegratorPath, StepsBackTowardTheEpochAndRestartsAcrossIt) {
   // Across the epoch the integration starts again from it: the result is that of a fresh
   // initialisation, to the last bit.
   Fresh(10000);
-  TSatVector p, v;
-  PropagateSdp4(*model_, -100, p, v);
+  auto [p, v, error] = model_->Propagate(-100);
   EXPECT_TRUE(Resonance().trace.restarted);
   EXPECT_EQ(Resonance().trace.stepsOut, 0);
   EXPECT_EQ(Resonance().atime, 0);

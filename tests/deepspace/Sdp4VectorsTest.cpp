@@ -1,5 +1,5 @@
 // The deep-space model against the published test vectors of the 1980 report, directly and
-// through PropagateSatellite.
+// through the pass search's form at a Julian date.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,16 +34,15 @@ TEST(Sdp4Vectors, PublishedDeepSpaceCaseWithinMetres) {
   ASSERT_EQ(el.DeepSpace, 1);
   const TSatModel model(el);
   for (const VectorRow& row : c.rows) {
-    TSatVector p, v;
-    PropagateSdp4(model, row.tsince, p, v);
+    auto [p, v, error] = model.Propagate(row.tsince);
     ScaleToKm(p, v);
-    ExpectNear(row, p, v, "PropagateSdp4");
+    ExpectNear(row, p, v, "Propagate");
   }
 }
 
 // The Julian date carries the time to a few microseconds of a day; the satellite moves less
 // than a metre in that time, well inside the published figures' own spread.
-TEST(Sdp4Vectors, PropagateSatelliteChoosesTheModelByDeepSpace) {
+TEST(Sdp4Vectors, PropagateKmChoosesTheModelByDeepSpace) {
   for (const char* name : {"SGP4", "SDP4"}) {
     const VectorCase c = ReadVectorCase(DataPath("str3-vectors.txt"), name);
     ASSERT_FALSE(c.rows.empty()) << name;
@@ -52,9 +51,8 @@ TEST(Sdp4Vectors, PropagateSatelliteChoosesTheModelByDeepSpace) {
     const TSatModel model(el);
     for (const VectorRow& row : c.rows) {
       TSatVector p, v;
-      PropagateSatellite(model, el.EpochJulian + row.tsince / 1440, p, v);
-      ScaleToKm(p, v);
-      ExpectNear(row, p, v, std::string("PropagateSatellite, ") + name);
+      model.PropagateKm(el.EpochJulian + row.tsince / 1440, p, v);
+      ExpectNear(row, p, v, std::string("PropagateKm, ") + name);
     }
   }
 }

@@ -49,14 +49,12 @@ void ExpectSamePositions(const TSatElements& ommSet, const TSatElements& tle) {
   for (int hours = -72; hours <= 72; hours += 2) {
     const double julian = tle.EpochJulian + hours / 24.0;
     TSatVector p1, v1, p2, v2;
-    PropagateSatellite(omm, julian, p1, v1);
-    PropagateSatellite(model, julian, p2, v2);
+    omm.PropagateKm(julian, p1, v1);
+    model.PropagateKm(julian, p2, v2);
     if (!std::isfinite(p2.x)) {
       EXPECT_FALSE(std::isfinite(p1.x)) << "hour " << hours;
       continue;
     }
-    ScaleToKm(p1, v1);
-    ScaleToKm(p2, v2);
     EXPECT_LE(std::hypot(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z), kOneMetreKm) << "hour " << hours;
   }
 }
@@ -110,9 +108,7 @@ TEST_P(SixDigitFile, KeepsCatalogueNumbersWholeAndComputes) {
     EXPECT_GE(number.size(), 6u);
     EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
     TSatVector position, velocity;
-    PropagateSatellite(TSatModel(record.elements), record.elements.EpochJulian + 0.5, position,
-                       velocity);
-    ScaleToKm(position, velocity);
+    TSatModel(record.elements).PropagateKm(record.elements.EpochJulian + 0.5, position, velocity);
     EXPECT_GT(position.w, EarthRadiusKm) << number;
   }
 }

@@ -231,9 +231,8 @@ TEST(ConvertElements, SameTextTwiceGivesSameRecordReadyForInit) {
   EXPECT_EQ(second.EpochJulian, first.EpochJulian);
   EXPECT_EQ(second.BStar, first.BStar);
   EXPECT_EQ(second.CatalogNumber, first.CatalogNumber);
-  TSatVector p1, v1, p2, v2;
-  PropagateSgp4(TSatModel(first), 10, p1, v1);
-  PropagateSgp4(TSatModel(second), 10, p2, v2);
+  const TSatVector p1 = TSatModel(first).Propagate(10).position;
+  const TSatVector p2 = TSatModel(second).Propagate(10).position;
   ASSERT_TRUE(std::isfinite(p1.x));
   EXPECT_EQ(p2.x, p1.x);
   EXPECT_EQ(p2.y, p1.y);
@@ -284,9 +283,7 @@ TEST(ConvertElements, UnusableSetsConvertQuietlyAndCannotBePropagated) {
     testing::internal::CaptureStdout();
     TSatElements el;
     ConvertElements(el, text);
-    TSatVector position;
-    TSatVector velocity;
-    PropagateSgp4(TSatModel(el), 0, position, velocity);
+    auto [position, velocity, error] = TSatModel(el).Propagate(0);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed, "") << text;
     EXPECT_EQ(el.NeedsInit, 1) << text;

@@ -29,8 +29,8 @@ struct State {
 };
 
 State PropagateKm(const TSatModel& model, double minutes) {
-  State s;
-  PropagateSgp4(model, minutes, s.position, s.velocity);
+  const TPropagation propagated = model.Propagate(minutes);
+  State s{propagated.position, propagated.velocity};
   ScaleToKm(s.position, s.velocity);
   return s;
 }
@@ -69,9 +69,7 @@ TSatElements MakeElements(double revPerDay, double e, double inclinationDeg, dou
 // The near-Earth constants a new model of the record derives at its first propagation.
 orbit::Sgp4Constants ConstantsOf(const TSatElements& el) {
   const TSatModel model(el);
-  TSatVector position;
-  TSatVector velocity;
-  PropagateSgp4(model, 0, position, velocity);
+  model.Propagate(0);
   return model.Internals().sgp4;
 }
 
@@ -119,7 +117,7 @@ TEST(Sgp4, PerigeeHeightChoosesDensityParameterAndDragTerms) {
     const TSatModel model(ElementsWithPerigee(c.perigeeKm, 0.002));
     EXPECT_TRUE(AllFinite(PropagateKm(model, 0))) << c.perigeeKm;
     const orbit::Sgp4Constants& k = model.Internals().sgp4;
-    ASSERT_TRUE(k.common.usable) << c.perigeeKm;
+    ASSERT_EQ(k.common.error, TPropagationError::None) << c.perigeeKm;
     ASSERT_NEAR(k.common.perigeeKm, c.perigeeKm, 1e-6) << "the record is not in its band";
     EXPECT_EQ(k.simpleDrag, c.simpleDrag) << c.perigeeKm;
     const double sStarKm = c.sStarKm != 0 ? c.sStarKm : k.common.perigeeKm - 78;
@@ -309,8 +307,8 @@ void ExpectSameBits(const State& a, const State& b, const std::string& what) {
 
 // By the model the record asks for, in km and km/s.
 State StateAt(const TSatModel& model, double minutes) {
-  State s;
-  model.Propagate(minutes, s.position, s.velocity);
+  const TPropagation propagated = model.Propagate(minutes);
+  State s{propagated.position, propagated.velocity};
   ScaleToKm(s.position, s.velocity);
   return s;
 }
@@ -497,7 +495,7 @@ TEST(Sgp4, EtaOfOneCannotBePropagated) {
     e = std::nextafter(e, 1.0);
   }
   ASSERT_EQ(ConstantsOf(el).common.eta, 1) << "no eccentricity gives eta = 1 exactly";
-  EXPECT_FALSE(ConstantsOf(el).common.usable);
+  EXPECT_EQ(ConstantsOf(el).common.error, TPropagationError::SetUpNotFinite);
   const TSatModel model(el);
   for (const double t : {0.0, 10.0, -10.0}) {
     EXPECT_TRUE(AllNaN(PropagateKm(model, t))) << t;

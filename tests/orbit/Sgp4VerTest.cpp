@@ -44,9 +44,7 @@ TEST(Sgp4Verification, NearEarthRecordsStayFiniteUntilTheyDecay) {
       bool sunk = false;     // seen below the surface on the way out
       double decayedAt = 0;  // first time without a state, 0 while there is one
       for (const double t : OutwardTimes(r, sign)) {
-        TSatVector position;
-        TSatVector velocity;
-        PropagateSgp4(model, t, position, velocity);
+        auto [position, velocity, error] = model.Propagate(t);
         ScaleToKm(position, velocity);
         const bool finite = std::isfinite(position.w) && std::isfinite(velocity.w);
         if (finite) {

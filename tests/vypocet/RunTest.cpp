@@ -86,7 +86,8 @@ TEST_F(CalculationRun, SatellitesThatCannotBePropagatedAreNamedInOneMessage) {
   SatSettings.Druzice = {"DEAD 1", "ISS (ZARYA)", "DEAD 2"};
   EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   ASSERT_EQ(host.messages.size(), 1);
-  EXPECT_TRUE(host.messages[0].contains(QStringLiteral("DEAD 1, DEAD 2")));
+  EXPECT_TRUE(host.messages[0].endsWith(
+      QStringLiteral(":\nDEAD 1 (střední pohyb není kladný), DEAD 2 (střední pohyb není kladný)")));
   EXPECT_FALSE(host.lines.isEmpty());
   EXPECT_EQ(host.LinesOf("ISS (ZARYA)").size(), host.lines.size());
 }

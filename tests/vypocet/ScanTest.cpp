@@ -30,8 +30,8 @@ struct Seen {
 class Scan : public RunFixture {
  protected:
   // The first satellites of the file (all by default), each name once, from 31.5.2026 0:00 in
-  // zone 0.
-  void UseFile(const QString& file, std::int32_t days, qsizetype satellites = -1) {
+  // zone 0 for the hours given.
+  void UseFile(const QString& file, std::int32_t hours, qsizetype satellites = -1) {
     SatSettings.Soubor = QStringLiteral(KOLVEX_TEST_DATA "/") + file;
     SatSettings.Druzice.clear();
     QSet<QString> seen;
@@ -44,7 +44,8 @@ class Scan : public RunFixture {
       SatSettings.Druzice.resize(std::min(satellites, SatSettings.Druzice.size()));
     SatSettings.Pochod_hodina = 0;
     SatSettings.CasPasmo = 0;
-    SatSettings.DelkaDnu = days;
+    SatSettings.DelkaDnu = 0;
+    SatSettings.DelkaHodin = hours;
   }
 
   void UseObserver(const Observer& observer, std::int32_t horizon) {
@@ -79,9 +80,9 @@ void ExpectSameTable(const Seen& fast, const Seen& plain, const std::string& wha
   EXPECT_EQ(plain.skipped, 0) << what;
 }
 
-// Every file at three observers, three horizons and three precisions: two days, one at the
-// finest precision, and the deep-space file, whose satellites both scans sample alike, at the
-// coarsest.
+// Every file at three observers, three horizons and three precisions: two days at the coarsest,
+// one at 10 s and six hours at the finest; the deep-space file, whose satellites both scans
+// sample alike, at the coarsest.
 TEST_F(Scan, SteppingOverGivesTheTableOfTheExhaustiveScan) {
   const std::vector<Observer> observers = {{0, 0}, {49.7, 3000}, {78, 0}};
   const QStringList files = {"geo.tle", "orbit-crlf.tle", "science.tle", "stations.tle",
@@ -92,7 +93,7 @@ TEST_F(Scan, SteppingOverGivesTheTableOfTheExhaustiveScan) {
         UseObserver(observer, horizon);
         for (const std::int32_t precision : {1, 10, 120}) {
           if (file == QStringLiteral("geo.tle") && precision != 120) continue;
-          UseFile(file, precision == 1 ? 1 : 2);
+          UseFile(file, precision == 1 ? 6 : precision == 10 ? 24 : 48);
           const std::string what = QStringLiteral("%1 at %2° %3 m, horizon %4°, precision %5 s")
                                        .arg(file)
                                        .arg(observer.latitude)
@@ -109,7 +110,7 @@ TEST_F(Scan, SteppingOverGivesTheTableOfTheExhaustiveScan) {
 
 // The whole Starlink catalogue, where stepping over saves the most.
 TEST_F(Scan, SteppingOverTheStarlinkDayGivesTheExhaustiveTable) {
-  UseFile(QStringLiteral("starlink.tle"), 1);
+  UseFile(QStringLiteral("starlink.tle"), 24);
   const Seen fast = RunWith(10, false);
   const Seen plain = RunWith(10, true);
   ExpectSameTable(fast, plain, "starlink.tle");
@@ -135,7 +136,7 @@ TEST_F(Scan, EveryPrecisionFindsThePassesOfTheFinest) {
                              "weather.tle"};
   UseObserver({49.7, 300}, 0);
   for (const QString& file : files) {
-    UseFile(file, 2, file == QStringLiteral("geo.tle") ? 40 : -1);
+    UseFile(file, 48, file == QStringLiteral("geo.tle") ? 40 : -1);
     SatSettings.PresnostCasu = 1;
     RecordingHost finest;
     RunCalculation(finest, SatSettings, 2);

@@ -77,8 +77,7 @@ class SkyTruth {
   TLookAngles Look(const TSatModel& elements, double t) const {
     TSatVector position;
     TSatVector velocity;
-    PropagateSatellite(elements, t, position, velocity);
-    ScaleToKm(position, velocity);
+    elements.PropagateKm(t, position, velocity);
     TLookAngles look;
     LookAngles(position, velocity, site_, t, look);
     return look;

@@ -35,33 +35,17 @@ void PrintUsage(std::FILE* to) {
       to);
 }
 
-// The one place that chooses the model. Deep-space sets go through PropagateSatellite at the
-// Julian date, the way the pass search reaches them; the date carries the time to well under
-// a metre of the satellite's path.
-void Propagate(const TSatModel& model, double minutes, TSatVector& position, TSatVector& velocity) {
-  const TSatElements& elements = model.Elements();
-  if (elements.DeepSpace != 0) {
-    PropagateSatellite(model, elements.EpochJulian + minutes / 1440, position, velocity);
-    return;
-  }
-  PropagateSgp4(model, minutes, position, velocity);
-}
-
-bool IsFinite(const TSatVector& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// The times of one record go through one model in the order given, as a run samples them.
+// The times of one record go through one model in the order given, as a run samples them, at the
+// minutes as given: a Julian date would carry 30 minutes as 29.99999..., and the deep-space
+// periodics, recomputed 30 minutes or more after their last computation, would be reused.
 void PrintRecord(const TSatModel& model, const std::vector<Time>& times) {
   // The catalogue number whole, six digits and more beyond 99999; "?" where the set has none.
   const std::string& number = model.Elements().CatalogNumber;
   const QByteArray catalog = number.empty() ? QByteArray("?") : QByteArray::fromStdString(number);
   for (const Time& time : times) {
     const QByteArray minutes = platform::PrintableText(time.text).toUtf8();
-    TSatVector position;
-    TSatVector velocity;
-    Propagate(model, time.minutes, position, velocity);
-    if (!IsFinite(position) || !IsFinite(velocity)) {
+    auto [position, velocity, error] = model.Propagate(time.minutes);
+    if (error != TPropagationError::None) {
       std::printf("%s %s invalid\n", catalog.constData(), minutes.constData());
       continue;
     }
