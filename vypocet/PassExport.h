@@ -1,6 +1,7 @@
 // The passes and a satellite's track as text that scripts and calendar programs read: CSV (a
 // header row, LF line ends, RFC 4180 quoting), JSON (an array of objects) and iCalendar
-// (RFC 5545). Instants are written in UTC, angles in degrees as computed, not rounded.
+// (RFC 5545). Instants are written in UTC to the millisecond; numbers are rounded to what they
+// mean: angles to 0.001°, distances to 0.001 km, speeds to 0.00001 km/s, frequencies to 1 Hz.
 #pragma once
 
 #include <QDateTime>

@@ -330,7 +330,9 @@ TEST_F(PassesTool, TrackPrintsEveryStepOfTheInterval) {
   for (const QString& row : rows.mid(1)) {
     const QStringList cells = row.split(u',');
     ASSERT_EQ(cells.size(), 8);
-    EXPECT_NEAR(cells[5].toDouble(), -437.8e6 * cells[4].toDouble() / 299792.458, 1e-6);
+    // Half a hertz of the shift's rounding, and what half of the range rate's last digit moves.
+    const double tolerance = 0.5 + 437.8e6 * 0.5e-5 / 299792.458;
+    EXPECT_NEAR(cells[5].toDouble(), -437.8e6 * cells[4].toDouble() / 299792.458, tolerance);
   }
 }
 
