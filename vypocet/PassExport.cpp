@@ -195,18 +195,28 @@ QString Uid(const TPassRecord& pass) {
          QStringLiteral("@kolvex");
 }
 
-QByteArray Event(const TPassRecord& pass, const QString& stamp) {
-  const QStringList lines{QStringLiteral("BEGIN:VEVENT"),
-                          QStringLiteral("UID:") + Uid(pass),
-                          QStringLiteral("DTSTAMP:") + stamp,
-                          QStringLiteral("DTSTART:") + IcsInstant(pass.rise),
-                          QStringLiteral("DTEND:") + IcsInstant(pass.set),
-                          QStringLiteral("SUMMARY:") +
-                              IcsText(QStringLiteral("%1, max. výška %2")
-                                          .arg(pass.name, WholeDegrees(pass.elevationCulmination))),
-                          QStringLiteral("DESCRIPTION:") + IcsText(Description(pass)),
-                          QStringLiteral("TRANSP:TRANSPARENT"),
-                          QStringLiteral("END:VEVENT")};
+// A reminder alarmMinutes before the rise; none for 0.
+QStringList Alarm(const TPassRecord& pass, int alarmMinutes) {
+  if (alarmMinutes <= 0) return {};
+  return {QStringLiteral("BEGIN:VALARM"), QStringLiteral("ACTION:DISPLAY"),
+          QStringLiteral("DESCRIPTION:") +
+              IcsText(QStringLiteral("%1 za %2 min").arg(pass.name).arg(alarmMinutes)),
+          QStringLiteral("TRIGGER:-PT%1M").arg(alarmMinutes), QStringLiteral("END:VALARM")};
+}
+
+QByteArray Event(const TPassRecord& pass, const QString& stamp, int alarmMinutes) {
+  const QStringList lines =
+      QStringList{QStringLiteral("BEGIN:VEVENT"),
+                  QStringLiteral("UID:") + Uid(pass),
+                  QStringLiteral("DTSTAMP:") + stamp,
+                  QStringLiteral("DTSTART:") + IcsInstant(pass.rise),
+                  QStringLiteral("DTEND:") + IcsInstant(pass.set),
+                  QStringLiteral("SUMMARY:") +
+                      IcsText(QStringLiteral("%1, max. výška %2")
+                                  .arg(pass.name, WholeDegrees(pass.elevationCulmination))),
+                  QStringLiteral("DESCRIPTION:") + IcsText(Description(pass)),
+                  QStringLiteral("TRANSP:TRANSPARENT")} +
+      Alarm(pass, alarmMinutes) + QStringList{QStringLiteral("END:VEVENT")};
   QByteArray out;
   for (const QString& line : lines) out += Folded(line);
   return out;
@@ -240,14 +250,15 @@ QString PassesJson(const QList<TPassRecord>& passes) {
   return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp) {
+QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp,
+                        int alarmMinutes) {
   QByteArray out = Folded(QStringLiteral("BEGIN:VCALENDAR")) +
                    Folded(QStringLiteral("VERSION:2.0")) +
                    Folded(QStringLiteral("PRODID:-//Kolvex//Kolvex//CS")) +
                    Folded(QStringLiteral("CALSCALE:GREGORIAN"));
   const QString dtstamp = IcsInstant(stamp);
   for (const TPassRecord& pass : passes) {
-    if (!pass.neverSets) out += Event(pass, dtstamp);
+    if (!pass.neverSets) out += Event(pass, dtstamp, alarmMinutes);
   }
   out += Folded(QStringLiteral("END:VCALENDAR"));
   return QString::fromUtf8(out);

@@ -231,6 +231,53 @@ TEST(PassesICalendar, UidStaysForTheSamePassAndDiffersForAnother) {
   EXPECT_NE(uids(passes)[0], first[0]);
 }
 
+struct AlarmCase {
+  const char* name;
+  int minutes;
+  const char* trigger;  // nullptr: no alarm
+};
+
+class ICalendarAlarm : public ::testing::TestWithParam<AlarmCase> {};
+
+// Each event that has an alarm has one, inside it, with the lead time and a Czech text that
+// names the satellite as TEXT.
+TEST_P(ICalendarAlarm, RemindsEveryEventOnceWithTheLeadTime) {
+  const QString text = PassesICalendar(SamplePasses(), kStamp, GetParam().minutes)
+                           .replace(QStringLiteral("\r\n "), QString());
+  const QStringList events = text.split(QStringLiteral("BEGIN:VEVENT")).mid(1);
+  const QStringList escapedNames{QStringLiteral("ISS (ZARYA)"),
+                                 QStringLiteral("MÍR\\, \"2\"\\; a\\\\b")};
+  ASSERT_EQ(events.size(), escapedNames.size());
+  for (qsizetype k = 0; k < events.size(); ++k) {
+    const QString& event = events[k];
+    if (!GetParam().trigger) {
+      EXPECT_FALSE(event.contains(QStringLiteral("VALARM"))) << event.toStdString();
+      continue;
+    }
+    EXPECT_EQ(event.count(QStringLiteral("BEGIN:VALARM")), 1) << event.toStdString();
+    const qsizetype begin = event.indexOf(QStringLiteral("BEGIN:VALARM\r\n"));
+    const qsizetype end = event.indexOf(QStringLiteral("END:VALARM\r\n"));
+    ASSERT_GE(begin, 0) << event.toStdString();
+    ASSERT_LT(begin, end) << event.toStdString();
+    EXPECT_LT(end, event.indexOf(QStringLiteral("END:VEVENT"))) << event.toStdString();
+    const QStringList alarm = event.mid(begin, end - begin).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(alarm.contains(QStringLiteral("ACTION:DISPLAY"))) << event.toStdString();
+    EXPECT_TRUE(alarm.contains(QStringLiteral("TRIGGER:") + QLatin1String(GetParam().trigger)))
+        << event.toStdString();
+    EXPECT_TRUE(alarm.contains(
+        QStringLiteral("DESCRIPTION:%1 za %2 min").arg(escapedNames[k]).arg(GetParam().minutes)))
+        << event.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeadTimes, ICalendarAlarm,
+                         ::testing::Values(AlarmCase{"None", 0, nullptr},
+                                           AlarmCase{"FiveMinutes", 5, "-PT5M"},
+                                           AlarmCase{"NinetyMinutes", 90, "-PT90M"}),
+                         [](const ::testing::TestParamInfo<AlarmCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // Parses standard input, refuses any parse error or missing property, and prints each event's
 // UID, DTSTART and DTEND (epoch seconds) and SUMMARY.
 constexpr char kIcsCheck[] = R"(
