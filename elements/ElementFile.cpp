@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "elements/ElementReaders.h"
@@ -147,4 +148,18 @@ TElementFile ReadElementFile(const QString& path) {
     file.error = QStringLiteral("Soubor %1 nelze načíst: %2.").arg(Shown(path), file.error);
   }
   return file;
+}
+
+bool HoldsElementSet(const TElementFile& file) {
+  return std::any_of(file.records.begin(), file.records.end(), [](const TElementRecord& record) {
+    const TSatElements& e = record.elements;
+    return e.MeanMotion > 0 && e.Eccentricity >= 0 && e.Eccentricity < 1;
+  });
+}
+
+TElementFile ReadElementSets(const QString& path) {
+  TElementFile file = ReadElementFile(path);
+  if (!file.error.isEmpty() || HoldsElementSet(file)) return file;
+  return UnreadFile(file.format,
+                    QStringLiteral("Soubor %1 neobsahuje žádnou sadu elementů.").arg(Shown(path)));
 }
