@@ -171,6 +171,7 @@ void TSatNastaveniF::FormCreate() {
     list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideNone);
   }
+  ui_->PresnostCasuLE->SetMaxValue(kPresnostCasuMax);
   sjGroup_ = RadioGroup(*ui_->SJRG);
   vzGroup_ = RadioGroup(*ui_->VZRG);
   trideniSatGroup_ = RadioGroup(*ui_->TrideniSatRG);
