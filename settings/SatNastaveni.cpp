@@ -315,6 +315,9 @@ bool TSatNastaveniF::FormCloseQuery() {
     check(pasmo >= -12 && pasmo <= 12, "Hodnota časového pásma musí být od -12 do +12 hodin");
     check(dnu >= 0 && dnu <= 30, "Hodnota délky intervalu výpočtu musí být od 0 do 30 dní");
     check(hodin >= 0 && hodin <= 500, "Hodnota délky intervalu výpočtu musí být od 0 do 500 hodin");
+    // Nothing passes in no time: a run over it would find nothing and say nothing.
+    check(dnu != 0 || hodin != 0,
+          "Interval výpočtu je prázdný: zadejte jeho délku ve dnech nebo v hodinách");
     check(presnost >= 1 && presnost <= 300,
           "Hodnota přesnosti výpočtu musí být od 1 do 300 sekund");
     check(obzor >= 0 && obzor <= 80, "Hodnota obzoru musí být od 0 do 80 stupňů");

@@ -261,6 +261,19 @@ class SatNastaveniTest : public QObject {
            t.SetText("CasPLE", "-");
          },
          {latitude, QStringLiteral("'-' není platné celé číslo")}},
+        {"empty interval",
+         [](auto& t) {
+           t.SetText("DelkaVypDnuLE", "0");
+           t.SetText("DelkaVypHodinLE", "0");
+         },
+         {QStringLiteral(
+             "Interval výpočtu je prázdný: zadejte jeho délku ve dnech nebo v hodinách")}},
+        {"hours without days",
+         [](auto& t) {
+           t.SetText("DelkaVypDnuLE", "0");
+           t.SetText("DelkaVypHodinLE", "1");
+         },
+         {}},
         {"range failure comes before the date",
          [](auto& t) {
            t.SetText("ObzorLE", "85");
