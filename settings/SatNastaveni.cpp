@@ -420,24 +420,34 @@ void TSatNastaveniF::NactiBTClick() {
   }
 }
 
+void TSatNastaveniF::AddToSelection(const QString& name) {
+  QListWidget& right = *ui_->VybranedruziceLB;
+  if (right.findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+    right.addItem(name);
+  }
+}
+
 void TSatNastaveniF::PridejBTClick() {
   QListWidget& left = *ui_->DruzicevSouboruLB;
-  QListWidget& right = *ui_->VybranedruziceLB;
   for (int i = 0; i < left.count(); ++i) {
     QListWidgetItem* item = left.item(i);
     if (!item->isSelected()) continue;
     item->setSelected(false);
-    if (right.findItems(item->text(), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-      right.addItem(item->text());
-    }
+    AddToSelection(item->text());
   }
 }
 
+// Without a filter the selection becomes the whole file; a filter shows part of it, and the
+// names it shows join what was chosen before.
 void TSatNastaveniF::VsechnyBTClick() {
   QListWidget& left = *ui_->DruzicevSouboruLB;
   QListWidget& right = *ui_->VybranedruziceLB;
-  right.clear();
-  for (int i = 0; i < left.count(); ++i) right.addItem(left.item(i)->text());
+  if (ui_->FiltrE->text().isEmpty()) {
+    right.clear();
+    for (int i = 0; i < left.count(); ++i) right.addItem(left.item(i)->text());
+    return;
+  }
+  for (int i = 0; i < left.count(); ++i) AddToSelection(left.item(i)->text());
 }
 
 void TSatNastaveniF::OdeberBTClick() {
