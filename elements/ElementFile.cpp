@@ -139,15 +139,28 @@ TElementFile ParseElementData(const QByteArray& bytes) {
   return elements::ReadThreeLineSets(lines);
 }
 
-TElementFile ReadElementFile(const QString& path) {
+namespace {
+
+struct ReadFile {
+  TElementFile file;
+  bool lineOne = false;  // a line begins as line 1 of a two-line set, complete or not
+};
+
+ReadFile ReadAndParse(const QString& path) {
   QByteArray bytes;
   TElementFile refused = ReadRegularFile(path, bytes);
-  if (!refused.error.isEmpty()) return refused;
+  if (!refused.error.isEmpty()) return {refused};
   TElementFile file = ParseElementData(bytes);
   if (!file.error.isEmpty()) {
     file.error = QStringLiteral("Soubor %1 nelze načíst: %2.").arg(Shown(path), file.error);
   }
-  return file;
+  return {file, bytes.startsWith("1 ") || bytes.contains("\n1 ")};
+}
+
+}  // namespace
+
+TElementFile ReadElementFile(const QString& path) {
+  return ReadAndParse(path).file;
 }
 
 bool HoldsElementSet(const TElementFile& file) {
@@ -158,8 +171,10 @@ bool HoldsElementSet(const TElementFile& file) {
 }
 
 TElementFile ReadElementSets(const QString& path) {
-  TElementFile file = ReadElementFile(path);
-  if (!file.error.isEmpty() || HoldsElementSet(file)) return file;
+  const ReadFile read = ReadAndParse(path);
+  const TElementFile& file = read.file;
+  // A set cut short or without a name is still there, for the run to name what is wrong with it.
+  if (!file.error.isEmpty() || read.lineOne || HoldsElementSet(file)) return file;
   return UnreadFile(file.format,
                     QStringLiteral("Soubor %1 neobsahuje žádnou sadu elementů.").arg(Shown(path)));
 }

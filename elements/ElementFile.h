@@ -55,7 +55,8 @@ TElementFile ReadElementFile(const QString& path);
 bool HoldsElementSet(const TElementFile& file);
 
 // A file to compute from: as ReadElementFile, and refused, naming the file, when it holds no
-// element set (HoldsElementSet).
+// element set: no record a model could propagate (HoldsElementSet) and no line that begins as
+// line 1 of a two-line set.
 TElementFile ReadElementSets(const QString& path);
 
 // Element sets of bytes (a file's content, a download); the error names no file.
