@@ -3,8 +3,10 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
+#include <optional>
 
 #include "platform/AppFolders.h"
+#include "platform/PrintableText.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
 #include "settings/SettingsFile.h"
@@ -15,6 +17,9 @@
 #include "ui/SettingsWindow.h"
 
 namespace {
+
+const QString kApplicationName = QStringLiteral("Kolvex");
+constexpr int kExitBadOptions = 2;
 
 // Where this copy of the program finds its pages, its sample and its settings, for a
 // user looking for Sat.ini and for checking an installed tree.
@@ -29,25 +34,78 @@ void PrintPaths() {
   std::fputs(lines.toUtf8().constData(), stdout);
 }
 
-}  // namespace
+// The program's own options. Qt's (-style, -platform, ...) are QApplication's to take.
+struct WindowOptions {
+  const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Zobrazí tuto nápovědu.")};
+  const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Vypíše verzi programu.")};
+  const QCommandLineOption paths{QStringLiteral("paths"),
+                                 QStringLiteral("Vypíše, kde program hledá své soubory.")};
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kolvex"));
-  platform::InstallQtTranslation(application);
-  // Ties the windows to the installed desktop entry (its icon and name in the panel).
-  QGuiApplication::setDesktopFileName(QStringLiteral(KOLVEX_APP_ID));
+  void Describe(QCommandLineParser& parser) const {
+    parser.setApplicationDescription(
+        QStringLiteral("Předpověď přeletů družic nad místem pozorovatele."));
+    parser.addOptions({help, version, paths});
+  }
+};
 
-  // Options other than this one are left to Qt, as they always were.
+int Refused(const QString& error) {
+  std::fprintf(stderr, "%s\nNápověda: kolvex --help\n",
+               platform::PrintableLines(error).toUtf8().constData());
+  return kExitBadOptions;
+}
+
+// Help, version and paths answer before any window system is touched, so that they work
+// without a display. Options not known here may be Qt's and are judged once it took them.
+std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]) {
+  QCoreApplication core(argc, argv);
+  QCoreApplication::setApplicationName(kApplicationName);
+  platform::InstallQtTranslation(core);
   QCommandLineParser parser;
-  const QCommandLineOption paths(QStringLiteral("paths"),
-                                 QStringLiteral("Vypíše, kde program hledá své soubory."));
-  parser.addOption(paths);
-  parser.parse(QApplication::arguments());
-  if (parser.isSet(paths)) {
+  const WindowOptions options;
+  options.Describe(parser);
+  // An option of ours used wrongly is refused here; unknown ones wait for QApplication.
+  if (!parser.parse(QCoreApplication::arguments()) && parser.unknownOptionNames().isEmpty()) {
+    return Refused(parser.errorText());
+  }
+  if (parser.isSet(options.help)) {
+    std::fputs(parser.helpText().toUtf8().constData(), stdout);
+    return 0;
+  }
+  if (parser.isSet(options.version)) {
+    std::printf("kolvex %s\n", KOLVEX_VERSION);
+    return 0;
+  }
+  if (parser.isSet(options.paths)) {
     PrintPaths();
     return 0;
   }
+  return std::nullopt;
+}
+
+// What is left once QApplication took its own options must all be known.
+std::optional<int> RefuseUnknownArguments() {
+  QCommandLineParser parser;
+  WindowOptions().Describe(parser);
+  const bool parsed = parser.parse(QApplication::arguments());
+  if (parsed && parser.positionalArguments().isEmpty()) return std::nullopt;
+  return Refused(
+      parsed
+          ? QStringLiteral("Neočekávaný argument „%1“.").arg(parser.positionalArguments().first())
+          : parser.errorText());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(kApplicationName);
+  platform::InstallQtTranslation(application);
+  // Ties the windows to the installed desktop entry (its icon and name in the panel).
+  QGuiApplication::setDesktopFileName(QStringLiteral(KOLVEX_APP_ID));
+  if (const std::optional<int> status = RefuseUnknownArguments()) return *status;
 
   platform::QtDialogs dialogs;
   const platform::ScopedDialogs dialogsInstalled(dialogs);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "elements/ElementReaders.h"
@@ -138,13 +139,42 @@ TElementFile ParseElementData(const QByteArray& bytes) {
   return elements::ReadThreeLineSets(lines);
 }
 
-TElementFile ReadElementFile(const QString& path) {
+namespace {
+
+struct ReadFile {
+  TElementFile file;
+  bool lineOne = false;  // a line begins as line 1 of a two-line set, complete or not
+};
+
+ReadFile ReadAndParse(const QString& path) {
   QByteArray bytes;
   TElementFile refused = ReadRegularFile(path, bytes);
-  if (!refused.error.isEmpty()) return refused;
+  if (!refused.error.isEmpty()) return {refused};
   TElementFile file = ParseElementData(bytes);
   if (!file.error.isEmpty()) {
     file.error = QStringLiteral("Soubor %1 nelze načíst: %2.").arg(Shown(path), file.error);
   }
-  return file;
+  return {file, bytes.startsWith("1 ") || bytes.contains("\n1 ")};
+}
+
+}  // namespace
+
+TElementFile ReadElementFile(const QString& path) {
+  return ReadAndParse(path).file;
+}
+
+bool HoldsElementSet(const TElementFile& file) {
+  return std::any_of(file.records.begin(), file.records.end(), [](const TElementRecord& record) {
+    const TSatElements& e = record.elements;
+    return e.MeanMotion > 0 && e.Eccentricity >= 0 && e.Eccentricity < 1;
+  });
+}
+
+TElementFile ReadElementSets(const QString& path) {
+  const ReadFile read = ReadAndParse(path);
+  const TElementFile& file = read.file;
+  // A set cut short or without a name is still there, for the run to name what is wrong with it.
+  if (!file.error.isEmpty() || read.lineOne || HoldsElementSet(file)) return file;
+  return UnreadFile(file.format,
+                    QStringLiteral("Soubor %1 neobsahuje žádnou sadu elementů.").arg(Shown(path)));
 }

@@ -50,6 +50,15 @@ inline constexpr qint64 kMaxElementFileBytes = 256LL * 1024 * 1024;
 // waiting on it, and so is a file over kMaxElementFileBytes; each error names the file.
 TElementFile ReadElementFile(const QString& path);
 
+// Whether a record holds an orbit a model could propagate: an empty file, random bytes or a
+// page of text read three lines at a time give records, but none such.
+bool HoldsElementSet(const TElementFile& file);
+
+// A file to compute from: as ReadElementFile, and refused, naming the file, when it holds no
+// element set: no record a model could propagate (HoldsElementSet) and no line that begins as
+// line 1 of a two-line set.
+TElementFile ReadElementSets(const QString& path);
+
 // Element sets of bytes (a file's content, a download); the error names no file.
 TElementFile ParseElementData(const QByteArray& bytes);
 

@@ -2,14 +2,8 @@
 
 #include "elements/ElementFile.h"
 
-// Read as the run reads an element file, by content; a page of text read three lines at a time
-// gives records too, but none whose orbit a model could propagate.
+// Read as the run reads an element file, by content.
 bool HoldsElementSets(const QByteArray& body) {
   const TElementFile file = ParseElementData(body);
-  if (!file.error.isEmpty()) return false;
-  for (const TElementRecord& record : file.records) {
-    const TSatElements& e = record.elements;
-    if (e.MeanMotion > 0 && e.Eccentricity >= 0 && e.Eccentricity < 1) return true;
-  }
-  return false;
+  return file.error.isEmpty() && HoldsElementSet(file);
 }

@@ -171,6 +171,7 @@ void TSatNastaveniF::FormCreate() {
     list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideNone);
   }
+  ui_->PresnostCasuLE->SetMaxValue(kPresnostCasuMax);
   sjGroup_ = RadioGroup(*ui_->SJRG);
   vzGroup_ = RadioGroup(*ui_->VZRG);
   trideniSatGroup_ = RadioGroup(*ui_->TrideniSatRG);
@@ -314,6 +315,9 @@ bool TSatNastaveniF::FormCloseQuery() {
     check(pasmo >= -12 && pasmo <= 12, "Hodnota časového pásma musí být od -12 do +12 hodin");
     check(dnu >= 0 && dnu <= 30, "Hodnota délky intervalu výpočtu musí být od 0 do 30 dní");
     check(hodin >= 0 && hodin <= 500, "Hodnota délky intervalu výpočtu musí být od 0 do 500 hodin");
+    // Nothing passes in no time: a run over it would find nothing and say nothing.
+    check(dnu != 0 || hodin != 0,
+          "Interval výpočtu je prázdný: zadejte jeho délku ve dnech nebo v hodinách");
     check(presnost >= 1 && presnost <= 300,
           "Hodnota přesnosti výpočtu musí být od 1 do 300 sekund");
     check(obzor >= 0 && obzor <= 80, "Hodnota obzoru musí být od 0 do 80 stupňů");
@@ -416,24 +420,34 @@ void TSatNastaveniF::NactiBTClick() {
   }
 }
 
+void TSatNastaveniF::AddToSelection(const QString& name) {
+  QListWidget& right = *ui_->VybranedruziceLB;
+  if (right.findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+    right.addItem(name);
+  }
+}
+
 void TSatNastaveniF::PridejBTClick() {
   QListWidget& left = *ui_->DruzicevSouboruLB;
-  QListWidget& right = *ui_->VybranedruziceLB;
   for (int i = 0; i < left.count(); ++i) {
     QListWidgetItem* item = left.item(i);
     if (!item->isSelected()) continue;
     item->setSelected(false);
-    if (right.findItems(item->text(), Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-      right.addItem(item->text());
-    }
+    AddToSelection(item->text());
   }
 }
 
+// Without a filter the selection becomes the whole file; a filter shows part of it, and the
+// names it shows join what was chosen before.
 void TSatNastaveniF::VsechnyBTClick() {
   QListWidget& left = *ui_->DruzicevSouboruLB;
   QListWidget& right = *ui_->VybranedruziceLB;
-  right.clear();
-  for (int i = 0; i < left.count(); ++i) right.addItem(left.item(i)->text());
+  if (ui_->FiltrE->text().isEmpty()) {
+    right.clear();
+    for (int i = 0; i < left.count(); ++i) right.addItem(left.item(i)->text());
+    return;
+  }
+  for (int i = 0; i < left.count(); ++i) AddToSelection(left.item(i)->text());
 }
 
 void TSatNastaveniF::OdeberBTClick() {

@@ -62,6 +62,8 @@ class TSatNastaveniF final : public QDialog {
   void NactiBTClick();
   void PridejBTClick();
   void VsechnyBTClick();
+  // Adds the name at the end of the selection unless it is there already.
+  void AddToSelection(const QString& name);
   void OdeberBTClick();
   void VyberSBtClick();
   void Button3Click();

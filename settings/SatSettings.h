@@ -76,6 +76,10 @@ struct TSatSettings {
 // Limit on the place name that loading and the dialog keep.
 constexpr int kMistoMaxLength = 16;
 
+// The time precision the dialog's field gives, seconds; the command line takes the same.
+constexpr int kPresnostCasuMin = 1;
+constexpr int kPresnostCasuMax = 100;
+
 extern TSatSettings SatSettings;
 
 // What the program's start does when Cas is on: the time zone in whole hours from the

@@ -170,7 +170,7 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   }
   host.ClearTable();
   // The file is read whole, whatever its format, before any of it is used.
-  const TElementFile file = ReadElementFile(settings.Soubor);
+  const TElementFile file = ReadElementSets(settings.Soubor);
   if (!file.error.isEmpty()) {
     host.ShowMessage(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n") +
                      file.error);

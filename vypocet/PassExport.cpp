@@ -38,14 +38,32 @@ const QStringList& PassColumns() {
   return columns;
 }
 
-// Every digit the computation gave, in the shortest form that reads back to the same number.
+// Decimals that the quantities mean: the model is good to far less than the digits it gives.
+constexpr int kDegreeDecimals = 3;       // 0.001°
+constexpr int kKmDecimals = 3;           // 1 m
+constexpr int kKmPerSecondDecimals = 5;  // 1 cm/s
+constexpr int kHzDecimals = 0;           // 1 Hz
+
+// The value to decimals places; minus zero becomes zero.
+double Rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale + 0.0;
+}
+
+// In the shortest form that reads back to the same number: a rounded value has no more digits.
 QString Number(double value) {
   return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest)
                               : QString();
 }
 
 double Degrees(double radians) {
-  return RadToDeg(radians);
+  return Rounded(RadToDeg(radians), kDegreeDecimals);
+}
+
+// An azimuth stays below 360° when it is rounded up to it.
+double AzimuthDegrees(double radians) {
+  const double degrees = Degrees(radians);
+  return degrees >= 360 ? degrees - 360 : degrees;
 }
 
 QString Boolean(bool value) {
@@ -65,16 +83,16 @@ QJsonObject PassObject(const TPassRecord& pass) {
   if (pass.neverSets) {
     o[QStringLiteral("elevation_min")] = Degrees(pass.range.elevationMin);
     o[QStringLiteral("elevation_max")] = Degrees(pass.range.elevationMax);
-    o[QStringLiteral("azimuth_min")] = Degrees(pass.range.azimuthMin);
-    o[QStringLiteral("azimuth_max")] = Degrees(pass.range.azimuthMax);
+    o[QStringLiteral("azimuth_min")] = AzimuthDegrees(pass.range.azimuthMin);
+    o[QStringLiteral("azimuth_max")] = AzimuthDegrees(pass.range.azimuthMax);
   } else {
     o[QStringLiteral("rise")] = IsoInstant(pass.rise);
     o[QStringLiteral("culmination")] = IsoInstant(pass.culmination);
     o[QStringLiteral("set")] = IsoInstant(pass.set);
-    o[QStringLiteral("rise_azimuth")] = Degrees(pass.azimuthRise);
-    o[QStringLiteral("culmination_azimuth")] = Degrees(pass.azimuthCulmination);
+    o[QStringLiteral("rise_azimuth")] = AzimuthDegrees(pass.azimuthRise);
+    o[QStringLiteral("culmination_azimuth")] = AzimuthDegrees(pass.azimuthCulmination);
     o[QStringLiteral("culmination_elevation")] = Degrees(pass.elevationCulmination);
-    o[QStringLiteral("set_azimuth")] = Degrees(pass.azimuthSet);
+    o[QStringLiteral("set_azimuth")] = AzimuthDegrees(pass.azimuthSet);
   }
   const TPassVisibility& v = pass.visibility;
   o[QStringLiteral("visible")] = v.visible;
@@ -149,7 +167,7 @@ QByteArray Folded(const QString& line) {
 }
 
 QString WholeDegrees(double radians) {
-  return QString::number(std::lround(Degrees(radians))) + QStringLiteral("°");
+  return QString::number(std::lround(RadToDeg(radians))) + QStringLiteral("°");
 }
 
 QString TimeOfDay(double julian) {
@@ -177,18 +195,28 @@ QString Uid(const TPassRecord& pass) {
          QStringLiteral("@kolvex");
 }
 
-QByteArray Event(const TPassRecord& pass, const QString& stamp) {
-  const QStringList lines{QStringLiteral("BEGIN:VEVENT"),
-                          QStringLiteral("UID:") + Uid(pass),
-                          QStringLiteral("DTSTAMP:") + stamp,
-                          QStringLiteral("DTSTART:") + IcsInstant(pass.rise),
-                          QStringLiteral("DTEND:") + IcsInstant(pass.set),
-                          QStringLiteral("SUMMARY:") +
-                              IcsText(QStringLiteral("%1, max. výška %2")
-                                          .arg(pass.name, WholeDegrees(pass.elevationCulmination))),
-                          QStringLiteral("DESCRIPTION:") + IcsText(Description(pass)),
-                          QStringLiteral("TRANSP:TRANSPARENT"),
-                          QStringLiteral("END:VEVENT")};
+// A reminder alarmMinutes before the rise; none for 0.
+QStringList Alarm(const TPassRecord& pass, int alarmMinutes) {
+  if (alarmMinutes <= 0) return {};
+  return {QStringLiteral("BEGIN:VALARM"), QStringLiteral("ACTION:DISPLAY"),
+          QStringLiteral("DESCRIPTION:") +
+              IcsText(QStringLiteral("%1 za %2 min").arg(pass.name).arg(alarmMinutes)),
+          QStringLiteral("TRIGGER:-PT%1M").arg(alarmMinutes), QStringLiteral("END:VALARM")};
+}
+
+QByteArray Event(const TPassRecord& pass, const QString& stamp, int alarmMinutes) {
+  const QStringList lines =
+      QStringList{QStringLiteral("BEGIN:VEVENT"),
+                  QStringLiteral("UID:") + Uid(pass),
+                  QStringLiteral("DTSTAMP:") + stamp,
+                  QStringLiteral("DTSTART:") + IcsInstant(pass.rise),
+                  QStringLiteral("DTEND:") + IcsInstant(pass.set),
+                  QStringLiteral("SUMMARY:") +
+                      IcsText(QStringLiteral("%1, max. výška %2")
+                                  .arg(pass.name, WholeDegrees(pass.elevationCulmination))),
+                  QStringLiteral("DESCRIPTION:") + IcsText(Description(pass)),
+                  QStringLiteral("TRANSP:TRANSPARENT")} +
+      Alarm(pass, alarmMinutes) + QStringList{QStringLiteral("END:VEVENT")};
   QByteArray out;
   for (const QString& line : lines) out += Folded(line);
   return out;
@@ -222,14 +250,15 @@ QString PassesJson(const QList<TPassRecord>& passes) {
   return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp) {
+QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp,
+                        int alarmMinutes) {
   QByteArray out = Folded(QStringLiteral("BEGIN:VCALENDAR")) +
                    Folded(QStringLiteral("VERSION:2.0")) +
                    Folded(QStringLiteral("PRODID:-//Kolvex//Kolvex//CS")) +
                    Folded(QStringLiteral("CALSCALE:GREGORIAN"));
   const QString dtstamp = IcsInstant(stamp);
   for (const TPassRecord& pass : passes) {
-    if (!pass.neverSets) out += Event(pass, dtstamp);
+    if (!pass.neverSets) out += Event(pass, dtstamp, alarmMinutes);
   }
   out += Folded(QStringLiteral("END:VCALENDAR"));
   return QString::fromUtf8(out);
@@ -241,9 +270,11 @@ QString TrackCsv(const std::vector<TTrackSample>& samples) {
                          QStringLiteral("range_rate_km_s"), QStringLiteral("doppler_hz"),
                          QStringLiteral("sunlit"), QStringLiteral("sun_elevation")});
   for (const TTrackSample& s : samples) {
-    text += CsvRow({IsoInstant(s.julian), Number(Degrees(s.azimuth)), Number(Degrees(s.elevation)),
-                    Number(s.rangeKm), Number(s.rangeRateKmS), Number(s.dopplerHz),
-                    Boolean(s.sunlit), Number(Degrees(s.sunElevation))});
+    text += CsvRow({IsoInstant(s.julian), Number(AzimuthDegrees(s.azimuth)),
+                    Number(Degrees(s.elevation)), Number(Rounded(s.rangeKm, kKmDecimals)),
+                    Number(Rounded(s.rangeRateKmS, kKmPerSecondDecimals)),
+                    Number(Rounded(s.dopplerHz, kHzDecimals)), Boolean(s.sunlit),
+                    Number(Degrees(s.sunElevation))});
   }
   return text;
 }

@@ -1,6 +1,7 @@
 // The passes and a satellite's track as text that scripts and calendar programs read: CSV (a
 // header row, LF line ends, RFC 4180 quoting), JSON (an array of objects) and iCalendar
-// (RFC 5545). Instants are written in UTC, angles in degrees as computed, not rounded.
+// (RFC 5545). Instants are written in UTC to the millisecond; numbers are rounded to what they
+// mean: angles to 0.001°, distances to 0.001 km, speeds to 0.00001 km/s, frequencies to 1 Hz.
 #pragma once
 
 #include <QDateTime>
@@ -31,8 +32,10 @@ QString PassesJson(const QList<TPassRecord>& passes);
 
 // A VCALENDAR with one VEVENT per pass from rise to set (UTC, whole seconds); satellites that
 // never set have no event. UID is stable: derived from the name, catalogue number and rise.
-// stamp is written as every event's DTSTAMP. CRLF line ends, lines folded at 75 octets.
-QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp);
+// stamp is written as every event's DTSTAMP. With alarmMinutes above 0 each event reminds that
+// many minutes before the rise (a DISPLAY alarm). CRLF line ends, lines folded at 75 octets.
+QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp,
+                        int alarmMinutes = 0);
 
 // Columns time, azimuth, elevation, range_km, range_rate_km_s, doppler_hz, sunlit,
 // sun_elevation; angles in degrees, time as IsoInstant; a number the model could not compute

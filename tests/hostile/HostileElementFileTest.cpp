@@ -33,10 +33,16 @@ TEST_F(HostileElementFile, FilesWithoutTheSatelliteEndTheRunWithAMessage) {
   const BadFileCase cases[] = {
       {"binary bytes",
        [this] { return WriteFile(QStringLiteral("binary.tle"), BinaryBytes(1 << 16)); },
-       TRunOutcome::SatellitesMissing, kNotFound},
+       TRunOutcome::ElementFileUnreadable, kUnreadable},
       {"nothing but NUL bytes",
        [this] { return WriteFile(QStringLiteral("nul.tle"), QByteArray(1 << 20, '\0')); },
-       TRunOutcome::SatellitesMissing, kNotFound},
+       TRunOutcome::ElementFileUnreadable, kUnreadable},
+      {"a page of text",
+       [this] {
+         return WriteFile(QStringLiteral("page.tle"),
+                          "<html>\n<body>\nNot Found\n</body>\n</html>\nISS (ZARYA)\n");
+       },
+       TRunOutcome::ElementFileUnreadable, kUnreadable},
       {"a NUL byte in the name line",
        [this] {
          return WriteFile(QStringLiteral("nulname.tle"),
@@ -44,7 +50,7 @@ TEST_F(HostileElementFile, FilesWithoutTheSatelliteEndTheRunWithAMessage) {
        },
        TRunOutcome::SatellitesMissing, kNotFound},
       {"empty", [this] { return WriteFile(QStringLiteral("empty.tle"), {}); },
-       TRunOutcome::SatellitesMissing, kNotFound},
+       TRunOutcome::ElementFileUnreadable, kUnreadable},
       {"a folder",
        [this] {
          const QString path = Path(QStringLiteral("folder.tle"));

@@ -86,8 +86,13 @@ TEST_F(HostileWindow, BinarySatIniStartsTheWindowOnTheDefaults) {
 TEST_F(HostileWindow, HostileElementFilesAreReportedAndTheNextRunComputes) {
   const QString binary = dir_.filePath(QStringLiteral("binary.tle"));
   WriteFile(binary, BinaryBytes(1 << 16));
-  EXPECT_EQ(Compute(binary),
-            QStringList{QStringLiteral("Data pro druzici ISS (ZARYA)v souboru nenalezena.")});
+  // Random bytes hold no element set: one message, naming the file, instead of one per name.
+  const QStringList binaryMessages = Compute(binary);
+  ASSERT_EQ(binaryMessages.size(), 1);
+  EXPECT_EQ(binaryMessages[0],
+            QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\nSoubor „%1“ "
+                           "neobsahuje žádnou sadu elementů.")
+                .arg(binary));
   EXPECT_EQ(window_->Table().rowCount(), 0);
   ExpectCommandsEnabled();
 

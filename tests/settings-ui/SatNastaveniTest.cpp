@@ -261,6 +261,19 @@ class SatNastaveniTest : public QObject {
            t.SetText("CasPLE", "-");
          },
          {latitude, QStringLiteral("'-' není platné celé číslo")}},
+        {"empty interval",
+         [](auto& t) {
+           t.SetText("DelkaVypDnuLE", "0");
+           t.SetText("DelkaVypHodinLE", "0");
+         },
+         {QStringLiteral(
+             "Interval výpočtu je prázdný: zadejte jeho délku ve dnech nebo v hodinách")}},
+        {"hours without days",
+         [](auto& t) {
+           t.SetText("DelkaVypDnuLE", "0");
+           t.SetText("DelkaVypHodinLE", "1");
+         },
+         {}},
         {"range failure comes before the date",
          [](auto& t) {
            t.SetText("ObzorLE", "85");
@@ -539,6 +552,59 @@ class SatNastaveniTest : public QObject {
     right.clear();
     Click("OdeberBT");
     QCOMPARE(right.count(), 0);
+  }
+
+  // "Všechny" selects the whole file; with a filter typed it adds the names shown to what was
+  // chosen before, each name once.
+  void AllAddsTheFilteredNamesToTheSelection_data() {
+    QTest::addColumn<QStringList>("chosen");  // added one by one before
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("selected");
+    const QString meteor = QStringLiteral("METEOR-M 2              ");
+    const QString meteor2 = QStringLiteral("METEOR-M2 2             ");
+    const QString meteor3 = QStringLiteral("METEOR-M2 3             ");
+    const QString meteor4 = QStringLiteral("METEOR-M2 4             ");
+    const QString noaa20 = QStringLiteral("NOAA 20 (JPSS-1)        ");
+    const QString noaa21 = QStringLiteral("NOAA 21 (JPSS-2)        ");
+    QTest::newRow("filter keeps earlier picks")
+        << QStringList{noaa21, noaa20} << "meteor"
+        << QStringList{noaa21, noaa20, meteor, meteor2, meteor3, meteor4};
+    QTest::newRow("filter adds only names not chosen")
+        << QStringList{meteor3} << "meteor-m2" << QStringList{meteor3, meteor2, meteor4};
+    QTest::newRow("filter that shows nothing adds nothing")
+        << QStringList{noaa20} << "xyz" << QStringList{noaa20};
+    QTest::newRow("second filter adds to the first")
+        << QStringList{} << "jpss|meteor-m 2" << QStringList{noaa20, noaa21, meteor};
+  }
+
+  void AllAddsTheFilteredNamesToTheSelection() {
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, selected);
+    OpenShown();
+    for (const QString& name : chosen) {
+      const auto found = Left().findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+      QCOMPARE(found.size(), 1);
+      found.front()->setSelected(true);
+      Click("PridejBT");
+    }
+    auto* filter = Find<QLineEdit>("FiltrE");
+    for (const QString& part : typed.split(u'|')) {
+      filter->clear();
+      QTest::keyClicks(filter, part);
+      Click("VsechnyBT");
+    }
+    QCOMPARE(Entries(Right()), selected);
+  }
+
+  void AllWithoutAFilterSelectsTheWholeFile() {
+    OpenShown();
+    Right().addItem(QStringLiteral("NOT IN THE FILE"));
+    Left().item(3)->setSelected(true);
+    Click("PridejBT");
+    Click("VsechnyBT");
+    QCOMPARE(Entries(Right()), Entries(Left()));
+    QCOMPARE(Right().count(), 74);
   }
 
   void LongNameLineCanBeAddedAgainAfterReopening() {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "mat/SatMat.h"
+#include "tests/vypocet/PythonICalendar.h"
 #include "vypocet/PassExport.h"
 
 namespace {
@@ -122,12 +123,15 @@ TEST(PassesCsv, ReadsBackWithEveryColumn) {
     EXPECT_NEAR(JulianOf(cell(k + 1, "rise")), p.rise, kMillisecondDays);
     EXPECT_NEAR(JulianOf(cell(k + 1, "culmination")), p.culmination, kMillisecondDays);
     EXPECT_NEAR(JulianOf(cell(k + 1, "set")), p.set, kMillisecondDays);
-    // Unrounded: the degrees read back to the very double.
-    EXPECT_EQ(cell(k + 1, "rise_azimuth").toDouble(), RadToDeg(p.azimuthRise));
-    EXPECT_EQ(cell(k + 1, "culmination_elevation").toDouble(), RadToDeg(p.elevationCulmination));
-    EXPECT_EQ(cell(k + 1, "set_azimuth").toDouble(), RadToDeg(p.azimuthSet));
     EXPECT_TRUE(cell(k + 1, "elevation_min").isEmpty());
   }
+  // Degrees to 0.001°, without trailing zeros; an azimuth rounded up to 360° is 0°.
+  EXPECT_EQ(cell(1, "rise_azimuth"), QStringLiteral("221.123"));
+  EXPECT_EQ(cell(1, "culmination_elevation"), QStringLiteral("67.891"));
+  EXPECT_EQ(cell(1, "set_azimuth"), QStringLiteral("61.25"));
+  EXPECT_EQ(cell(2, "rise_azimuth"), QStringLiteral("0"));
+  EXPECT_EQ(cell(2, "culmination_elevation"), QStringLiteral("12.5"));
+  EXPECT_EQ(cell(2, "set_azimuth"), QStringLiteral("0"));
   EXPECT_EQ(cell(1, "visible"), QStringLiteral("true"));
   EXPECT_NEAR(JulianOf(cell(1, "visible_start")), passes[0].visibility.start, kMillisecondDays);
   EXPECT_NEAR(cell(1, "visible_max_elevation").toDouble(), 66.2, 1e-12);
@@ -135,8 +139,8 @@ TEST(PassesCsv, ReadsBackWithEveryColumn) {
   EXPECT_TRUE(cell(2, "visible_start").isEmpty());
   EXPECT_EQ(cell(3, "never_sets"), QStringLiteral("true"));
   EXPECT_TRUE(cell(3, "rise").isEmpty());
-  EXPECT_EQ(cell(3, "elevation_max").toDouble(), RadToDeg(passes[2].range.elevationMax));
-  EXPECT_EQ(cell(3, "azimuth_min").toDouble(), RadToDeg(passes[2].range.azimuthMin));
+  EXPECT_EQ(cell(3, "elevation_max"), QStringLiteral("31.2"));
+  EXPECT_EQ(cell(3, "azimuth_min"), QStringLiteral("180.7"));
 }
 
 TEST(PassesCsv, NoPassesGiveTheHeaderAlone) {
@@ -159,10 +163,12 @@ TEST(PassesJson, ReadsBackAsAnArrayOfRecords) {
     EXPECT_FALSE(o[QStringLiteral("never_sets")].toBool(true));
     EXPECT_NEAR(JulianOf(o[QStringLiteral("rise")].toString()), p.rise, kMillisecondDays);
     EXPECT_NEAR(JulianOf(o[QStringLiteral("set")].toString()), p.set, kMillisecondDays);
-    EXPECT_EQ(o[QStringLiteral("culmination_azimuth")].toDouble(), RadToDeg(p.azimuthCulmination));
-    EXPECT_EQ(o[QStringLiteral("rise_azimuth")].toDouble(), RadToDeg(p.azimuthRise));
     EXPECT_FALSE(o.contains(QStringLiteral("elevation_min")));
   }
+  // The same rounding as the CSV cells.
+  EXPECT_EQ(array[0].toObject()[QStringLiteral("rise_azimuth")].toDouble(), 221.123);
+  EXPECT_EQ(array[0].toObject()[QStringLiteral("culmination_azimuth")].toDouble(), 143.5);
+  EXPECT_EQ(array[1].toObject()[QStringLiteral("set_azimuth")].toDouble(), 0.0);
   const QJsonObject visible = array[0].toObject();
   EXPECT_TRUE(visible[QStringLiteral("visible")].toBool());
   EXPECT_NEAR(JulianOf(visible[QStringLiteral("visible_end")].toString()), passes[0].visibility.end,
@@ -171,9 +177,17 @@ TEST(PassesJson, ReadsBackAsAnArrayOfRecords) {
   const QJsonObject geo = array[2].toObject();
   EXPECT_TRUE(geo[QStringLiteral("never_sets")].toBool());
   EXPECT_FALSE(geo.contains(QStringLiteral("rise")));
-  EXPECT_EQ(geo[QStringLiteral("elevation_min")].toDouble(),
-            RadToDeg(passes[2].range.elevationMin));
-  EXPECT_EQ(geo[QStringLiteral("azimuth_max")].toDouble(), RadToDeg(passes[2].range.azimuthMax));
+  EXPECT_EQ(geo[QStringLiteral("elevation_min")].toDouble(), 30.9);
+  EXPECT_EQ(geo[QStringLiteral("azimuth_max")].toDouble(), 181.4);
+}
+
+// Seventeen digits of a double say more than the model knows: the text has at most the digits
+// that the quantity means.
+TEST(PassesJson, NumbersHaveNoMoreDigitsThanTheyMean) {
+  const QString json = PassesJson(SamplePasses());
+  EXPECT_TRUE(json.contains(QStringLiteral("\"rise_azimuth\": 221.123,"))) << json.toStdString();
+  EXPECT_FALSE(json.contains(QStringLiteral("221.1234"))) << json.toStdString();
+  EXPECT_FALSE(json.contains(QStringLiteral("0000000"))) << json.toStdString();
 }
 
 const QDateTime kStamp(QDate(2026, 5, 30), QTime(10, 0, 40), Qt::UTC);
@@ -217,18 +231,52 @@ TEST(PassesICalendar, UidStaysForTheSamePassAndDiffersForAnother) {
   EXPECT_NE(uids(passes)[0], first[0]);
 }
 
-// A Python with the icalendar package: Debian's first, then the one on PATH.
-QString PythonWithICalendar() {
-  for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-    QProcess process;
-    process.start(python, {QStringLiteral("-c"), QStringLiteral("import icalendar")});
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-        process.exitCode() == 0) {
-      return python;
+struct AlarmCase {
+  const char* name;
+  int minutes;
+  const char* trigger;  // nullptr: no alarm
+};
+
+class ICalendarAlarm : public ::testing::TestWithParam<AlarmCase> {};
+
+// Each event that has an alarm has one, inside it, with the lead time and a Czech text that
+// names the satellite as TEXT.
+TEST_P(ICalendarAlarm, RemindsEveryEventOnceWithTheLeadTime) {
+  const QString text = PassesICalendar(SamplePasses(), kStamp, GetParam().minutes)
+                           .replace(QStringLiteral("\r\n "), QString());
+  const QStringList events = text.split(QStringLiteral("BEGIN:VEVENT")).mid(1);
+  const QStringList escapedNames{QStringLiteral("ISS (ZARYA)"),
+                                 QStringLiteral("MÍR\\, \"2\"\\; a\\\\b")};
+  ASSERT_EQ(events.size(), escapedNames.size());
+  for (qsizetype k = 0; k < events.size(); ++k) {
+    const QString& event = events[k];
+    if (!GetParam().trigger) {
+      EXPECT_FALSE(event.contains(QStringLiteral("VALARM"))) << event.toStdString();
+      continue;
     }
+    EXPECT_EQ(event.count(QStringLiteral("BEGIN:VALARM")), 1) << event.toStdString();
+    const qsizetype begin = event.indexOf(QStringLiteral("BEGIN:VALARM\r\n"));
+    const qsizetype end = event.indexOf(QStringLiteral("END:VALARM\r\n"));
+    ASSERT_GE(begin, 0) << event.toStdString();
+    ASSERT_LT(begin, end) << event.toStdString();
+    EXPECT_LT(end, event.indexOf(QStringLiteral("END:VEVENT"))) << event.toStdString();
+    const QStringList alarm = event.mid(begin, end - begin).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(alarm.contains(QStringLiteral("ACTION:DISPLAY"))) << event.toStdString();
+    EXPECT_TRUE(alarm.contains(QStringLiteral("TRIGGER:") + QLatin1String(GetParam().trigger)))
+        << event.toStdString();
+    EXPECT_TRUE(alarm.contains(
+        QStringLiteral("DESCRIPTION:%1 za %2 min").arg(escapedNames[k]).arg(GetParam().minutes)))
+        << event.toStdString();
   }
-  return QString();
 }
+
+INSTANTIATE_TEST_SUITE_P(LeadTimes, ICalendarAlarm,
+                         ::testing::Values(AlarmCase{"None", 0, nullptr},
+                                           AlarmCase{"FiveMinutes", 5, "-PT5M"},
+                                           AlarmCase{"NinetyMinutes", 90, "-PT90M"}),
+                         [](const ::testing::TestParamInfo<AlarmCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Parses standard input, refuses any parse error or missing property, and prints each event's
 // UID, DTSTART and DTEND (epoch seconds) and SUMMARY.
@@ -290,11 +338,68 @@ TEST(TrackCsv, WritesOneRowPerSampleWithEmptyCellsForNaN) {
   EXPECT_DOUBLE_EQ(rows[1][2].toDouble(), 45.25);
   EXPECT_EQ(rows[1][3], QStringLiteral("612.5"));
   EXPECT_EQ(rows[1][4], QStringLiteral("-6.5"));
-  EXPECT_EQ(rows[1][5], QStringLiteral("3161.2"));
+  EXPECT_EQ(rows[1][5], QStringLiteral("3161"));  // whole hertz
   EXPECT_EQ(rows[1][6], QStringLiteral("true"));
   EXPECT_DOUBLE_EQ(rows[1][7].toDouble(), -12.5);
   EXPECT_TRUE(rows[2][2].isEmpty());
   EXPECT_EQ(rows[2][6], QStringLiteral("false"));
 }
+
+// Each column of the track to the digits its quantity means.
+struct TrackCellCase {
+  const char* name;
+  TTrackSample sample;
+  int column;
+  QString cell;
+};
+
+void PrintTo(const TrackCellCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TrackCsvCell : public ::testing::TestWithParam<TrackCellCase> {};
+
+TEST_P(TrackCsvCell, IsRoundedToWhatItMeans) {
+  const std::vector<QStringList> rows = ReadCsv(TrackCsv({GetParam().sample}));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].value(GetParam().column), GetParam().cell);
+}
+
+TTrackSample Sample(double azimuthDegrees, double elevationDegrees, double rangeKm,
+                    double rangeRateKmS, double dopplerHz) {
+  return {2461192.3 + 0.0001234 / 86400,
+          DegToRad(azimuthDegrees),
+          DegToRad(elevationDegrees),
+          rangeKm,
+          rangeRateKmS,
+          dopplerHz,
+          true,
+          DegToRad(-12.3456789)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, TrackCsvCell,
+    ::testing::Values(TrackCellCase{"TimeToTheMillisecond", Sample(1, 1, 1, 1, 1), 0,
+                                    QStringLiteral("2026-05-31T19:12:00.000Z")},
+                      TrackCellCase{"AzimuthToAThousandthOfADegree", Sample(123.45678, 1, 1, 1, 1),
+                                    1, QStringLiteral("123.457")},
+                      TrackCellCase{"AzimuthRoundedUpToAFullCircleIsZero",
+                                    Sample(359.9996, 1, 1, 1, 1), 1, QStringLiteral("0")},
+                      TrackCellCase{"ElevationToAThousandthOfADegree",
+                                    Sample(1, 45.0004999, 1, 1, 1), 2, QStringLiteral("45")},
+                      TrackCellCase{"ElevationJustBelowZeroIsZeroWithoutSign",
+                                    Sample(1, -0.0004, 1, 1, 1), 2, QStringLiteral("0")},
+                      TrackCellCase{"RangeToTheMetre", Sample(1, 1, 1234.56789, 1, 1), 3,
+                                    QStringLiteral("1234.568")},
+                      TrackCellCase{"RangeRateToACentimetrePerSecond",
+                                    Sample(1, 1, 1, -6.123456789, 1), 4,
+                                    QStringLiteral("-6.12346")},
+                      TrackCellCase{"DopplerToTheHertz", Sample(1, 1, 1, 1, -9876.5432), 5,
+                                    QStringLiteral("-9877")},
+                      TrackCellCase{"SunElevationToAThousandthOfADegree", Sample(1, 1, 1, 1, 1), 7,
+                                    QStringLiteral("-12.346")}),
+    [](const ::testing::TestParamInfo<TrackCellCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
+#include <random>
+#include <tuple>
 
+#include "mat/SatMat.h"
 #include "platform/Platform.h"
 #include "settings/SatSettings.h"
+#include "tests/vypocet/PythonICalendar.h"
 #include "tests/vypocet/SkyTruth.h"
 #include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/PassesCommand.h"
@@ -313,12 +318,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// --track: every step of the interval, as the track sampler gives it for the settings' observer.
+// --track --all-samples: every step of the interval, as the track sampler gives it for the
+// settings' observer.
 TEST_F(PassesTool, TrackPrintsEveryStepOfTheInterval) {
   Write(elementFile, Records({{QStringLiteral("ISS (ZARYA)"), iss}}));
   const Result r = Run({"--settings", dir.filePath("missing.ini"), "--tle", elementFile, "--start",
                         "1.6.2026 23:00", "--days", "0", "--hours", "1", "--track", "ISS (ZARYA)",
-                        "--step", "60", "--frequency", "437.8"});
+                        "--step", "60", "--frequency", "437.8", "--all-samples"});
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   const QStringList rows = r.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(rows.size(), 62);  // the header and 0, 60, ..., 3600 s
@@ -330,16 +336,18 @@ TEST_F(PassesTool, TrackPrintsEveryStepOfTheInterval) {
   for (const QString& row : rows.mid(1)) {
     const QStringList cells = row.split(u',');
     ASSERT_EQ(cells.size(), 8);
-    EXPECT_NEAR(cells[5].toDouble(), -437.8e6 * cells[4].toDouble() / 299792.458, 1e-6);
+    // Half a hertz of the shift's rounding, and what half of the range rate's last digit moves.
+    const double tolerance = 0.5 + 437.8e6 * 0.5e-5 / 299792.458;
+    EXPECT_NEAR(cells[5].toDouble(), -437.8e6 * cells[4].toDouble() / 299792.458, tolerance);
   }
 }
 
 TEST_F(PassesTool, TrackWritesTheOutputFile) {
   Write(elementFile, Records({{QStringLiteral("ISS (ZARYA)"), iss}}));
   const QString output = dir.filePath(QStringLiteral("track.csv"));
-  const Result r =
-      Run({"--settings", dir.filePath("missing.ini"), "--tle", elementFile, "--days", "0",
-           "--hours", "1", "--track", "ISS (ZARYA)", "--step", "600", "--output", output});
+  const Result r = Run({"--settings", dir.filePath("missing.ini"), "--tle", elementFile, "--days",
+                        "0", "--hours", "1", "--track", "ISS (ZARYA)", "--step", "600",
+                        "--all-samples", "--output", output});
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.isEmpty());
   QFile file(output);
@@ -389,7 +397,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadChoice{
             "UnknownFormat", {"--format", "xml"}, "--format: čekáno text, csv, json nebo ics"},
-        BadChoice{"TrackWithoutStep", {"--track", "ISS"}, "--track: chybí --step"},
         BadChoice{"StepWithoutTrack", {"--step", "10"}, "--step a --frequency patří k --track."},
         BadChoice{
             "ZeroStep", {"--track", "ISS", "--step", "0"}, "--step: čekáno číslo větší než 0"},
@@ -399,7 +406,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "--frequency: čekáno číslo od 0"},
         BadChoice{"TrackAsJson",
                   {"--track", "ISS", "--step", "10", "--format", "json"},
-                  "--track vypisuje vždy CSV"}),
+                  "--track vypisuje vždy CSV"},
+        BadChoice{"AllSamplesWithoutTrack", {"--all-samples"}, "--all-samples patří k --track."},
+        BadChoice{"PrecisionAboveTheDialogsLimit",
+                  {"--precision", "101"},
+                  "--precision: čekáno celé číslo od 1 do 100"},
+        BadChoice{"EmptyInterval",
+                  {"--settings", "/nonexistent/Sat.ini", "--days", "0", "--hours", "0"},
+                  "Interval výpočtu je prázdný (0 dní a 0 hodin)"},
+        BadChoice{"EmptyIntervalOfATrack",
+                  {"--settings", "/nonexistent/Sat.ini", "--days", "0", "--track", "ISS"},
+                  "Interval výpočtu je prázdný (0 dní a 0 hodin)"},
+        BadChoice{"LatitudeBeyondThePole", {"--lat", "90.5"}, "--lat: čekána zeměpisná šířka"},
+        BadChoice{"LatitudeWithSignAndLetter", {"--lat", "-49N"}, "--lat: čekána"},
+        BadChoice{"LatitudeWithALetterOfLongitude", {"--lat", "49E"}, "--lat: čekána"},
+        BadChoice{"LatitudeNotANumber", {"--lat", "N"}, "--lat: čekána"},
+        BadChoice{
+            "LongitudeBeyondTheDateLine", {"--lon", "W180.5"}, "--lon: čekána zeměpisná délka"},
+        BadChoice{"AltitudeAboveTheDialogsLimit",
+                  {"--alt", "8001"},
+                  "--alt: čekáno celé číslo od 0 do 8000"},
+        BadChoice{"LocatorOfThreeCharacters", {"--locator", "JN9"}, "--locator: čekán lokátor"},
+        BadChoice{"LocatorOutsideTheGrid", {"--locator", "JS99"}, "--locator: čekán lokátor"},
+        BadChoice{"LocatorOfFiveCharacters", {"--locator", "JN99a"}, "--locator: čekán lokátor"},
+        BadChoice{"LocatorWithLatitude",
+                  {"--locator", "JN99", "--lat", "49"},
+                  "--locator a --lat nebo --lon nelze zadat spolu."},
+        BadChoice{"AlarmWithoutCalendar", {"--alarm", "10"}, "--alarm patří k --format ics."},
+        BadChoice{"NegativeAlarm",
+                  {"--format", "ics", "--alarm", "-1"},
+                  "--alarm: čekáno celé číslo od 0 do 1440"}),
     [](const testing::TestParamInfo<BadChoice>& info) { return info.param.name; });
 
 // The formats the option names, over the same records.
@@ -415,9 +451,11 @@ TEST(PassFormats, EachNameGivesItsFormat) {
   pass.rise = 2461192.3;
   pass.set = 2461192.31;
   const QDateTime stamp(QDate(2026, 5, 30), QTime(10, 0), Qt::UTC);
-  EXPECT_EQ(FormattedPasses(TPassFormat::Csv, {pass}, stamp), PassesCsv({pass}));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp), PassesJson({pass}));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp), PassesICalendar({pass}, stamp));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Csv, {pass}, stamp, 0), PassesCsv({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp, 0), PassesJson({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 0), PassesICalendar({pass}, stamp));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 15),
+            PassesICalendar({pass}, stamp, 15));
 }
 
 }  // namespace
@@ -479,5 +517,319 @@ TEST_F(SameTable, WholeStarlinkCatalogueOnTwoThreadsAsOnOne) {
   EXPECT_EQ(two.out, one.out);
   EXPECT_EQ(two.err, one.err);
 }
+
+}  // namespace
+
+namespace {
+
+// Options that ask for nothing but an answer: the version, and nothing is read or computed.
+TEST_F(PassesTool, VersionIsPrintedAndNothingRuns) {
+  for (const char* option : {"--version", "-v"}) {
+    const Result r = Run({option, "--tle", dir.filePath("missing.tle"), "--all"});
+    EXPECT_EQ(r.status, kExitDone) << option;
+    EXPECT_EQ(r.out, QStringLiteral("kolvex-passes " KOLVEX_VERSION "\n")) << option;
+    EXPECT_TRUE(r.err.isEmpty()) << option;
+  }
+}
+
+// A file that holds no element set is refused with one message that names it, whichever way
+// the satellites are chosen, and nothing is printed.
+struct JunkCase {
+  const char* name;
+  QByteArray bytes;
+};
+
+void PrintTo(const JunkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+QByteArray RandomBytes(qsizetype size) {
+  std::mt19937 generator(22);
+  QByteArray bytes(size, '\0');
+  for (char& byte : bytes) byte = char(generator() & 0xFF);
+  return bytes;
+}
+
+const JunkCase kJunk[] = {
+    {"Empty", {}},
+    {"RandomBytes", RandomBytes(4096)},
+    {"PageOfText", "404 Not Found\nThe requested URL was not found on this server.\n"},
+};
+
+struct ChoiceOfSatellites {
+  const char* name;
+  QStringList arguments;
+};
+
+void PrintTo(const ChoiceOfSatellites& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ChoiceOfSatellites kChoices[] = {
+    {"All", {"--all"}},
+    {"Named", {"--sat", "ISS (ZARYA)"}},
+    {"Track", {"--track", "ISS (ZARYA)"}},
+};
+
+class PassesToolJunk
+    : public PassesTool,
+      public ::testing::WithParamInterface<std::tuple<JunkCase, ChoiceOfSatellites>> {};
+
+TEST_P(PassesToolJunk, ElementFileWithoutElementSetsIsRefusedNamingIt) {
+  const auto& [junk, choice] = GetParam();
+  QFile file(elementFile);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(junk.bytes);
+  file.close();
+  const Result r = Run(QStringList{"--settings", dir.filePath("missing.ini"), "--tle", elementFile,
+                                   "--start", "31.5.2026 12:00"} +
+                       choice.arguments);
+  EXPECT_EQ(r.status, kExitRunFailed);
+  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_TRUE(r.err.endsWith(
+      QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\nSoubor „%1“ neobsahuje "
+                     "žádnou sadu elementů.\n")
+          .arg(elementFile)))
+      << r.err.toStdString();
+  EXPECT_EQ(r.err.count(QStringLiteral("Nebylo mozno")), 1) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains(QStringLiteral("nenalezena"))) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PassesToolJunk,
+    ::testing::Combine(::testing::ValuesIn(kJunk), ::testing::ValuesIn(kChoices)),
+    [](const ::testing::TestParamInfo<std::tuple<JunkCase, ChoiceOfSatellites>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// A satellite named twice on the command line is computed once, and nothing is said of it.
+struct RepeatedSatCase {
+  const char* name;
+  QStringList repeated;  // --sat values, ISS twice in one form or another
+};
+
+void PrintTo(const RepeatedSatCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PassesToolRepeatedSat : public PassesTool,
+                              public ::testing::WithParamInterface<RepeatedSatCase> {};
+
+TEST_P(PassesToolRepeatedSat, IsComputedOnceSilently) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}, {"CSS (TIANHE)", css}}));
+  QStringList common = SampleArguments();
+  common.removeAll(QStringLiteral("--all"));
+  QStringList once = common;
+  for (const char* name : {"ISS (ZARYA)", "CSS (TIANHE)"}) once << "--sat" << name;
+  QStringList twice = common;
+  for (const QString& name : GetParam().repeated) twice << "--sat" << name;
+  const Result expected = Run(once);
+  ASSERT_EQ(expected.status, kExitDone) << expected.err.toStdString();
+  const Result r = Run(twice);
+  EXPECT_EQ(r.status, kExitDone);
+  EXPECT_EQ(r.err, expected.err);
+  EXPECT_EQ(r.out, expected.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PassesToolRepeatedSat,
+    ::testing::Values(
+        RepeatedSatCase{"SameNameTwice", {"ISS (ZARYA)", "ISS (ZARYA)", "CSS (TIANHE)"}},
+        RepeatedSatCase{"AgainAfterAnother", {"ISS (ZARYA)", "CSS (TIANHE)", "ISS (ZARYA)"}},
+        RepeatedSatCase{"SameFirstTwentyCharacters",
+                        {"ISS (ZARYA)", "ISS (ZARYA)         MODULE", "CSS (TIANHE)"}}),
+    [](const ::testing::TestParamInfo<RepeatedSatCase>& info) { return info.param.name; });
+
+// The observer from the command line replaces the settings' place, as the output file's first
+// line shows it.
+struct ObserverCase {
+  const char* name;
+  QStringList arguments;
+  const char* firstLine;
+};
+
+void PrintTo(const ObserverCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PassesToolObserver : public PassesTool, public ::testing::WithParamInterface<ObserverCase> {};
+
+TEST_P(PassesToolObserver, ReplacesTheSettingsPlace) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const Result r = Run(SampleArguments() + GetParam().arguments);
+  ASSERT_EQ(r.status, kExitDone) << r.err.toStdString();
+  EXPECT_EQ(r.out.section(QStringLiteral("\r\n"), 0, 0), QLatin1String(GetParam().firstLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PassesToolObserver,
+    ::testing::Values(
+        ObserverCase{"SettingsWithoutOptions",
+                     {},
+                     "Keplers based on latitude  49.661 deg. N, longitude  18.678 deg. E"},
+        ObserverCase{"SignedDegrees",
+                     {"--lat", "-33.9", "--lon", "-74.25"},
+                     "Keplers based on latitude  33.900 deg. S, longitude  74.250 deg. W"},
+        ObserverCase{"LettersAfter",
+                     {"--lat", "33.9S", "--lon", "151.2e"},
+                     "Keplers based on latitude  33.900 deg. S, longitude 151.200 deg. E"},
+        ObserverCase{"LettersBeforeWithDecimalComma",
+                     {"--lat", "N 50,1", "--lon", "W0,5"},
+                     "Keplers based on latitude  50.100 deg. N, longitude   0.500 deg. W"},
+        ObserverCase{"LatitudeAlone",
+                     {"--lat", "-10"},
+                     "Keplers based on latitude  10.000 deg. S, longitude  18.678 deg. E"},
+        ObserverCase{"SquareCentre",
+                     {"--locator", "JN99"},
+                     "Keplers based on latitude  49.500 deg. N, longitude  19.000 deg. E"},
+        ObserverCase{"SquareCentreWestAndSouth",
+                     {"--locator", "FF56"},
+                     "Keplers based on latitude  33.500 deg. S, longitude  69.000 deg. W"},
+        ObserverCase{"SubsquareCentreInLowerCase",
+                     {"--locator", "jn99ax"},
+                     "Keplers based on latitude  49.979 deg. N, longitude  18.042 deg. E"}),
+    [](const ::testing::TestParamInfo<ObserverCase>& info) { return info.param.name; });
+
+std::vector<QStringList> CsvRows(const QString& text) {
+  std::vector<QStringList> rows;
+  for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+    rows.push_back(line.split(u','));
+  return rows;
+}
+
+// An observer 8 km higher is nearer the satellite by 8 km times the sine of its elevation.
+TEST_F(PassesTool, AltitudeRaisesTheObserver) {
+  Write(elementFile, Records({{QStringLiteral("ISS (ZARYA)"), iss}}));
+  const QStringList track{"--settings",   dir.filePath("missing.ini"),
+                          "--tle",        elementFile,
+                          "--start",      "1.6.2026 23:00",
+                          "--days",       "0",
+                          "--hours",      "1",
+                          "--track",      "ISS (ZARYA)",
+                          "--step",       "600",
+                          "--all-samples"};
+  const Result low = Run(track + QStringList{"--alt", "0"});
+  const Result high = Run(track + QStringList{"--alt", "8000"});
+  ASSERT_EQ(low.status, kExitDone) << low.err.toStdString();
+  ASSERT_EQ(high.status, kExitDone) << high.err.toStdString();
+  const std::vector<QStringList> lows = CsvRows(low.out);
+  const std::vector<QStringList> highs = CsvRows(high.out);
+  ASSERT_EQ(lows.size(), 8u);
+  ASSERT_EQ(highs.size(), lows.size());
+  for (std::size_t k = 1; k < lows.size(); ++k) {
+    const double elevation = DegToRad(lows[k][2].toDouble());
+    // First order in the rise; the second-order term and the tilt of the local vertical from
+    // the geocentric one stay under 0.1 km at the ranges of a satellite 400 km up.
+    EXPECT_NEAR(lows[k][3].toDouble() - highs[k][3].toDouble(), 8 * std::sin(elevation), 0.1)
+        << lows[k][0].toStdString();
+  }
+}
+
+// --track alone takes 10-second steps and prints only the samples above the settings' horizon
+// (5° by default); --all-samples prints the rest too.
+TEST_F(PassesTool, TrackTakesTenSecondStepsAboveTheHorizon) {
+  Write(elementFile, Records({{QStringLiteral("ISS (ZARYA)"), iss}}));
+  const QStringList track{"--settings", dir.filePath("missing.ini"),
+                          "--tle",      elementFile,
+                          "--start",    "31.5.2026 12:00",
+                          "--days",     "1",
+                          "--track",    "ISS (ZARYA)"};
+  const Result above = Run(track);
+  const Result all = Run(track + QStringList{"--all-samples"});
+  ASSERT_EQ(above.status, kExitDone) << above.err.toStdString();
+  ASSERT_EQ(all.status, kExitDone) << all.err.toStdString();
+  const std::vector<QStringList> allRows = CsvRows(all.out);
+  ASSERT_EQ(allRows.size(), 1u + 86400 / 10 + 1);  // the header and 0, 10, ..., 86400 s
+  EXPECT_EQ(allRows[2][0], QStringLiteral("2026-05-31T11:00:10.000Z"));
+  const std::vector<QStringList> aboveRows = CsvRows(above.out);
+  ASSERT_GT(aboveRows.size(), 1u) << "the ISS passes over the default place in a day";
+  EXPECT_EQ(aboveRows[0], allRows[0]);
+  // The samples above are those of all samples whose elevation reaches the horizon, in order;
+  // an elevation shown as 5 may lie just below it.
+  std::size_t next = 1;
+  for (std::size_t k = 1; k < allRows.size(); ++k) {
+    const double elevation = allRows[k][2].toDouble();
+    if (next < aboveRows.size() && aboveRows[next] == allRows[k]) {
+      EXPECT_GE(elevation, 5.0) << allRows[k][0].toStdString();
+      ++next;
+    } else {
+      EXPECT_LE(elevation, 5.0) << allRows[k][0].toStdString();
+    }
+  }
+  EXPECT_EQ(next, aboveRows.size()) << "rows that are not samples of the track";
+}
+
+// The precision the dialog gives, 1 to 100 s, is taken on the command line too.
+class PassesToolPrecision : public PassesTool, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PassesToolPrecision, WithinTheDialogsRangeIsTaken) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  QStringList arguments = SampleArguments();
+  arguments[arguments.indexOf(QStringLiteral("--precision")) + 1] = QLatin1String(GetParam());
+  const Result r = Run(arguments);
+  EXPECT_EQ(r.status, kExitDone) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, PassesToolPrecision, ::testing::Values("1", "100"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string("Seconds") + info.param;
+                         });
+
+// Every event of the calendar reminds of its pass the minutes of --alarm before the rise, read
+// back by Python's icalendar: the number of alarms of each event and their triggers in seconds.
+constexpr char kAlarmCheck[] = R"(
+import sys, icalendar
+cal = icalendar.Calendar.from_ical(sys.stdin.buffer.read())
+for component in cal.walk():
+    assert not component.errors, component.errors
+for event in cal.walk('VEVENT'):
+    alarms = event.walk('VALARM')
+    for alarm in alarms:
+        assert str(alarm['ACTION']) == 'DISPLAY', alarm['ACTION']
+        assert str(alarm['DESCRIPTION']).startswith(str(event['SUMMARY']).split(',')[0])
+    print(len(alarms), *[int(a.decoded('TRIGGER').total_seconds()) for a in alarms], sep='|')
+)";
+
+struct CalendarAlarmCase {
+  const char* name;
+  QStringList arguments;
+  const char* eachEvent;  // what the check prints for every event
+};
+
+void PrintTo(const CalendarAlarmCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PassesToolCalendarAlarm : public PassesTool,
+                                public ::testing::WithParamInterface<CalendarAlarmCase> {};
+
+TEST_P(PassesToolCalendarAlarm, RemindsOfEveryEvent) {
+  const QString python = PythonWithICalendar();
+  if (python.isEmpty()) {
+    GTEST_SKIP() << "Python's icalendar package is missing (Debian package python3-icalendar)";
+  }
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}, {"CSS (TIANHE)", css}}));
+  const Result r = Run(SampleArguments() + QStringList{"--format", "ics"} + GetParam().arguments);
+  ASSERT_EQ(r.status, kExitDone) << r.err.toStdString();
+  QProcess process;
+  process.start(python, {QStringLiteral("-c"), QString::fromLatin1(kAlarmCheck)});
+  process.write(r.out.toUtf8());
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  const QStringList events =
+      QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_GT(events.size(), 2);
+  EXPECT_EQ(events.size(), r.out.count(QStringLiteral("BEGIN:VEVENT")));
+  for (const QString& event : events) EXPECT_EQ(event, QLatin1String(GetParam().eachEvent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alarms, PassesToolCalendarAlarm,
+    ::testing::Values(CalendarAlarmCase{"TenMinutesBefore", {"--alarm", "10"}, "1|-600"},
+                      CalendarAlarmCase{"ZeroIsNone", {"--alarm", "0"}, "0"},
+                      CalendarAlarmCase{"NoneByDefault", {}, "0"}),
+    [](const ::testing::TestParamInfo<CalendarAlarmCase>& info) { return info.param.name; });
 
 }  // namespace

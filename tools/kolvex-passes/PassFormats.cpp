@@ -1,5 +1,8 @@
 #include "tools/kolvex-passes/PassFormats.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "elements/ElementFile.h"
 #include "mat/SatMat.h"
 #include "orbit/SatModel.h"
@@ -20,6 +23,15 @@ std::optional<TSatElements> ElementsNamed(const QList<TElementRecord>& records,
   return found;
 }
 
+// The samples at or above the horizon angle (radians), where the satellite can be worked; a
+// sample the model could not compute is not known to be there.
+std::vector<TTrackSample> AboveHorizon(const std::vector<TTrackSample>& samples, double horizon) {
+  std::vector<TTrackSample> above;
+  std::copy_if(samples.begin(), samples.end(), std::back_inserter(above),
+               [horizon](const TTrackSample& s) { return s.elevation >= horizon; });
+  return above;
+}
+
 }  // namespace
 
 std::optional<TPassFormat> PassFormatNamed(const QString& name) {
@@ -31,39 +43,41 @@ std::optional<TPassFormat> PassFormatNamed(const QString& name) {
 }
 
 QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
-                        const QDateTime& stamp) {
+                        const QDateTime& stamp, int alarmMinutes) {
   switch (format) {
     case TPassFormat::Csv:
       return PassesCsv(passes);
     case TPassFormat::Json:
       return PassesJson(passes);
     case TPassFormat::Ics:
-      return PassesICalendar(passes, stamp);
+      return PassesICalendar(passes, stamp, alarmMinutes);
     case TPassFormat::Text:
       break;
   }
   return QString();
 }
 
-std::optional<QString> TrackText(const TSatSettings& settings, const QString& name,
-                                 double stepSeconds, double frequencyHz, QString& error) {
+std::optional<QString> TrackText(const TSatSettings& settings, const TrackRequest& request,
+                                 QString& error) {
   if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
     error = QStringLiteral("Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1).")
                 .arg(settings.PocDen_mesic);
     return std::nullopt;
   }
-  const TElementFile file = ReadElementFile(settings.Soubor);
+  const TElementFile file = ReadElementSets(settings.Soubor);
   if (!file.error.isEmpty()) {
     error = QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n") + file.error;
     return std::nullopt;
   }
-  const std::optional<TSatElements> elements = ElementsNamed(file.records, name);
+  const std::optional<TSatElements> elements = ElementsNamed(file.records, request.name);
   if (!elements) {
-    error = QStringLiteral("Data pro druzici ") + name + QStringLiteral(" v souboru nenalezena.");
+    error = QStringLiteral("Data pro druzici ") + request.name +
+            QStringLiteral(" v souboru nenalezena.");
     return std::nullopt;
   }
   const TSatModel model(*elements);
   const TRunFrame frame = MakeRunFrame(settings);
-  return TrackCsv(
-      SampleTrack(model, frame.ObserverSite, frame.start, frame.end, stepSeconds, frequencyHz));
+  const std::vector<TTrackSample> samples = SampleTrack(
+      model, frame.ObserverSite, frame.start, frame.end, request.stepSeconds, request.frequencyHz);
+  return TrackCsv(request.allSamples ? samples : AboveHorizon(samples, frame.HorizonAngle));
 }

@@ -15,13 +15,22 @@ enum class TPassFormat { Text, Csv, Json, Ics };
 // "text", "csv", "json" or "ics"; nothing for any other name.
 std::optional<TPassFormat> PassFormatNamed(const QString& name);
 
-// The passes (in the table's order) in a format other than Text; stamp is the iCalendar DTSTAMP.
+// The passes (in the table's order) in a format other than Text; stamp is the iCalendar DTSTAMP,
+// alarmMinutes its events' reminder before the rise (0: none).
 QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
-                        const QDateTime& stamp);
+                        const QDateTime& stamp, int alarmMinutes);
 
-// The track of the satellite named name (its first 20 characters, as the run matches names; the
-// last record of the name in the element file wins) as CSV, every stepSeconds over the run's
-// interval seen from the settings' observer, with the Doppler shift of frequencyHz. On failure
-// answers nothing and puts the message in error.
-std::optional<QString> TrackText(const TSatSettings& settings, const QString& name,
-                                 double stepSeconds, double frequencyHz, QString& error);
+// What --track asks for: the satellite named name (its first 20 characters, as the run matches
+// names; the last record of the name in the element file wins), sampled every stepSeconds, with
+// the Doppler shift of frequencyHz; every sample, or only those above the settings' horizon.
+struct TrackRequest {
+  QString name;
+  double stepSeconds = 0;
+  double frequencyHz = 0;
+  bool allSamples = false;
+};
+
+// The track as CSV over the run's interval seen from the settings' observer. On failure answers
+// nothing and puts the message in error.
+std::optional<QString> TrackText(const TSatSettings& settings, const TrackRequest& request,
+                                 QString& error);

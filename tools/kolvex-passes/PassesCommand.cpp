@@ -17,6 +17,7 @@
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tools/kolvex-passes/ObserverPlace.h"
 #include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/TerminalHost.h"
 #include "vypocet/OutputText.h"
@@ -24,6 +25,9 @@
 #include "vypocet/SatVypocet.h"
 
 namespace {
+
+constexpr double kDefaultTrackStepSeconds = 10;
+constexpr int kMaxAlarmMinutes = 1440;  // a day ahead
 
 int DefaultThreads() {
   return int(std::max(1u, std::thread::hardware_concurrency()));
@@ -34,7 +38,7 @@ struct Options {
   QString settingsPath;
   std::optional<QString> tle;
   bool all = false;
-  QStringList satellites;  // --sat, in the order given
+  QStringList satellites;  // --sat in the order given, each satellite once
   int threads = 1;
   std::optional<QDate> startDate;
   int startHour = 0;
@@ -43,14 +47,125 @@ struct Options {
   std::optional<int> hours;
   std::optional<int> precision;
   std::optional<int> horizon;
+  std::optional<double> latitude;   // degrees, north positive
+  std::optional<double> longitude;  // degrees, east positive
+  std::optional<int> altitude;      // metres
   std::optional<QString> output;
   TPassFormat format = TPassFormat::Text;
-  std::optional<QString> track;  // the satellite whose track is printed instead of passes
-  double stepSeconds = 0;
-  double frequencyHz = 0;
+  int alarmMinutes = 0;               // the calendar's reminder before each pass; 0: none
+  std::optional<TrackRequest> track;  // printed instead of the passes
   bool update = false;
   std::optional<QString> source;  // instead of Zdroj
   bool exhaustive = false;
+};
+
+// Every option of the command, declared once for the parser and for reading the values.
+struct OptionSet {
+  const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Zobrazí tuto nápovědu.")};
+  const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Vypíše verzi programu.")};
+  const QCommandLineOption settings{
+      QStringLiteral("settings"), QStringLiteral("Soubor nastavení místo Sat.ini vedle programu."),
+      QStringLiteral("SOUBOR")};
+  const QCommandLineOption tle{QStringLiteral("tle"),
+                               QStringLiteral("Soubor s elementy družic místo Soubor z nastavení."),
+                               QStringLiteral("SOUBOR")};
+  const QCommandLineOption all{
+      QStringLiteral("all"),
+      QStringLiteral("Všechny družice souboru s elementy v jeho pořadí, každé jméno jednou.")};
+  const QCommandLineOption start{QStringLiteral("start"),
+                                 QStringLiteral("Začátek v místním čase pásma, „D.M.RRRR H:MM“."),
+                                 QStringLiteral("D.M.RRRR H:MM")};
+  const QCommandLineOption days{QStringLiteral("days"), QStringLiteral("Délka intervalu ve dnech."),
+                                QStringLiteral("N")};
+  const QCommandLineOption hours{QStringLiteral("hours"),
+                                 QStringLiteral("Další hodiny délky intervalu."),
+                                 QStringLiteral("N")};
+  const QCommandLineOption precision{
+      QStringLiteral("precision"),
+      QStringLiteral("Přesnost časů v sekundách (%1 až %2, jako v nastavení); přelety se najdou "
+                     "při každé.")
+          .arg(kPresnostCasuMin)
+          .arg(kPresnostCasuMax),
+      QStringLiteral("S")};
+  const QCommandLineOption exhaustive{
+      QStringLiteral("exhaustive"),
+      QStringLiteral("Spočte polohu v každém kroku, i kde družice vyjít nemůže (pomalejší, "
+                     "pro kontrolu; tabulka je stejná).")};
+  const QCommandLineOption horizon{
+      QStringLiteral("horizon"), QStringLiteral("Obzor: výška ve stupních, nad níž družice vyšla."),
+      QStringLiteral("STUPNĚ")};
+  const QCommandLineOption latitude{
+      QStringLiteral("lat"),
+      QStringLiteral("Zeměpisná šířka pozorovatele ve stupních místo té z nastavení: "
+                     "se znaménkem (-33.9) nebo s N či S (33.9S)."),
+      QStringLiteral("STUPNĚ")};
+  const QCommandLineOption longitude{
+      QStringLiteral("lon"),
+      QStringLiteral("Zeměpisná délka pozorovatele ve stupních místo té z nastavení: "
+                     "se znaménkem (-74) nebo s E či W (74W)."),
+      QStringLiteral("STUPNĚ")};
+  const QCommandLineOption altitude{
+      QStringLiteral("alt"),
+      QStringLiteral("Nadmořská výška pozorovatele v metrech (0 až 8000) místo té z nastavení."),
+      QStringLiteral("METRY")};
+  const QCommandLineOption locator{
+      QStringLiteral("locator"),
+      QStringLiteral("Místo pozorovatele jako střed čtverce lokátoru (4 nebo 6 znaků, "
+                     "JN99 nebo JN99ax) místo --lat a --lon."),
+      QStringLiteral("LOKÁTOR")};
+  const QCommandLineOption output{QStringLiteral("output"),
+                                  QStringLiteral("Výstupní soubor místo standardního výstupu."),
+                                  QStringLiteral("SOUBOR")};
+  const QCommandLineOption sat{
+      QStringLiteral("sat"),
+      QStringLiteral("Družice tohoto jména (prvních 20 znaků) místo seznamu z nastavení; "
+                     "lze zadat vícekrát."),
+      QStringLiteral("JMÉNO")};
+  const QCommandLineOption threads{
+      QStringLiteral("threads"),
+      QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultThreads()),
+      QStringLiteral("N")};
+  const QCommandLineOption format{
+      QStringLiteral("format"),
+      QStringLiteral("Co vypsat: text (výstupní soubor), csv, json nebo ics (kalendář)."),
+      QStringLiteral("FORMÁT"), QStringLiteral("text")};
+  const QCommandLineOption alarm{
+      QStringLiteral("alarm"),
+      QStringLiteral("Připomenutí každého přeletu v kalendáři (--format ics) tolik minut před "
+                     "východem; 0 žádné (výchozí)."),
+      QStringLiteral("MINUTY")};
+  const QCommandLineOption track{
+      QStringLiteral("track"),
+      QStringLiteral("Místo přeletů vypíše dráhu této družice na obloze jako CSV, jen nad "
+                     "obzorem."),
+      QStringLiteral("JMÉNO")};
+  const QCommandLineOption step{QStringLiteral("step"),
+                                QStringLiteral("Krok dráhy (--track) v sekundách (výchozí %1).")
+                                    .arg(kDefaultTrackStepSeconds),
+                                QStringLiteral("SEKUNDY")};
+  const QCommandLineOption allSamples{
+      QStringLiteral("all-samples"),
+      QStringLiteral("Dráha (--track) v každém kroku, i pod obzorem.")};
+  const QCommandLineOption frequency{
+      QStringLiteral("frequency"),
+      QStringLiteral("Kmitočet sestupného spoje v MHz pro Dopplerův posuv (--track)."),
+      QStringLiteral("MHZ")};
+  const QCommandLineOption update{
+      QStringLiteral("update"),
+      QStringLiteral("Před výpočtem stáhne soubor s elementy z jeho zdroje (Zdroj v nastavení);\n"
+                     "když se to nepodaří, počítá se starým souborem a skončí se stavem 1.")};
+  const QCommandLineOption source{QStringLiteral("source"),
+                                  QStringLiteral("Zdroj pro --update místo Zdroj z nastavení "
+                                                 "(adresa http:// nebo https://)."),
+                                  QStringLiteral("URL")};
+
+  QList<QCommandLineOption> InHelpOrder() const {
+    return {help,      version, settings, tle,        all,       sat,     start,  days,      hours,
+            precision, horizon, latitude, longitude,  altitude,  locator, output, threads,   format,
+            alarm,     track,   step,     allSamples, frequency, update,  source, exhaustive};
+  }
 };
 
 void PrintLine(std::FILE* stream, const QString& text) {
@@ -90,44 +205,103 @@ std::optional<double> ReadReal(const QString& text, double low, double high, boo
   return value;
 }
 
-// --format, --track, --step and --frequency: what is printed instead of the output file.
-void ReadOutputChoice(const QCommandLineParser& parser, const QCommandLineOption& format,
-                      const QCommandLineOption& track, const QCommandLineOption& step,
-                      const QCommandLineOption& frequency, Options& options, QString& error) {
+// --format and --alarm: the passes in another form than the output file.
+void ReadFormat(const QCommandLineParser& parser, const OptionSet& o, Options& options,
+                QString& error) {
   if (!error.isEmpty()) return;
-  if (parser.isSet(format)) {
-    const std::optional<TPassFormat> named = PassFormatNamed(parser.value(format));
+  if (parser.isSet(o.format)) {
+    const std::optional<TPassFormat> named = PassFormatNamed(parser.value(o.format));
     if (!named) {
       error = QStringLiteral("--format: čekáno text, csv, json nebo ics, zadáno „%1“.")
-                  .arg(parser.value(format));
+                  .arg(parser.value(o.format));
       return;
     }
     options.format = *named;
   }
-  if (!parser.isSet(track)) {
-    if (parser.isSet(step) || parser.isSet(frequency)) {
+  if (!parser.isSet(o.alarm)) return;
+  if (options.format != TPassFormat::Ics) {
+    error = QStringLiteral("--alarm patří k --format ics.");
+    return;
+  }
+  options.alarmMinutes =
+      ReadWhole(parser.value(o.alarm), 0, kMaxAlarmMinutes, QStringLiteral("alarm"), error)
+          .value_or(0);
+}
+
+// --track, --step, --all-samples and --frequency: the track printed instead of the passes.
+void ReadTrack(const QCommandLineParser& parser, const OptionSet& o, Options& options,
+               QString& error) {
+  if (!error.isEmpty()) return;
+  if (!parser.isSet(o.track)) {
+    if (parser.isSet(o.step) || parser.isSet(o.frequency)) {
       error = QStringLiteral("--step a --frequency patří k --track.");
+    } else if (parser.isSet(o.allSamples)) {
+      error = QStringLiteral("--all-samples patří k --track.");
     }
     return;
   }
-  if (parser.isSet(format) && options.format != TPassFormat::Csv) {
+  if (parser.isSet(o.format) && options.format != TPassFormat::Csv) {
     error = QStringLiteral("--track vypisuje vždy CSV, --format %1 k němu nelze.")
-                .arg(parser.value(format));
+                .arg(parser.value(o.format));
     return;
   }
-  if (!parser.isSet(step)) {
-    error = QStringLiteral("--track: chybí --step, krok v sekundách.");
+  TrackRequest request{parser.value(o.track), kDefaultTrackStepSeconds, 0,
+                       parser.isSet(o.allSamples)};
+  if (parser.isSet(o.step)) {
+    request.stepSeconds =
+        ReadReal(parser.value(o.step), 0, 86400, false, QStringLiteral("step"), error).value_or(0);
+  }
+  if (error.isEmpty() && parser.isSet(o.frequency)) {
+    request.frequencyHz =
+        ReadReal(parser.value(o.frequency), 0, 1e6, true, QStringLiteral("frequency"), error)
+            .value_or(0) *
+        1e6;
+  }
+  if (error.isEmpty()) options.track = request;
+}
+
+// --lat, --lon, --alt and --locator: the observer instead of the settings' place.
+void ReadObserver(const QCommandLineParser& parser, const OptionSet& o, Options& options,
+                  QString& error) {
+  if (!error.isEmpty()) return;
+  if (parser.isSet(o.latitude)) {
+    options.latitude = ReadCoordinate(parser.value(o.latitude), 'N', 'S', 90);
+    if (!options.latitude) {
+      error = QStringLiteral(
+                  "--lat: čekána zeměpisná šířka od -90 do 90 stupňů, se znaménkem "
+                  "nebo s N či S (49.5, -33.9, 33.9S), zadáno „%1“.")
+                  .arg(parser.value(o.latitude));
+      return;
+    }
+  }
+  if (parser.isSet(o.longitude)) {
+    options.longitude = ReadCoordinate(parser.value(o.longitude), 'E', 'W', 180);
+    if (!options.longitude) {
+      error = QStringLiteral(
+                  "--lon: čekána zeměpisná délka od -180 do 180 stupňů, se znaménkem "
+                  "nebo s E či W (18.7, -74, 74W), zadáno „%1“.")
+                  .arg(parser.value(o.longitude));
+      return;
+    }
+  }
+  if (parser.isSet(o.altitude)) {
+    options.altitude = ReadWhole(parser.value(o.altitude), 0, 8000, QStringLiteral("alt"), error);
+  }
+  if (!error.isEmpty() || !parser.isSet(o.locator)) return;
+  if (parser.isSet(o.latitude) || parser.isSet(o.longitude)) {
+    error = QStringLiteral("--locator a --lat nebo --lon nelze zadat spolu.");
     return;
   }
-  options.track = parser.value(track);
-  const std::optional<double> seconds =
-      ReadReal(parser.value(step), 0, 86400, false, QStringLiteral("step"), error);
-  if (seconds) options.stepSeconds = *seconds;
-  if (error.isEmpty() && parser.isSet(frequency)) {
-    const std::optional<double> megahertz =
-        ReadReal(parser.value(frequency), 0, 1e6, true, QStringLiteral("frequency"), error);
-    if (megahertz) options.frequencyHz = *megahertz * 1e6;
+  const std::optional<GeoPosition> centre = LocatorCentre(parser.value(o.locator));
+  if (!centre) {
+    error = QStringLiteral(
+                "--locator: čekán lokátor ze 4 nebo 6 znaků (JN99, JN99ax), "
+                "zadáno „%1“.")
+                .arg(parser.value(o.locator));
+    return;
   }
+  options.latitude = centre->latitude;
+  options.longitude = centre->longitude;
 }
 
 // "D.M.YYYY H:MM", a real date and time of day.
@@ -150,90 +324,22 @@ bool ReadStart(const QString& text, Options& options, QString& error) {
   return true;
 }
 
-// Parses the arguments; answers the exit status when the command ends here.
-std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, std::FILE* err,
-                                Options& options) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Vypočte přelety vybraných družic jako příkaz „Výpočet“ a vypíše tabulku\n"
-      "s hlavičkou výstupního souboru. Nastavení se čte ze Sat.ini vedle programu."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Zobrazí tuto nápovědu."));
-  const QCommandLineOption settings(
-      QStringLiteral("settings"), QStringLiteral("Soubor nastavení místo Sat.ini vedle programu."),
-      QStringLiteral("SOUBOR"));
-  const QCommandLineOption tle(QStringLiteral("tle"),
-                               QStringLiteral("Soubor s elementy družic místo Soubor z nastavení."),
-                               QStringLiteral("SOUBOR"));
-  const QCommandLineOption all(
-      QStringLiteral("all"),
-      QStringLiteral("Všechny družice souboru s elementy v jeho pořadí, každé jméno jednou."));
-  const QCommandLineOption start(QStringLiteral("start"),
-                                 QStringLiteral("Začátek v místním čase pásma, „D.M.RRRR H:MM“."),
-                                 QStringLiteral("D.M.RRRR H:MM"));
-  const QCommandLineOption days(QStringLiteral("days"), QStringLiteral("Délka intervalu ve dnech."),
-                                QStringLiteral("N"));
-  const QCommandLineOption hours(QStringLiteral("hours"),
-                                 QStringLiteral("Další hodiny délky intervalu."),
-                                 QStringLiteral("N"));
-  const QCommandLineOption precision(
-      QStringLiteral("precision"),
-      QStringLiteral("Přesnost časů v sekundách (alespoň 1); přelety se najdou při každé."),
-      QStringLiteral("S"));
-  const QCommandLineOption exhaustive(
-      QStringLiteral("exhaustive"),
-      QStringLiteral("Spočte polohu v každém kroku, i kde družice vyjít nemůže (pomalejší, "
-                     "pro kontrolu; tabulka je stejná)."));
-  const QCommandLineOption horizon(
-      QStringLiteral("horizon"), QStringLiteral("Obzor: výška ve stupních, nad níž družice vyšla."),
-      QStringLiteral("STUPNĚ"));
-  const QCommandLineOption output(QStringLiteral("output"),
-                                  QStringLiteral("Výstupní soubor místo standardního výstupu."),
-                                  QStringLiteral("SOUBOR"));
-  const QCommandLineOption sat(
-      QStringLiteral("sat"),
-      QStringLiteral("Družice tohoto jména (prvních 20 znaků) místo seznamu z nastavení; "
-                     "lze zadat vícekrát."),
-      QStringLiteral("JMÉNO"));
-  const QCommandLineOption threads(
-      QStringLiteral("threads"),
-      QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultThreads()),
-      QStringLiteral("N"));
-  const QCommandLineOption format(
-      QStringLiteral("format"),
-      QStringLiteral("Co vypsat: text (výstupní soubor), csv, json nebo ics (kalendář)."),
-      QStringLiteral("FORMÁT"), QStringLiteral("text"));
-  const QCommandLineOption track(
-      QStringLiteral("track"),
-      QStringLiteral("Místo přeletů vypíše dráhu této družice na obloze jako CSV."),
-      QStringLiteral("JMÉNO"));
-  const QCommandLineOption step(QStringLiteral("step"),
-                                QStringLiteral("Krok dráhy (--track) v sekundách."),
-                                QStringLiteral("SEKUNDY"));
-  const QCommandLineOption frequency(
-      QStringLiteral("frequency"),
-      QStringLiteral("Kmitočet sestupného spoje v MHz pro Dopplerův posuv (--track)."),
-      QStringLiteral("MHZ"));
-  const QCommandLineOption update(
-      QStringLiteral("update"),
-      QStringLiteral("Před výpočtem stáhne soubor s elementy z jeho zdroje (Zdroj v nastavení);\n"
-                     "když se to nepodaří, počítá se starým souborem a skončí se stavem 1."));
-  const QCommandLineOption source(QStringLiteral("source"),
-                                  QStringLiteral("Zdroj pro --update místo Zdroj z nastavení "
-                                                 "(adresa http:// nebo https://)."),
-                                  QStringLiteral("URL"));
-  parser.addOptions({help, settings, tle, all, sat, start, days, hours, precision, horizon, output,
-                     threads, format, track, step, frequency, update, source, exhaustive});
+// Each satellite once, at its first place: the run knows a satellite by the key of its name,
+// and a second entry of the key would be reported missing after the first was computed.
+QStringList OncePerSatellite(const QStringList& names) {
+  QStringList once;
+  QSet<QString> keys;
+  for (const QString& name : names) {
+    const QString key = SatelliteKey(VisibleText(name));
+    if (keys.contains(key)) continue;
+    keys.insert(key);
+    once.append(name);
+  }
+  return once;
+}
 
-  if (!parser.parse(arguments)) {
-    PrintLine(err, parser.errorText());
-    PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
-    return kExitBadOptions;
-  }
-  if (parser.isSet(help)) {
-    std::fputs(parser.helpText().toUtf8().constData(), out);
-    return kExitDone;
-  }
+// The options' values and how they fit together; the message of the first that does not.
+QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options& options) {
   QString error;
   if (!parser.positionalArguments().isEmpty()) {
     error = QStringLiteral("Neočekávaný argument „%1“.").arg(parser.positionalArguments().first());
@@ -242,56 +348,74 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
     if (!error.isEmpty() || !parser.isSet(option)) return std::nullopt;
     return ReadWhole(parser.value(option), low, high, option.names().first(), error);
   };
-  options.exhaustive = parser.isSet(exhaustive);
-  options.days = whole(days, 0, 36500);
-  options.hours = whole(hours, 0, 876000);
-  options.precision = whole(precision, 1, 16383);
-  options.horizon = whole(horizon, -90, 90);
-  options.threads = whole(threads, 1, 1024).value_or(DefaultThreads());
-  if (error.isEmpty() && parser.isSet(sat) && parser.isSet(all)) {
+  options.exhaustive = parser.isSet(o.exhaustive);
+  options.days = whole(o.days, 0, 36500);
+  options.hours = whole(o.hours, 0, 876000);
+  options.precision = whole(o.precision, kPresnostCasuMin, kPresnostCasuMax);
+  options.horizon = whole(o.horizon, -90, 90);
+  options.threads = whole(o.threads, 1, 1024).value_or(DefaultThreads());
+  if (error.isEmpty() && parser.isSet(o.sat) && parser.isSet(o.all)) {
     error = QStringLiteral("--sat a --all nelze zadat spolu.");
   }
-  if (error.isEmpty() && parser.isSet(start)) ReadStart(parser.value(start), options, error);
-  ReadOutputChoice(parser, format, track, step, frequency, options, error);
-  if (!error.isEmpty()) {
-    PrintLine(err, error);
-    PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
-    return kExitBadOptions;
+  if (error.isEmpty() && parser.isSet(o.start)) ReadStart(parser.value(o.start), options, error);
+  ReadObserver(parser, o, options, error);
+  ReadFormat(parser, o, options, error);
+  ReadTrack(parser, o, options, error);
+  if (error.isEmpty() && parser.isSet(o.source) && !parser.isSet(o.update)) {
+    error = QStringLiteral("--source platí jen s --update.");
   }
-  options.settingsPath = parser.isSet(settings) ? parser.value(settings) : SettingsFilePath();
-  if (parser.isSet(settings) && !QFileInfo::exists(options.settingsPath)) {
+  if (!error.isEmpty()) return error;
+  options.settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : SettingsFilePath();
+  if (parser.isSet(o.tle)) options.tle = parser.value(o.tle);
+  options.all = parser.isSet(o.all);
+  options.satellites = OncePerSatellite(parser.values(o.sat));
+  if (parser.isSet(o.output)) options.output = parser.value(o.output);
+  options.update = parser.isSet(o.update);
+  if (parser.isSet(o.source)) options.source = parser.value(o.source);
+  return QString();
+}
+
+int RefuseOptions(std::FILE* err, const QString& message) {
+  PrintLine(err, message);
+  PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
+  return kExitBadOptions;
+}
+
+// Parses the arguments; answers the exit status when the command ends here.
+std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, std::FILE* err,
+                                Options& options) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Vypočte přelety vybraných družic jako příkaz „Výpočet“ a vypíše tabulku\n"
+      "s hlavičkou výstupního souboru. Nastavení se čte ze Sat.ini vedle programu."));
+  const OptionSet o;
+  parser.addOptions(o.InHelpOrder());
+  if (!parser.parse(arguments)) return RefuseOptions(err, parser.errorText());
+  if (parser.isSet(o.help)) {
+    std::fputs(parser.helpText().toUtf8().constData(), out);
+    return kExitDone;
+  }
+  if (parser.isSet(o.version)) {
+    std::fprintf(out, "kolvex-passes %s\n", KOLVEX_VERSION);
+    return kExitDone;
+  }
+  if (const QString error = ReadValues(parser, o, options); !error.isEmpty()) {
+    return RefuseOptions(err, error);
+  }
+  if (parser.isSet(o.settings) && !QFileInfo::exists(options.settingsPath)) {
     PrintLine(err, QStringLiteral("Soubor nastavení „%1“ neexistuje, platí výchozí hodnoty.")
                        .arg(options.settingsPath));
-  }
-  if (parser.isSet(tle)) options.tle = parser.value(tle);
-  options.all = parser.isSet(all);
-  options.satellites = parser.values(sat);
-  if (parser.isSet(output)) options.output = parser.value(output);
-  options.update = parser.isSet(update);
-  if (parser.isSet(source)) {
-    if (!options.update) {
-      PrintLine(err, QStringLiteral("--source platí jen s --update."));
-      PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
-      return kExitBadOptions;
-    }
-    options.source = parser.value(source);
   }
   return std::nullopt;
 }
 
 // Every name of the element file in file order, each 20-character key once, so that a
-// name repeated in the file does not stop the run at its second entry. An unreadable
-// file selects nothing; the run then reports it.
+// name repeated in the file does not stop the run at its second entry. A file without
+// element sets selects nothing; the run then reports it.
 QStringList AllNames(const QString& path) {
   QStringList names;
-  QSet<QString> keys;
-  for (const TElementRecord& record : ReadElementFile(path).records) {
-    const QString key = SatelliteKey(record.name);
-    if (keys.contains(key)) continue;
-    keys.insert(key);
-    names.append(record.name);
-  }
-  return names;
+  for (const TElementRecord& record : ReadElementSets(path).records) names.append(record.name);
+  return OncePerSatellite(names);
 }
 
 void ApplyOptions(const Options& options) {
@@ -308,6 +432,15 @@ void ApplyOptions(const Options& options) {
   if (options.hours) SatSettings.DelkaHodin = *options.hours;
   if (options.precision) SatSettings.PresnostCasu = *options.precision;
   if (options.horizon) SatSettings.Obzor = *options.horizon;
+  if (options.latitude) {
+    SatSettings.Sirka = std::abs(*options.latitude);
+    SatSettings.SirkaSJ = *options.latitude < 0 ? 1 : 0;
+  }
+  if (options.longitude) {
+    SatSettings.Delka = std::abs(*options.longitude);
+    SatSettings.DelkaVZ = *options.longitude < 0 ? 1 : 0;
+  }
+  if (options.altitude) SatSettings.NadmVyska = *options.altitude;
   if (options.exhaustive) SatSettings.KazdyKrok = true;
   if (!options.satellites.isEmpty()) SatSettings.Druzice = options.satellites;
 }
@@ -339,8 +472,7 @@ bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
 // The track of --track over the run's interval, instead of the passes.
 int RunTrack(const Options& options, TerminalHost& host, std::FILE* out) {
   QString error;
-  const std::optional<QString> text =
-      TrackText(SatSettings, *options.track, options.stepSeconds, options.frequencyHz, error);
+  const std::optional<QString> text = TrackText(SatSettings, *options.track, error);
   if (!text) {
     host.Print(error);
     return kExitRunFailed;
@@ -366,6 +498,13 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   SatSettings = TSatSettings{};
   LoadSettings(options.settingsPath);
   ApplyOptions(options);
+  // Nothing can pass in no time; the settings or the options must give the interval a length.
+  if (SatSettings.DelkaDnu * 24 + SatSettings.DelkaHodin <= 0) {
+    return RefuseOptions(err, QStringLiteral("Interval výpočtu je prázdný (%1 dní a %2 hodin): "
+                                             "zadejte --days nebo --hours větší než 0.")
+                                  .arg(SatSettings.DelkaDnu)
+                                  .arg(SatSettings.DelkaHodin));
+  }
   // The file is fetched before anything reads it; a failed fetch leaves the old file to run on.
   const bool updated = !options.update || UpdateElementFile(options, host);
   if (options.all) SatSettings.Druzice = AllNames(SatSettings.Soubor);
@@ -388,7 +527,8 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   const QString text =
       options.format == TPassFormat::Text
           ? OutputFileText(SatSettings, ages, host.Lines())
-          : FormattedPasses(options.format, host.Passes(), platform::CurrentClock().UtcNow());
+          : FormattedPasses(options.format, host.Passes(), platform::CurrentClock().UtcNow(),
+                            options.alarmMinutes);
   if (!WriteOutput(options, text, out)) {
     host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
     return kExitRunFailed;

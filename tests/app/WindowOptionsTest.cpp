@@ -1,0 +1,105 @@
+// kolvex answers --help and --version without a window and refuses what it does not know.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+// The program with the given window system: "xcb" without a display fails at the first
+// window-system call, so an answer from there shows that none was made.
+ProgramRun RunProgram(const QStringList& arguments, const QString& platform) {
+  QTemporaryDir home;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  // Nothing of the user's own configuration is read or written.
+  environment.insert(QStringLiteral("HOME"), home.path());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(KOLVEX_PROGRAM), arguments);
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+struct AnswerCase {
+  const char* name;
+  QStringList arguments;
+  QString printed;  // what standard output holds, in part
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowProgramAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(WindowProgramAnswers, WithoutADisplay) {
+  const ProgramRun run = RunProgram(GetParam().arguments, QStringLiteral("xcb"));
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains(GetParam().printed)) << run.out.toStdString();
+}
+
+const QString kVersion = QStringLiteral("kolvex " KOLVEX_VERSION "\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, WindowProgramAnswers,
+    ::testing::Values(AnswerCase{"Help", {"--help"}, QStringLiteral("--version")},
+                      AnswerCase{"ShortHelp", {"-h"}, QStringLiteral("--paths")},
+                      AnswerCase{"Version", {"--version"}, kVersion},
+                      AnswerCase{"ShortVersion", {"-v"}, kVersion},
+                      AnswerCase{
+                          "VersionAfterAnOptionOfQt", {"-style", "fusion", "--version"}, kVersion}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST(WindowProgramAnswers, VersionIsTheWholeOutput) {
+  EXPECT_EQ(RunProgram({QStringLiteral("--version")}, QStringLiteral("xcb")).out, kVersion);
+}
+
+struct RefusalCase {
+  const char* name;
+  QStringList arguments;
+  const char* named;  // what the message on standard error names
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowProgramRefuses : public ::testing::TestWithParam<RefusalCase> {};
+
+// Refused before any window opens: the offscreen platform would let a window run forever.
+TEST_P(WindowProgramRefuses, WithStatusTwo) {
+  const ProgramRun run = RunProgram(GetParam().arguments, QStringLiteral("offscreen"));
+  EXPECT_EQ(run.status, 2) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+  EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().named))) << run.err.toStdString();
+  EXPECT_TRUE(run.err.endsWith(QStringLiteral("kolvex --help\n"))) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, WindowProgramRefuses,
+    ::testing::Values(
+        RefusalCase{"UnknownOption", {"--bogus"}, "'bogus'"},
+        RefusalCase{"UnknownOptionAfterAnOptionOfQt", {"-style", "fusion", "--bogus"}, "'bogus'"},
+        RefusalCase{"ValueOfAnOptionWithout", {"--paths=1"}, "'--paths'"},
+        RefusalCase{"Argument", {"leftover"}, "„leftover“"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
