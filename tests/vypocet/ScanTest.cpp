@@ -11,15 +11,21 @@
 
 namespace {
 
+// The element files of the repository but the Starlink catalogue, which has tests of its own.
+QStringList RepositoryFiles() {
+  return {"geo.tle", "orbit-crlf.tle", "science.tle", "stations.tle", "weather.tle"};
+}
+
 struct Observer {
   double latitude;
   std::int32_t heightMetres;
 };
 
-// What a user sees of one run.
+// What a user sees of one run, and its pass records to the last bit.
 struct Seen {
   QStringList lines;
   QStringList messages;
+  QStringList records;
   QString csv;
   QString json;
   QString calendar;
@@ -54,26 +60,46 @@ class Scan : public RunFixture {
     SatSettings.Obzor = horizon;
   }
 
-  Seen RunWith(std::int32_t precision, bool exhaustive) {
+  // The exports need each pass's visible part, which costs more than the scan itself.
+  Seen RunWith(std::int32_t precision, bool exhaustive, bool exports = false) {
     SatSettings.PresnostCasu = precision;
     SatSettings.KazdyKrok = exhaustive;
     RecordingHost recorder;
-    const TRunResult result = RunCalculation(recorder, SatSettings, 2);
+    const TRunResult result = RunCalculation(recorder, SatSettings, 2, exports);
     EXPECT_EQ(result.outcome, TRunOutcome::Completed);
-    const QDateTime stamp(QDate(2026, 5, 31), QTime(0, 0), Qt::UTC);
-    return {recorder.lines,
-            recorder.messages,
-            PassesCsv(recorder.passes),
-            PassesJson(recorder.passes),
-            PassesICalendar(recorder.passes, stamp),
-            result.Samples,
-            result.SamplesSkipped};
+    Seen seen;
+    seen.lines = recorder.lines;
+    seen.messages = recorder.messages;
+    seen.records = RecordTexts(recorder.passes);
+    if (exports) {
+      const QDateTime stamp(QDate(2026, 5, 31), QTime(0, 0), Qt::UTC);
+      seen.csv = PassesCsv(recorder.passes);
+      seen.json = PassesJson(recorder.passes);
+      seen.calendar = PassesICalendar(recorder.passes, stamp, 5);
+    }
+    seen.samples = result.Samples;
+    seen.skipped = result.SamplesSkipped;
+    return seen;
+  }
+
+  static QStringList RecordTexts(const QList<TPassRecord>& passes) {
+    QStringList texts;
+    for (const TPassRecord& p : passes) {
+      QStringList fields{p.name};
+      for (const double value : {p.rise, p.set, p.culmination, p.azimuthRise, p.azimuthSet,
+                                 p.elevationCulmination, p.azimuthCulmination}) {
+        fields.append(QString::number(value, 'g', 17));
+      }
+      texts.append(fields.join(u' '));
+    }
+    return texts;
   }
 };
 
 void ExpectSameTable(const Seen& fast, const Seen& plain, const std::string& what) {
   EXPECT_EQ(fast.lines, plain.lines) << what;
   EXPECT_EQ(fast.messages, plain.messages) << what;
+  EXPECT_EQ(fast.records, plain.records) << what;
   EXPECT_EQ(fast.csv, plain.csv) << what;
   EXPECT_EQ(fast.json, plain.json) << what;
   EXPECT_EQ(fast.calendar, plain.calendar) << what;
@@ -85,9 +111,7 @@ void ExpectSameTable(const Seen& fast, const Seen& plain, const std::string& wha
 // sample alike, at the coarsest.
 TEST_F(Scan, SteppingOverGivesTheTableOfTheExhaustiveScan) {
   const std::vector<Observer> observers = {{0, 0}, {49.7, 3000}, {78, 0}};
-  const QStringList files = {"geo.tle", "orbit-crlf.tle", "science.tle", "stations.tle",
-                             "weather.tle"};
-  for (const QString& file : files) {
+  for (const QString& file : RepositoryFiles()) {
     for (const Observer& observer : observers) {
       for (const std::int32_t horizon : {-5, 0, 10}) {
         UseObserver(observer, horizon);
@@ -105,6 +129,19 @@ TEST_F(Scan, SteppingOverGivesTheTableOfTheExhaustiveScan) {
         }
       }
     }
+  }
+}
+
+// The exports, with each pass's visible part, of every file at one observer for six hours.
+TEST_F(Scan, SteppingOverGivesTheExportsOfTheExhaustiveScan) {
+  UseObserver({49.7, 3000}, 0);
+  for (const QString& file : RepositoryFiles()) {
+    const bool deepSpace = file == QStringLiteral("geo.tle");
+    UseFile(file, 6);
+    const std::int32_t precision = deepSpace ? 120 : 10;
+    const Seen fast = RunWith(precision, false, true);
+    ExpectSameTable(fast, RunWith(precision, true, true), file.toStdString());
+    EXPECT_FALSE(fast.csv.isEmpty());
   }
 }
 
@@ -132,19 +169,17 @@ QHash<QString, std::vector<double>> RisesBySatellite(const QList<TPassRecord>& p
 // its own tolerance, and no other. Of the geostationary file, whose every sample costs a
 // deep-space propagation, its first 40 satellites.
 TEST_F(Scan, EveryPrecisionFindsThePassesOfTheFinest) {
-  const QStringList files = {"geo.tle", "orbit-crlf.tle", "science.tle", "stations.tle",
-                             "weather.tle"};
   UseObserver({49.7, 300}, 0);
-  for (const QString& file : files) {
+  for (const QString& file : RepositoryFiles()) {
     UseFile(file, 48, file == QStringLiteral("geo.tle") ? 40 : -1);
     SatSettings.PresnostCasu = 1;
     RecordingHost finest;
-    RunCalculation(finest, SatSettings, 2);
+    RunCalculation(finest, SatSettings, 2, false);
     const auto reference = RisesBySatellite(finest.passes);
     for (const std::int32_t precision : {10, 60, 100}) {
       SatSettings.PresnostCasu = precision;
       RecordingHost coarse;
-      RunCalculation(coarse, SatSettings, 2);
+      RunCalculation(coarse, SatSettings, 2, false);
       const auto found = RisesBySatellite(coarse.passes);
       const double tolerance = 0.2 * 4 * precision * kSecondDays;
       EXPECT_EQ(QSet<QString>(found.keyBegin(), found.keyEnd()),
