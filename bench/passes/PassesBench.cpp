@@ -18,7 +18,9 @@ namespace {
 const QString kStarlink = QStringLiteral(KOLVEX_TEST_DATA "/starlink.tle");
 constexpr double kStart = 2461191.5 + 11.0 / 24;  // 31.5.2026 12:00 in zone 1
 
-// The whole run with as many workers as the argument says (0: one per core).
+// The whole run with as many workers as the first argument says (0: one per core) over as many
+// days as the second, with the table alone as kolvex-passes prints it (no visible parts);
+// samples counts the propagations, skipped the scan instants stepped over.
 void BM_StarlinkPassesRun(benchmark::State& state) {
   TSatSettings settings;
   settings.Soubor = kStarlink;
@@ -27,7 +29,7 @@ void BM_StarlinkPassesRun(benchmark::State& state) {
   settings.PocDen_rok = 2026;
   settings.Pochod_hodina = 12;
   settings.Pochod_minuta = 0;
-  settings.DelkaDnu = 1;
+  settings.DelkaDnu = std::int32_t(state.range(1));
   settings.PresnostCasu = 10;
   settings.Tisk = false;
   for (const TleRecord& r : ReadTle(kStarlink)) settings.Druzice.append(r.name);
@@ -35,23 +37,27 @@ void BM_StarlinkPassesRun(benchmark::State& state) {
       state.range(0) > 0 ? int(state.range(0)) : int(std::thread::hardware_concurrency());
   double seconds = 0;
   long long samples = 0;
+  long long skipped = 0;
   std::FILE* quiet = std::fopen("/dev/null", "w");
   for (auto _ : state) {
     TerminalHost host(quiet, false);
     const auto begin = std::chrono::steady_clock::now();
-    const TRunResult result = RunCalculation(host, settings, threads);
+    const TRunResult result = RunCalculation(host, settings, threads, false);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     samples += result.Samples;
+    skipped += result.SamplesSkipped;
     if (host.TableLineCount() == 0) state.SkipWithError("the run found no pass");
   }
   std::fclose(quiet);
   state.counters["threads"] = threads;
   state.counters["samples"] = double(samples) / double(state.iterations());
+  state.counters["skipped"] = double(skipped) / double(state.iterations());
   state.counters["ns_per_sample"] = samples > 0 ? seconds * 1e9 / double(samples) : 0;
 }
 BENCHMARK(BM_StarlinkPassesRun)
-    ->Arg(1)
-    ->Arg(0)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({0, 10})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
