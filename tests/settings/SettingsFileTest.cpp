@@ -60,6 +60,7 @@ QString Describe(const TSatSettings& s) {
       "DelkaHodin=" + QString::number(s.DelkaHodin),
       "PresnostCasu=" + QString::number(s.PresnostCasu),
       "Obzor=" + QString::number(s.Obzor),
+      "KazdyKrok=" + QString::number(s.KazdyKrok),
       "Vypocet=" + QString::number(s.Vypocet),
       "Tisk=" + QString::number(s.Tisk),
       "Ohlasovat=" + QString::number(s.Ohlasovat),
@@ -215,6 +216,7 @@ TEST_F(SettingsFile, SaveThenLoadGivesBackEveryField) {
          s.DelkaDnu = 0;
        }},
       {"downlink frequency", [](TSatSettings& s) { s.DownlinkMHz = 137.1; }},
+      {"every scan step sampled", [](TSatSettings& s) { s.KazdyKrok = true; }},
   };
   for (const Case& c : cases) {
     TSatSettings expected;
