@@ -83,7 +83,7 @@ TPassSearch::TScanSample TPassSearch::SampleAt(double t) {
   sample.elevation = ElevationAngle(position, observer);
   if (!std::isfinite(sample.elevation)) NoteNotPropagated(t);
   if (sample.elevation <= frame_.HorizonAngle) {
-    sample.clear = RiseBoundOf(position, velocity, observer, frame_.HorizonAngle);
+    sample.clear = RiseBoundOf(position, velocity, observer, frame_.HorizonAngle, frame_.step);
   }
   return sample;
 }

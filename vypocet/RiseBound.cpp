@@ -11,11 +11,11 @@
 namespace {
 
 // Margins against what the ellipse of one state leaves out: the short-period terms and drag
-// move the radius by tens of km at most, the other forces bend the path by well under a
-// percent of gravity's pull, and the geodetic vertical leans from the geocentric one by less
-// than 0.2 degrees.
+// move the radius by tens of km at most and at some metres a second, and the other forces bend
+// the path by well under a percent of gravity's pull; and against the rounding of the vertical.
 constexpr double kRadiusMarginKm = 20;
-constexpr double kVerticalMargin = 0.2 * std::numbers::pi / 180;
+constexpr double kRadialSpeedMargin = 0.03;  // km/s
+constexpr double kVerticalMargin = 0.01 * std::numbers::pi / 180;
 constexpr double kRateMargin = 1.05;
 constexpr double kCurvatureMargin = 1.1;
 // Gravitational parameter of the orbit model (GravityRate² in earth radii³/min²), km³/s².
@@ -86,10 +86,39 @@ double TimeToReach(double room, double rate, double curvature) {
   return (std::sqrt(rate * rate + 2 * curvature * room) - rate) / curvature;
 }
 
+// How the angle between the satellite's direction and the observer's moves: what the time to
+// reach any cap follows from.
+struct Approach {
+  double apart = 0;       // the angle now
+  double cosine = 0;      // its cosine
+  double rate = 0;        // the most the angle can shrink by, rad/s
+  double cosineRate = 0;  // how fast the cosine grows now, 1/s
+  double curvature = 0;   // the most the cosine's rate can change by, 1/s²
+};
+
+struct Seconds {
+  double after = 0;
+  double before = 0;
+};
+
+// Seconds after and before the instant within which the angle stays outside the cap.
+Seconds OutsideCap(const Approach& a, double cap) {
+  if (!(a.apart > cap)) return {};
+  const double linear = (a.apart - cap) / a.rate;
+  const double room = std::cos(cap) - a.cosine;
+  return {std::max(linear, TimeToReach(room, a.cosineRate, a.curvature)),
+          std::max(linear, TimeToReach(room, -a.cosineRate, a.curvature))};
+}
+
+// The angular radius of the cap from which a satellite at radiusKm clears horizon h.
+double CapRadius(double observerKm, double radiusKm, double h) {
+  return std::acos(std::clamp(observerKm / radiusKm * std::cos(h), -1.0, 1.0)) - h;
+}
+
 }  // namespace
 
 TRiseBound RiseBoundOf(const TSatVector& position, const TSatVector& velocity,
-                       const TObserverState& observer, double horizonAngle) {
+                       const TObserverState& observer, double horizonAngle, double windowDays) {
   const Vector r = Of(position);
   const Vector v = Of(velocity);
   Ellipse ellipse;
@@ -100,27 +129,34 @@ TRiseBound RiseBoundOf(const TSatVector& position, const TSatVector& velocity,
   const double oLength = Length(o);
   const Vector s = Scaled(r, 1 / rLength);
   const Vector u = Scaled(o, 1 / oLength);
-  const double h = horizonAngle - kVerticalMargin;
-  const double cap = std::acos(std::clamp(oLength / ellipse.apogeeKm * std::cos(h), -1.0, 1.0)) - h;
-  const double apart = std::atan2(Length(Cross(s, u)), Dot(s, u));
-  if (!(apart > cap)) return {};
+  // The elevation is measured from the geodetic vertical, the cap from the geocentric one.
+  const Vector up = {observer.CosLatitude * observer.CosSidereal,
+                     observer.CosLatitude * observer.SinSidereal, observer.SinLatitude};
+  const double lean = std::acos(std::clamp(Dot(up, u), -1.0, 1.0));
+  const double h = horizonAngle - lean - kVerticalMargin;
 
+  Approach approach;
+  approach.cosine = Dot(s, u);
+  approach.apart = std::atan2(Length(Cross(s, u)), approach.cosine);
   // First order: the angle shrinks no faster than the two directions turn.
   const double turn = ellipse.momentum / (ellipse.perigeeKm * ellipse.perigeeKm);
-  const double rate = kRateMargin * (turn + kEarthRotation);
-  const double linear = (apart - cap) / rate;
-
+  approach.rate = kRateMargin * (turn + kEarthRotation);
   // Second order: the cosine of the angle, from its rate now and a bound on its curvature.
   const double radialRate = kMuKm3PerS2 * ellipse.eccentricity / ellipse.momentum;
   const double rp = ellipse.perigeeKm;
   const double turnRate = 2 * ellipse.momentum * radialRate / (rp * rp * rp);
-  const double curvature =
+  approach.curvature =
       kCurvatureMargin * ((turn + kEarthRotation) * (turn + kEarthRotation) + turnRate);
-  const double cosineRate =
+  approach.cosineRate =
       Dot(UnitRate(s, rLength, v), u) + Dot(s, UnitRate(u, oLength, Of(observer.Velocity)));
-  const double room = std::cos(cap) - Dot(s, u);
-  const double after = TimeToReach(room, cosineRate, curvature);
-  const double before = TimeToReach(room, -cosineRate, curvature);
 
-  return {std::max(linear, after) / kSecondsPerDay, std::max(linear, before) / kSecondsPerDay};
+  // Anywhere on its orbit the satellite stays below the apogee.
+  const Seconds far = OutsideCap(approach, CapRadius(oLength, ellipse.apogeeKm, h));
+  // Within the window it cannot climb faster than its radial speed allows: a smaller cap.
+  const double window = windowDays * kSecondsPerDay;
+  const double reachKm =
+      std::min(ellipse.apogeeKm, rLength + (radialRate + kRadialSpeedMargin) * window);
+  const Seconds near = OutsideCap(approach, CapRadius(oLength, reachKm, h));
+  return {std::max(far.after, std::min(near.after, window)) / kSecondsPerDay,
+          std::max(far.before, std::min(near.before, window)) / kSecondsPerDay};
 }

@@ -15,6 +15,7 @@ struct TRiseBound {
 };
 
 // The bound for a satellite whose position (km) and velocity (km/s) are given in the frame of
-// the observer's state; horizonAngle in radians.
+// the observer's state; horizonAngle in radians. Within windowDays of the instant (a scan step)
+// the bound is tighter, as the satellite cannot climb far in that time.
 TRiseBound RiseBoundOf(const TSatVector& position, const TSatVector& velocity,
-                       const TObserverState& observer, double horizonAngle);
+                       const TObserverState& observer, double horizonAngle, double windowDays);

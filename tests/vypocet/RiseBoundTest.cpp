@@ -81,7 +81,7 @@ TEST_P(RiseBound, ClearsNoInstantAboveTheHorizon) {
         model.PropagateKm(t, position, velocity);
         const TObserverState observer = ObserverStateAt(site, t);
         if (!(ElevationAngle(position, observer) <= horizon)) continue;
-        const TRiseBound bound = RiseBoundOf(position, velocity, observer, horizon);
+        const TRiseBound bound = RiseBoundOf(position, velocity, observer, horizon, kCoarse);
         // Strictly inside the span, as the scan uses it.
         const double first = std::floor((t - bound.beforeDays - start) / kFine) + 1;
         const double last = std::ceil((t + bound.afterDays - start) / kFine) - 1;
