@@ -10,6 +10,9 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 constexpr double kVisibilityStepDays = 5 / kSecondsPerDay;
+// A visible part shorter than this is a glint at a boundary, not a pass anyone can watch; the
+// sampling above could not tell it from a boundary's rounding either.
+constexpr double kShortestVisibleDays = 10 / kSecondsPerDay;
 constexpr double kBoundaryToleranceDays = 0.05 / kSecondsPerDay;
 constexpr double kGoldenToleranceDays = 0.05 / kSecondsPerDay;
 constexpr double kEndSlackDays = 0.001 / kSecondsPerDay;
@@ -157,6 +160,7 @@ TPassVisibility PassVisibility(const TSatModel& model, const TObserverSite& site
   result.end = last == intervals
                    ? end
                    : VisibleBoundary(model, site, horizonAngle, instant(last), instant(last + 1));
+  if (result.end - result.start < kShortestVisibleDays) return TPassVisibility{};
   result.maxElevation = std::max({sampledHighest, ElevationAt(model, site, result.start),
                                   ElevationAt(model, site, result.end),
                                   HighestElevation(model, site, result.start, result.end)});

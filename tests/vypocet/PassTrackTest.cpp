@@ -302,6 +302,35 @@ TEST(PassVisibility, DaylightPassIsNotVisibleAndResultsRepeat) {
   EXPECT_GT(daylight, 0);
 }
 
+// A visible part shorter than 10 s is not a visible pass; one of 10 s or more is, from where it
+// begins.
+TEST(PassVisibility, ShortestVisiblePartLastsTenSeconds) {
+  const TSatModel model = ModelOf(QStringLiteral("stations.tle"), QStringLiteral("ISS (ZARYA)"));
+  const TObserverSite site = Site(-33.87, 151.21, 0.3);
+  std::optional<double> visibleFrom;
+  for (const ReferencePass& ref : ReferencePasses(model, site, 0, 2461190.5, 2461193.5)) {
+    if (ref.visibleStart && *ref.visibleEnd - *ref.visibleStart > 120 * kSecondDays) {
+      visibleFrom = *ref.visibleStart + 30 * kSecondDays;
+      break;
+    }
+  }
+  ASSERT_TRUE(visibleFrom.has_value());
+  struct Case {
+    double seconds;
+    bool visible;
+  };
+  for (const Case c :
+       {Case{0, false}, Case{4, false}, Case{9.5, false}, Case{10.5, true}, Case{60, true}}) {
+    const double end = *visibleFrom + c.seconds * kSecondDays;
+    const TPassVisibility v = PassVisibility(model, site, 0, *visibleFrom, end);
+    EXPECT_EQ(v.visible, c.visible) << c.seconds << " s";
+    if (c.visible) {
+      EXPECT_EQ(v.start, *visibleFrom) << c.seconds << " s";
+      EXPECT_EQ(v.end, end) << c.seconds << " s";
+    }
+  }
+}
+
 // A record's visibility covers its pass; a never-setting record's, the run's interval.
 TEST(FillVisibility, TakesThePassOrTheNeverSetsInterval) {
   const TSatModel model = ModelOf(QStringLiteral("stations.tle"), QStringLiteral("ISS (ZARYA)"));
