@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "platform/AppFolders.h"
 #include "platform/Choosers.h"
@@ -234,6 +235,7 @@ void TSatMainf::VypocetMIClick() {
     running_ = !enabled;
   });
   interruptRequest_ = false;
+  outputAfterRun_ = false;
   announceState_ = asComputing;
   ApplyTableFont(TableQFont());
   try {
@@ -252,6 +254,7 @@ void TSatMainf::VypocetMIClick() {
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
   announceZone_ = SatSettings.CasPasmo;
+  if (std::exchange(outputAfterRun_, false)) WriteShownTable();
   emit RunFinished();
 }
 
@@ -352,7 +355,7 @@ void TSatMainf::ShowNextPass() {
 }
 
 void TSatMainf::TiskMIClick() {
-  WriteOutputFile();
+  WriteShownTable();
 }
 
 void TSatMainf::NastaveniMIClick() {
@@ -525,9 +528,19 @@ void TSatMainf::SortTable() {
   table_->Replace(std::move(table));
 }
 
-void TSatMainf::WriteOutputFile() {
+QStringList TSatMainf::ShownLines() const {
+  QStringList lines;
+  for (int row = 0; row < shown_->rowCount(); ++row) {
+    lines.append(table_->Line(shown_->mapToSource(shown_->index(row, 0)).row()));
+  }
+  return lines;
+}
+
+void TSatMainf::WriteShownTable() {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
-  if (table_->Count() == 0) {
+  table_->ShowNewLines();
+  const QStringList lines = ShownLines();
+  if (lines.isEmpty()) {
     dialogs.ShowMessage(QStringLiteral("Není co tisknout - tabulka neobsahuje žádné údaje."));
     return;
   }
@@ -553,7 +566,7 @@ void TSatMainf::WriteOutputFile() {
   const QByteArray text =
       OutputFileText(SatSettings,
                      DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
-                     table_->Lines())
+                     lines)
           .toUtf8();
   // Flushed before commit(), which would put a short file in place after a failure
   // while writing out its buffer.

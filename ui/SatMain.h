@@ -89,7 +89,8 @@ class TSatMainf final : public QMainWindow, public SatHost {
   void SortTable() override;
   bool InterruptRequest() const override { return interruptRequest_; }
   void ClearInterruptRequest() override { interruptRequest_ = false; }
-  void WriteOutputFile() override;
+  // The run offers the output file before it hands back its ages: it is written once it has.
+  void WriteOutputFile() override { outputAfterRun_ = true; }
   // While the window closes during a run, the run's question whether to stop is
   // answered Yes without being shown.
   bool AskYesNo(const QString& caption, const QString& text) override;
@@ -137,6 +138,11 @@ class TSatMainf final : public QMainWindow, public SatHost {
   QTimer satT_;
   QTimer nextPassT_;
   QLabel* nextPassL_;
+  // The lines the list shows, in its order: what "Tisk" writes.
+  QStringList ShownLines() const;
+  // Asks for the output file's name and writes the shown lines with the last run's ages.
+  void WriteShownTable();
+
   QString settingsPath_;
   PassSite passSite_;
   QHash<QString, TSatElements> passElements_;  // of the last run's satellites, by name
@@ -145,8 +151,9 @@ class TSatMainf final : public QMainWindow, public SatHost {
   QStringList riseList_;  // the last run's lines in rise order, for the announcements
   TRunResult lastRun_;    // data ages and frame of the last run
   bool interruptRequest_ = false;
-  bool running_ = false;  // a run is in progress
-  bool closing_ = false;  // the window was closed during the run
+  bool running_ = false;         // a run is in progress
+  bool outputAfterRun_ = false;  // the run offered the output file; written with its ages
+  bool closing_ = false;         // the window was closed during the run
   bool startPending_ = true;
   TAnnounceState announceState_ = asIdle;
   int announceIndex_ = -1;  // position in riseList_ of the last line counted as risen

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "UiTestSupport.h"
 #include "settings/SatSettings.h"
@@ -50,6 +51,8 @@ class OutputFileTest : public QObject {
   void UncreatableFileIsReportedAndNameKept();
   void FailedWriteLeavesThePreviousFileAndSaysSo();
   void SameNameOverwrites();
+  void OnlyVisiblePassesWriteTheLinesShown();
+  void PromptAfterTheRunWritesTheRunsAges();
 
  private:
   void FillThree();
@@ -158,6 +161,50 @@ void OutputFileTest::TableLinesInShownOrderWithoutHiddenColumns() {
   QVERIFY(lines[5].startsWith("CHARLIE"));
   QVERIFY(lines[6].startsWith("BRAVO"));
   QVERIFY(lines[7].startsWith("ALFA"));
+}
+
+void OutputFileTest::OnlyVisiblePassesWriteTheLinesShown() {
+  const double day = 2461191.0;
+  for (const auto& [name, offset, visible] :
+       {std::tuple{"CHARLIE", 0.10, false}, std::tuple{"BRAVO", 0.20, true},
+        std::tuple{"ALFA", 0.30, false}}) {
+    TPassRecord record;
+    record.name = QString::fromLatin1(name);
+    record.visibility.visible = visible;
+    window_->AddTableLine(TestLine(record.name, day + offset, day + offset + 0.01, 25), record);
+  }
+  window_->MenuItem("ViditelneMI")->trigger();
+  dialogs_->inputAnswers = {QStringLiteral("viditelne.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  const QList<QByteArray> lines = FileLines(folder_->Path("viditelne.txt"));
+  QCOMPARE(lines.size(), 5 + 1);
+  QVERIFY(lines[5].startsWith("BRAVO"));
+
+  window_->MenuItem("ViditelneMI")->trigger();
+  dialogs_->inputAnswers = {QStringLiteral("vse.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(FileLines(folder_->Path("vse.txt")).size(), 5 + 3);
+}
+
+// The file offered at the end of "Výpočet" carries the run's element ages, as "Tisk" after it.
+void OutputFileTest::PromptAfterTheRunWritesTheRunsAges() {
+  SatSettings.Tisk = true;
+  SatSettings.PocDen_rok = 2026;
+  SatSettings.PocDen_mesic = 5;
+  SatSettings.PocDen_den = 30;
+  SatSettings.Pochod_hodina = 12;
+  SatSettings.Pochod_minuta = 0;
+  SatSettings.DelkaDnu = 1;
+  SatSettings.Druzice = SampleSatellites();
+  dialogs_->inputAnswers = {QStringLiteral("po-vypoctu.txt"), QStringLiteral("tisk.txt")};
+  window_->MenuItem("VypocetMI")->trigger();
+  QCOMPARE(dialogs_->prompts.size(), 1);
+  window_->MenuItem("TiskMI")->trigger();
+  const QList<QByteArray> afterRun = FileLines(folder_->Path("po-vypoctu.txt"));
+  const QList<QByteArray> printed = FileLines(folder_->Path("tisk.txt"));
+  QVERIFY(afterRun.size() > 5);
+  QVERIFY2(!afterRun[2].startsWith("Age of TLE min   0.0  max   0.0"), afterRun[2].constData());
+  QCOMPARE(afterRun, printed);
 }
 
 void OutputFileTest::CancelWritesNothing() {
