@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "elements/ElementFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/TextFile.h"
@@ -55,8 +56,11 @@ int fuzz::ElementFileInput(const std::uint8_t* data, std::size_t size) {
 
   QuietHost host;
   const TRunOutcome outcome = RunCalculation(host, SatSettings).outcome;
-  Check(outcome == TRunOutcome::Completed || outcome == TRunOutcome::SatellitesMissing,
-        "a readable file is read to the end of the selection");
+  // A file that holds no element set at all is refused whole, with the reader's own reason.
+  const bool refused =
+      outcome == TRunOutcome::ElementFileUnreadable && !ReadElementSets(path).error.isEmpty();
+  Check(outcome == TRunOutcome::Completed || outcome == TRunOutcome::SatellitesMissing || refused,
+        "a readable file is read to the end of the selection or refused as holding no set");
   Check(s.Druzice.size() == selected.size(), "the run keeps one entry per selected satellite");
   for (qsizetype k = 0; k < selected.size(); ++k) {
     Check(s.Druzice[k] == selected[k] || s.Druzice[k].left(20) == Key(selected[k]),
