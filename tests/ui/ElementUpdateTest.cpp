@@ -65,13 +65,7 @@ void ElementUpdateTest::init() {
   SatSettings.Cas = false;
   SatSettings.Vypocet = false;
   SatSettings.Tisk = false;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_den = 30;
-  SatSettings.Pochod_hodina = 12;
-  SatSettings.Pochod_minuta = 0;
-  SatSettings.DelkaDnu = 1;
-  SatSettings.Druzice = SampleSatellites();
+  UseSampleRun();
   folder_ = std::make_unique<WorkFolder>();
   server_ = std::make_unique<LocalHttpServer>();
   dialogs_ = std::make_unique<RecordingDialogs>();

@@ -189,13 +189,7 @@ void OutputFileTest::OnlyVisiblePassesWriteTheLinesShown() {
 // The file offered at the end of "Výpočet" carries the run's element ages, as "Tisk" after it.
 void OutputFileTest::PromptAfterTheRunWritesTheRunsAges() {
   SatSettings.Tisk = true;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_den = 30;
-  SatSettings.Pochod_hodina = 12;
-  SatSettings.Pochod_minuta = 0;
-  SatSettings.DelkaDnu = 1;
-  SatSettings.Druzice = SampleSatellites();
+  UseSampleRun();
   dialogs_->inputAnswers = {QStringLiteral("po-vypoctu.txt"), QStringLiteral("tisk.txt")};
   window_->MenuItem("VypocetMI")->trigger();
   QCOMPARE(dialogs_->prompts.size(), 1);

@@ -67,14 +67,8 @@ void RunTest::init() {
   SatSettings.Cas = false;
   SatSettings.Vypocet = false;
   SatSettings.Tisk = true;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_den = 30;
-  SatSettings.Pochod_hodina = 12;
-  SatSettings.Pochod_minuta = 0;
+  UseSampleRun();
   SatSettings.CasPasmo = 2;
-  SatSettings.DelkaDnu = 1;
-  SatSettings.Druzice = SampleSatellites();
   folder_ = std::make_unique<WorkFolder>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);

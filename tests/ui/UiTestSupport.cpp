@@ -54,6 +54,16 @@ QStringList SampleSatellites() {
           QStringLiteral("NOAA 20 (JPSS-1)"), QStringLiteral("METEOSAT-11 (MSG-4)")};
 }
 
+void UseSampleRun() {
+  SatSettings.PocDen_rok = 2026;
+  SatSettings.PocDen_mesic = 5;
+  SatSettings.PocDen_den = 30;
+  SatSettings.Pochod_hodina = 12;
+  SatSettings.Pochod_minuta = 0;
+  SatSettings.DelkaDnu = 1;
+  SatSettings.Druzice = SampleSatellites();
+}
+
 QString TestLine(const QString& name, double rise, double set, int elevationDeg) {
   TPassRecord pass;
   pass.rise = rise;

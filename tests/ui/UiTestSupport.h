@@ -59,6 +59,9 @@ void ResetSettings();
 // The satellites of the bundled sample that the run tests compute.
 QStringList SampleSatellites();
 
+// Sets SatSettings to compute those satellites for a day from 30.5.2026 12:00.
+void UseSampleRun();
+
 // A pass-table line as the run writes it, from its name and instants (UT Julian dates),
 // with the culmination elevation in degrees.
 QString TestLine(const QString& name, double rise, double set, int elevationDeg);
