@@ -44,6 +44,15 @@ TPassSearch::TPassSearch(const TRunFrame& frame, const TSatModel& model, const Q
       interrupted_(std::move(interrupted)),
       stepOver_(!frame.Exhaustive && model.Elements().DeepSpace == 0) {}
 
+double TPassSearch::BisectTolerance() const {
+  return 0.2 * frame_.step;
+}
+
+double TPassSearch::SetLimit() const {
+  // As far after the end as the search may look back before the start.
+  return frame_.end + MaxReal(frame_.end - frame_.start, 1);
+}
+
 TObserverState TPassSearch::ObserverAt(double t) const {
   return frame_.ObserverStates ? frame_.ObserverStates->At(t)
                                : ObserverStateAt(frame_.ObserverSite, t);
@@ -171,7 +180,7 @@ void TPassSearch::AddMessage(const QString& text) {
 TPassSearch::TPassEnd TPassSearch::SearchPass(double& t, double setLimit) {
   const double horizon = frame_.HorizonAngle;
   const double step = frame_.step;
-  const double tol = 0.2 * step;
+  const double tol = BisectTolerance();
 
   TPassRecord pass = NewRecord();
   pass.rise = BisectHorizon(t - step, t, tol);
@@ -257,7 +266,7 @@ std::optional<TPassRecord> TPassSearch::PassBetween(const TScanSample& a, const 
   const double top = HighestBetween(a.t, b.t);
   TLookAngles atTop;
   if (!(ElevationAt(atTop, top) > frame_.HorizonAngle)) return std::nullopt;
-  const double tol = 0.2 * frame_.step;
+  const double tol = BisectTolerance();
   TPassRecord pass = NewRecord();
   pass.rise = BisectHorizon(a.t, top, tol);
   pass.set = BisectHorizon(top, b.t, tol);
@@ -286,10 +295,9 @@ void TPassSearch::LookPastEnd(const TScanSample& a, double next) {
   OnFreshModel([&] {
     const TScanSample b = SampleAt(next);
     if (b.elevation > frame_.HorizonAngle) {
-      if (!(BisectHorizon(a.t, next, 0.2 * frame_.step) <= frame_.end)) return;
+      if (!(BisectHorizon(a.t, next, BisectTolerance()) <= frame_.end)) return;
       double t = next;
-      const double setLimit = frame_.end + MaxReal(frame_.end - frame_.start, 1);
-      SearchPass(t, setLimit);
+      SearchPass(t, SetLimit());
       return;
     }
     if (!std::isfinite(b.elevation) || CannotRiseBetween(a, b)) return;
@@ -314,8 +322,7 @@ double TPassSearch::StepOver(const TScanSample& below, double t) {
 TScanOutcome TPassSearch::Scan() {
   const double horizon = frame_.HorizonAngle;
   const double step = frame_.step;
-  // As far after the end as the search may look back before the start.
-  const double setLimit = frame_.end + MaxReal(frame_.end - frame_.start, 1);
+  const double setLimit = SetLimit();
   double t = frame_.start;
   TLookAngles atStart;
   const double e0 = ElevationAt(atStart, t);

@@ -65,6 +65,10 @@ class TPassSearch {
   void AddMessage(const QString& text);
   TPassRecord NewRecord() const;
   TObserverState ObserverAt(double t) const;
+  // Where the horizon's crossings are bisected to: a fifth of the scan step.
+  double BisectTolerance() const;
+  // The latest instant a pass is followed to its set.
+  double SetLimit() const;
   void NoteNotPropagated(double t);
 
   const TRunFrame& frame_;
