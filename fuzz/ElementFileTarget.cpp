@@ -55,7 +55,7 @@ int fuzz::ElementFileInput(const std::uint8_t* data, std::size_t size) {
   const QStringList selected = s.Druzice;
 
   QuietHost host;
-  const TRunOutcome outcome = RunCalculation(host, SatSettings).outcome;
+  const TRunOutcome outcome = host.Compute(SatSettings);
   // A file that holds no element set at all is refused whole, with the reader's own reason.
   const bool refused =
       outcome == TRunOutcome::ElementFileUnreadable && !ReadElementSets(path).error.isEmpty();

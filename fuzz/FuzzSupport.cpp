@@ -15,6 +15,7 @@ namespace fuzz {
 void CountingDialogs::ShowMessage(const QString& text) {
   ++messages;
   lastMessage = text;
+  shown.append(text);
 }
 
 bool CountingDialogs::AskYesNo(const QString&) {
@@ -28,12 +29,16 @@ bool CountingDialogs::InputQuery(const QString&, const QString&, QString& value)
   return true;
 }
 
-void QuietHost::SortTable() {
-  // The sorting reports through the installed dialogs; the host collects those too.
+TRunOutcome QuietHost::Compute(const TSatSettings& settings) {
   CountingDialogs dialogs;
-  const platform::ScopedDialogs use(dialogs);
-  SortTableLines(lines, TSortMode::Display);
-  if (dialogs.messages > 0) messages.append(dialogs.lastMessage);
+  const TRunResult result = [&] {
+    const platform::ScopedDialogs use(dialogs);
+    return ComputePassTable(*this, settings);
+  }();
+  messages = dialogs.shown;
+  if (result.outcome != TRunOutcome::SettingsRefused) lines = result.table.lines;
+  if (OffersOutputFile(result, settings)) ++outputFiles;
+  return result.outcome;
 }
 
 void Check(bool holds, const char* property) {

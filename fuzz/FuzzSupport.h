@@ -12,7 +12,7 @@
 
 #include "elements/ElementFile.h"
 #include "platform/Platform.h"
-#include "vypocet/SatHost.h"
+#include "vypocet/PassTableCommand.h"
 
 namespace fuzz {
 
@@ -28,28 +28,23 @@ class CountingDialogs final : public platform::Dialogs {
   int messages = 0;
   int questions = 0;
   QString lastMessage;
+  QStringList shown;  // every message, in order
   QStringList inputAnswers;
 };
 
-// A host for the calculation run without a window: it keeps the table, sorts it as the
-// window does, counts what it is told and never asks to be interrupted.
+// A host for the calculation run without a window: it runs the command as the window does,
+// keeps the table and the messages (the run's own and the sorting's) and never asks to be
+// interrupted.
 class QuietHost final : public SatHost {
  public:
-  void ClearTable() override { lines.clear(); }
-  void AddTableLine(const QString& line, const TPassRecord&) override { lines.append(line); }
-  int TableLineCount() const override { return int(lines.size()); }
-  void SetStatusText(const QString& text) override { status = text; }
+  TRunOutcome Compute(const TSatSettings& settings);
+
+  void Progress(int, int, const TPassTable&) override {}
   void ProcessMessages() override {}
-  void SortTable() override;
-  bool InterruptRequest() const override { return false; }
-  void ClearInterruptRequest() override {}
-  void WriteOutputFile() override { ++outputFiles; }
-  void ShowMessage(const QString& text) override { messages.append(text); }
-  bool AskYesNo(const QString&, const QString&) override { return false; }
+  bool InterruptConfirmed() override { return false; }
 
   QStringList lines;
-  QStringList messages;  // the run's own and the sorting's
-  QString status;
+  QStringList messages;
   int outputFiles = 0;
 };
 

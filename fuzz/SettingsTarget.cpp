@@ -128,7 +128,7 @@ void RunWith(const TSatSettings& loaded) {
   SatSettings.DelkaDnu = 0;
   SatSettings.DelkaHodin = std::min(std::max(loaded.DelkaHodin, 0), 3);
   QuietHost host;
-  (void)RunCalculation(host, SatSettings);
+  (void)host.Compute(SatSettings);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ struct TSatSettings {
   bool Ohlasovat = false;  // announce rises
   bool Cas = true;         // take the zone, start date and time from the clock at start
 
-  std::int32_t TrideniSat = 0;  // satellite name as 0 first key, 1 second key, 2 unused
+  // The satellite's name as 0 the first sort key, 1 the second, 2 not a key (with TrideniPol 0
+  // the table is in plain rise order, and the announcements select the risen line).
+  std::int32_t TrideniSat = 0;
   std::int32_t TrideniPol = 0;  // ordered by 0 rise, 1 set, 2 maximum elevation
 
   FontRecord TableFont;  // font of the pass table and its header

@@ -36,6 +36,7 @@
 #include "ui_SatMain.h"
 #include "vypocet/OutputText.h"
 #include "vypocet/PassExport.h"
+#include "vypocet/PassTableCommand.h"
 #include "vypocet/SatVypocet.h"
 #include "vypocet/TableSort.h"
 
@@ -235,11 +236,10 @@ void TSatMainf::VypocetMIClick() {
     running_ = !enabled;
   });
   interruptRequest_ = false;
-  outputAfterRun_ = false;
   announceState_ = asComputing;
   ApplyTableFont(TableQFont());
   try {
-    lastRun_ = RunCalculation(*this, SatSettings, RunThreads());
+    lastRun_ = ComputePassTable(*this, SatSettings, RunThreads());
   } catch (const std::exception& error) {
     // The run's unhandled failure reaches the user as its text; no rise is announced
     // until the next run, since the state stays asComputing.
@@ -248,13 +248,14 @@ void TSatMainf::VypocetMIClick() {
   }
   SetPassSite({lastRun_.frame.ObserverSite, lastRun_.frame.HorizonAngle, lastRun_.frame.ZoneOffset},
               lastRun_.elements);
+  if (lastRun_.outcome != TRunOutcome::SettingsRefused) table_->Replace(lastRun_.table);
   riseList_ = table_->Lines();
-  SortTableLines(riseList_, TSortMode::Rise);
+  SortTableLines(riseList_, TSortMode::Rise, SatSettings.TrideniSat, SatSettings.TrideniPol);
   announceState_ = asComputed;
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
   announceZone_ = SatSettings.CasPasmo;
-  if (std::exchange(outputAfterRun_, false)) WriteShownTable();
+  if (OffersOutputFile(lastRun_, SatSettings)) WriteShownTable();
   emit RunFinished();
 }
 
@@ -402,9 +403,9 @@ void TSatMainf::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-bool TSatMainf::AskYesNo(const QString& caption, const QString& text) {
-  if (closing_) return true;
-  return SatHost::AskYesNo(caption, text);
+bool TSatMainf::InterruptConfirmed() {
+  if (!std::exchange(interruptRequest_, false)) return false;
+  return closing_ || platform::CurrentDialogs().AskYesNo(kInterruptQuestion);
 }
 
 bool TSatMainf::eventFilter(QObject* watched, QEvent* event) {
@@ -501,20 +502,20 @@ void TSatMainf::ZahlClick(TitleLabel* title) {
   SortTable();
 }
 
+void TSatMainf::Progress(int number, int count, const TPassTable& found) {
+  if (number == 1) table_->Clear();
+  for (int row = table_->Count(); row < found.lines.size(); ++row) {
+    table_->Append(found.lines[row], found.passes[row]);
+  }
+  stLine_->SetPanelText(0, ProgressText(number, count));
+}
+
 void TSatMainf::ClearTable() {
   table_->Clear();
 }
 
-void TSatMainf::AddTableLine(const QString& line, const TPassRecord& pass) {
-  table_->Append(line, pass);
-}
-
 int TSatMainf::TableLineCount() const {
   return table_->Count();
-}
-
-void TSatMainf::SetStatusText(const QString& text) {
-  stLine_->SetPanelText(0, text);
 }
 
 void TSatMainf::ProcessMessages() {
@@ -524,7 +525,7 @@ void TSatMainf::ProcessMessages() {
 void TSatMainf::SortTable() {
   TPassTable table = table_->Table();
   // A line whose elevation does not read leaves the table as it was.
-  if (!table.Sort(TSortMode::Display)) return;
+  if (!table.Sort(TSortMode::Display, SatSettings.TrideniSat, SatSettings.TrideniPol)) return;
   table_->Replace(std::move(table));
 }
 

@@ -64,6 +64,9 @@ class TSatMainf final : public QMainWindow, public SatHost {
   // A pass line with the record it was formatted from: the pass window, the marking of
   // visible passes, the filter, the countdown and the export read the record.
   void AddTablePass(const QString& line, const TPassRecord& record);
+  void AddTableLine(const QString& line, const TPassRecord& record) { AddTablePass(line, record); }
+  void ClearTable();
+  int TableLineCount() const;
   // What the pass window needs besides the record: the run's site, and the entries of
   // Druzice holding the element texts the run computed. A run sets them when it ends.
   void SetPassSite(const PassSite& site, const QHash<QString, TSatElements>& elements);
@@ -79,21 +82,17 @@ class TSatMainf final : public QMainWindow, public SatHost {
   QFont TableQFont() const;
   // The click on a column title: chooses the sort order and re-sorts.
   void ZahlClick(TitleLabel* title);
+  // Re-sorts the table by TrideniSat and TrideniPol.
+  void SortTable();
 
   // SatHost: what the calculation run asks of the window.
-  void ClearTable() override;
-  void AddTableLine(const QString& line, const TPassRecord& pass) override;
-  int TableLineCount() const override;
-  void SetStatusText(const QString& text) override;
+  void Progress(int number, int count, const TPassTable& found) override;
   void ProcessMessages() override;
-  void SortTable() override;
-  bool InterruptRequest() const override { return interruptRequest_; }
-  void ClearInterruptRequest() override { interruptRequest_ = false; }
-  // The run offers the output file before it hands back its ages: it is written once it has.
-  void WriteOutputFile() override { outputAfterRun_ = true; }
-  // While the window closes during a run, the run's question whether to stop is
-  // answered Yes without being shown.
-  bool AskYesNo(const QString& caption, const QString& text) override;
+  // While the window closes during a run, the question whether to stop is answered Yes
+  // without being shown.
+  bool InterruptConfirmed() override;
+  // Escape was pressed and no run has asked about it yet.
+  bool InterruptRequested() const { return interruptRequest_; }
 
   // The controls and state the settings dialog and the announcements work with.
   QTimer& SatT() { return satT_; }
@@ -151,9 +150,8 @@ class TSatMainf final : public QMainWindow, public SatHost {
   QStringList riseList_;  // the last run's lines in rise order, for the announcements
   TRunResult lastRun_;    // data ages and frame of the last run
   bool interruptRequest_ = false;
-  bool running_ = false;         // a run is in progress
-  bool outputAfterRun_ = false;  // the run offered the output file; written with its ages
-  bool closing_ = false;         // the window was closed during the run
+  bool running_ = false;  // a run is in progress
+  bool closing_ = false;  // the window was closed during the run
   bool startPending_ = true;
   TAnnounceState announceState_ = asIdle;
   int announceIndex_ = -1;  // position in riseList_ of the last line counted as risen

@@ -1,7 +1,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "elements/ElementFile.h"
 #include "mat/SatMat.h"
 #include "vypocet/ParallelScan.h"
 #include "vypocet/PropagationReason.h"
@@ -55,19 +54,6 @@ std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& recor
   return jobs;
 }
 
-QString ProgressText(qsizetype i, qsizetype n) {
-  return QStringLiteral(" Probiha vypocet satelitu") + QString::number(i + 1).rightJustified(4) +
-         QStringLiteral(" z ") + QString::number(n).rightJustified(4) +
-         QStringLiteral(" Preruseni ESC");
-}
-
-QString FinalStatusText(double averageAge, const QString& misto) {
-  if (averageAge == 0) return QString(22, u' ') + QStringLiteral("Az/El/Time pro:") + misto;
-  return QStringLiteral(" Stáří dat ") +
-         QString::number(averageAge, 'f', 1).rightJustified(5, u' ') +
-         QStringLiteral(" dnů  Az/El/Time pro:") + misto;
-}
-
 QString NameList(const QStringList& names) {
   QString text = names.mid(0, kNamesShown).join(QStringLiteral(", "));
   if (names.size() > kNamesShown) {
@@ -104,22 +90,17 @@ QString MissingMessage(const QStringList& entries) {
          NameList(names);
 }
 
-// A step that does not advance would never end the scan, and the day of the year adds up the
-// lengths of the months before the start month.
-bool SettingsAccepted(SatHost& host, const TSatSettings& settings) {
-  if (settings.PresnostCasu < 1) {
-    host.ShowMessage(QStringLiteral("Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
-                                    "Výpočet nebyl proveden.")
-                         .arg(settings.PresnostCasu));
-    return false;
+// Adds one satellite's lines and messages to the table, letting messages through after every
+// fifth line.
+void AddScan(SatHost& host, TRunResult& result, const TSatelliteScan& scan) {
+  for (const TScanItem& item : scan.items) {
+    if (!item.message.isEmpty()) {
+      result.messages.append(item.message);
+      continue;
+    }
+    result.table.Append(item.line, item.pass);
+    if (result.table.lines.size() % 5 == 0) host.ProcessMessages();
   }
-  if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
-    host.ShowMessage(QStringLiteral("Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1). "
-                                    "Výpočet nebyl proveden.")
-                         .arg(settings.PocDen_mesic));
-    return false;
-  }
-  return true;
 }
 
 void AddDataAges(TRunResult& result, const std::vector<TSatelliteJob>& jobs, std::size_t count) {
@@ -155,30 +136,54 @@ TRunFrame MakeRunFrame(const TSatSettings& s) {
   return f;
 }
 
-bool ConfirmInterrupt(SatHost& host) {
-  if (!host.InterruptRequest()) return false;
-  host.ClearInterruptRequest();
-  return host.AskYesNo(QStringLiteral("Upozornění"), QStringLiteral("Přerušit výpočet?"));
+std::optional<QString> SettingsRefusal(const TSatSettings& settings) {
+  if (settings.PresnostCasu < 1) {
+    return QStringLiteral(
+               "Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
+               "Výpočet nebyl proveden.")
+        .arg(settings.PresnostCasu);
+  }
+  if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
+    return QStringLiteral(
+               "Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1). "
+               "Výpočet nebyl proveden.")
+        .arg(settings.PocDen_mesic);
+  }
+  return {};
 }
 
-TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads,
-                          bool findVisibility) {
-  TRunResult result;
-  if (!SettingsAccepted(host, settings)) {
-    result.outcome = TRunOutcome::SettingsRefused;
-    return result;
+QString ProgressText(int number, int count) {
+  return QStringLiteral(" Probiha vypocet satelitu") + QString::number(number).rightJustified(4) +
+         QStringLiteral(" z ") + QString::number(count).rightJustified(4) +
+         QStringLiteral(" Preruseni ESC");
+}
+
+QString FinalStatusText(const TRunResult& result, const QString& misto) {
+  if (result.DataAgeAverage == 0) {
+    return QString(22, u' ') + QStringLiteral("Az/El/Time pro:") + misto;
   }
-  host.ClearTable();
-  // The file is read whole, whatever its format, before any of it is used.
-  const TElementFile file = ReadElementSets(settings.Soubor);
-  if (!file.error.isEmpty()) {
-    host.ShowMessage(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n") +
-                     file.error);
-    result.outcome = TRunOutcome::ElementFileUnreadable;
+  return QStringLiteral(" Stáří dat ") +
+         QString::number(result.DataAgeAverage, 'f', 1).rightJustified(5, u' ') +
+         QStringLiteral(" dnů  Az/El/Time pro:") + misto;
+}
+
+QStringList EndMessages(const TRunResult& result) {
+  QStringList messages;
+  if (!result.missing.isEmpty()) messages.append(MissingMessage(result.missing));
+  if (!result.skipped.empty()) messages.append(SkippedMessage(result.skipped));
+  return messages;
+}
+
+TRunResult RunCalculation(SatHost& host, const TSatSettings& settings,
+                          const QList<TElementRecord>& records, int threads, bool findVisibility) {
+  TRunResult result;
+  if (const std::optional<QString> refusal = SettingsRefusal(settings)) {
+    result.outcome = TRunOutcome::SettingsRefused;
+    result.messages.append(*refusal);
     return result;
   }
   const std::vector<TSatelliteJob> jobs =
-      SelectedSatellites(file.records, settings.Druzice, result.missing);
+      SelectedSatellites(records, settings.Druzice, result.missing);
   result.frame = MakeRunFrame(settings);
   result.frame.FindVisibility = findVisibility;
   for (const TSatelliteJob& job : jobs) {
@@ -189,19 +194,16 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
   result.frame.ObserverStates =
       std::make_shared<const TObserverStates>(f.ObserverSite, f.start, f.step, f.end);
 
-  const qsizetype n = qsizetype(jobs.size());
+  const int n = int(jobs.size());
   TScanReporter reporter = [&](std::size_t i, const TSatelliteScan& scan) {
     result.Samples += scan.samples;
     result.SamplesSkipped += scan.skipped;
-    ReportScan(host, scan);
+    AddScan(host, result, scan);
     if (scan.outcome == TScanOutcome::NotPropagated) {
       result.skipped.push_back({WithoutTrailingBlanks(jobs[i].entry), scan.error});
     }
   };
-  TScanStarter starter = [&](std::size_t i) {
-    host.SetStatusText(ProgressText(qsizetype(i), n));
-    host.SatelliteStarted(int(i + 1), int(n));
-  };
+  TScanStarter starter = [&](std::size_t i) { host.Progress(int(i) + 1, n, result.table); };
   const TParallelOutcome scanned =
       ScanSatellites(host, result.frame, jobs, threads, starter, reporter);
   AddDataAges(result, jobs, scanned.started);
@@ -209,14 +211,5 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threa
     result.outcome = TRunOutcome::Interrupted;
   else if (!result.missing.isEmpty())
     result.outcome = TRunOutcome::SatellitesMissing;
-
-  const QString finalStatus = FinalStatusText(result.DataAgeAverage, settings.Misto);
-  host.SetStatusText(QStringLiteral("Probíhá třídění výsledné tabulky"));
-  host.ProcessMessages();
-  host.SortTable();
-  host.SetStatusText(finalStatus);
-  if (!result.missing.isEmpty()) host.ShowMessage(MissingMessage(result.missing));
-  if (!result.skipped.empty()) host.ShowMessage(SkippedMessage(result.skipped));
-  if (host.TableLineCount() > 0 && !scanned.interrupted && settings.Tisk) host.WriteOutputFile();
   return result;
 }

@@ -16,7 +16,7 @@ constexpr std::chrono::milliseconds kMessagePause{20};
 TParallelOutcome ScanInTurn(SatHost& host, const TRunFrame& frame,
                             const std::vector<TSatelliteJob>& jobs, const TScanStarter& starter,
                             const TScanReporter& reporter) {
-  const TInterruptPoll interrupted = [&host] { return ConfirmInterrupt(host); };
+  const TInterruptPoll interrupted = [&host] { return host.InterruptConfirmed(); };
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     starter(i);
     const TSatModel model(jobs[i].elements);
@@ -83,10 +83,10 @@ TParallelOutcome ScanSatellites(SatHost& host, const TRunFrame& frame,
     std::optional<TSatelliteScan> scan;
     while (!(scan = results.Take(i, kMessagePause))) {
       host.ProcessMessages();
-      if (!cancel && ConfirmInterrupt(host)) cancel = true;
+      if (!cancel && host.InterruptConfirmed()) cancel = true;
     }
     reporter(i, *scan);
-    if (!cancel && ConfirmInterrupt(host)) cancel = true;
+    if (!cancel && host.InterruptConfirmed()) cancel = true;
     if (cancel) {
       outcome = {i + 1, true};
       break;

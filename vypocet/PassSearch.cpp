@@ -369,22 +369,3 @@ TSatelliteScan ScanSatellite(const TRunFrame& frame, const TSatModel& model, con
   search.Result().outcome = search.Scan();
   return std::move(search.Result());
 }
-
-void ReportScan(SatHost& host, const TSatelliteScan& scan) {
-  for (const TScanItem& item : scan.items) {
-    if (!item.message.isEmpty()) {
-      host.ShowMessage(item.message);
-      continue;
-    }
-    host.AddTableLine(item.line, item.pass);
-    if (host.TableLineCount() % 5 == 0) host.ProcessMessages();
-  }
-}
-
-TScanOutcome ScanSatellite(SatHost& host, const TRunFrame& frame, const TSatModel& model,
-                           const QString& entry) {
-  const TSatelliteScan scan =
-      ScanSatellite(frame, model, entry, [&host] { return ConfirmInterrupt(host); });
-  ReportScan(host, scan);
-  return scan.outcome;
-}

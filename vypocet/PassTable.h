@@ -22,5 +22,4 @@ struct TPassTable {
   }
   // SortTableLines on the lines, the passes following their lines; false as there.
   bool Sort(TSortMode mode, int trideniSat, int trideniPol);
-  bool Sort(TSortMode mode) { return Sort(mode, SatSettings.TrideniSat, SatSettings.TrideniPol); }
 };

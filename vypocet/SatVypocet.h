@@ -1,7 +1,7 @@
-// The calculation run and the pass search: from the settings, the element file and the
-// selected satellites to the lines of the pass table. A run takes the settings as a value,
-// reports to a SatHost and returns what it found out; the satellites' scans may run on
-// several threads, while the host hears of their lines in the order of the selection.
+// The calculation run and the pass search: from the settings, the element sets and the
+// selected satellites to the lines of the pass table. A run takes the settings as a value and
+// returns its table; the satellites' scans may run on several threads, while the table keeps
+// the order of the selection.
 #pragma once
 
 #include <QHash>
@@ -9,13 +9,16 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "elements/ElementFile.h"
 #include "orbit/ObserverStates.h"
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 #include "settings/SatSettings.h"
 #include "vypocet/PassRecord.h"
+#include "vypocet/PassTable.h"
 #include "vypocet/SatHost.h"
 
 // The observer and the instants of one run, the same for every satellite.
@@ -42,7 +45,7 @@ struct TRunFrame {
 enum class TRunOutcome {
   Completed,              // every selected satellite was handled
   SettingsRefused,        // PresnostCasu below 1 or a start month outside 1..12: nothing was done
-  ElementFileUnreadable,  // the table was emptied and stays empty
+  ElementFileUnreadable,  // nothing was computed; the table is empty
   SatellitesMissing,      // the others were computed; the missing ones were named in a message
   Interrupted,            // the user answered Yes to "Přerušit výpočet?"
 };
@@ -53,9 +56,13 @@ struct TSkippedSatellite {
   TPropagationError error = TPropagationError::None;
 };
 
-// What a run found out besides the table.
+// What a run found: its table in the order of the selection, and what it has to say.
 struct TRunResult {
   TRunOutcome outcome = TRunOutcome::Completed;
+  TPassTable table;
+  // The messages of the satellites' scans, in the order of the table's lines, and the one that
+  // refused the settings or the element file.
+  QStringList messages;
   TRunFrame frame;
   double DataAgeMin = 0;         // days: smallest element-set age (start minus epoch)
   double DataAgeMax = 0;         // days: largest element-set age of the satellites computed
@@ -103,16 +110,26 @@ inline constexpr double kNeverSetsStepDays = 1.0 / 141;
 // The frame of a run with these settings.
 TRunFrame MakeRunFrame(const TSatSettings& settings);
 
-// Runs the calculation for the satellites selected in settings.Druzice, spreading them over
-// threads workers (1: all on the calling thread). The table, the messages and their order are the
-// same whatever the number of threads.
-// findVisibility false leaves the records' visibility unset, for callers that show the text alone.
-TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads = 1,
-                          bool findVisibility = true);
+// Why a run cannot start with these settings, or nothing when it can: a step that does not
+// advance would never end the scan, and the day of the year adds up the months before the start.
+std::optional<QString> SettingsRefusal(const TSatSettings& settings);
 
-// Asked after every scan step: when InterruptRequest is set, clears it and asks
-// "Přerušit výpočet?"; true for Yes.
-bool ConfirmInterrupt(SatHost& host);
+// The status text while satellite number (1-based) of count is computed.
+QString ProgressText(int number, int count);
+// The status text after a run: the element sets' average age and the place.
+QString FinalStatusText(const TRunResult& result, const QString& misto);
+// The messages after the sorted table: the satellites the element file lacks, then those whose
+// orbits could not be computed, each group in one message.
+QStringList EndMessages(const TRunResult& result);
+
+// Runs the calculation for the satellites selected in settings.Druzice, with the element sets
+// of records (the last record of a name wins), spreading them over threads workers (1: all on
+// the calling thread). The table, the messages and their order are the same whatever the
+// number of threads. findVisibility false leaves the records' visibility unset, for callers
+// that show the text alone.
+TRunResult RunCalculation(SatHost& host, const TSatSettings& settings,
+                          const QList<TElementRecord>& records, int threads = 1,
+                          bool findVisibility = true);
 
 // The passes of one satellite between frame.start and frame.end. entry names the lines (its first
 // 20 characters). A pass is followed to its set no further than as long after the end as
@@ -121,9 +138,3 @@ bool ConfirmInterrupt(SatHost& host);
 // scan ends with it.
 TSatelliteScan ScanSatellite(const TRunFrame& frame, const TSatModel& model, const QString& entry,
                              const TInterruptPoll& interrupted);
-// The same, told to the host as the run tells it, with the interrupt question after every step.
-TScanOutcome ScanSatellite(SatHost& host, const TRunFrame& frame, const TSatModel& model,
-                           const QString& entry);
-// Tells the host one satellite's lines and messages as the run does, letting messages through
-// after every fifth line of the table.
-void ReportScan(SatHost& host, const TSatelliteScan& scan);

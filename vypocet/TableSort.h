@@ -6,8 +6,6 @@
 
 #include <QStringList>
 
-#include "settings/SatSettings.h"
-
 enum class TSortMode {
   Display,  // by TrideniSat and TrideniPol
   Rise,     // by the rise instant only, for the announcements
@@ -15,14 +13,9 @@ enum class TSortMode {
 
 // Sorts the lines in place, ascending, by the gap-halving exchange procedure whose
 // exact order of exchanges settles where equal lines end up. trideniSat: the name as
-// 0 first key, 1 second key, 2 unused (other values act as 0); trideniPol: 0 rise,
+// 0 first key, 1 second key, 2 not a key (other values act as 0); trideniPol: 0 rise,
 // 1 set, 2 culmination elevation (never-sets lines count as 91), other values no key.
 // A rise or set key that does not read shows "Chyba tříděni" once per line and counts
 // as 0. An elevation that does not read as an integer stops the sort with a message
 // and leaves the lines as they were; the answer is then false.
 bool SortTableLines(QStringList& lines, TSortMode mode, int trideniSat, int trideniPol);
-
-// The same with TrideniSat and TrideniPol of SatSettings.
-inline bool SortTableLines(QStringList& lines, TSortMode mode) {
-  return SortTableLines(lines, mode, SatSettings.TrideniSat, SatSettings.TrideniPol);
-}

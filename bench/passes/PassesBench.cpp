@@ -11,7 +11,7 @@
 
 #include "tests/vypocet/SkyTruth.h"
 #include "tools/kolvex-passes/TerminalHost.h"
-#include "vypocet/SatVypocet.h"
+#include "vypocet/PassTableCommand.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ void BM_StarlinkPassesRun(benchmark::State& state) {
   for (auto _ : state) {
     TerminalHost host(quiet, false);
     const auto begin = std::chrono::steady_clock::now();
-    const TRunResult result = RunCalculation(host, settings, threads, false);
+    const TRunResult result = ComputePassTable(host, settings, threads, false);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     samples += result.Samples;
     skipped += result.SamplesSkipped;
-    if (host.TableLineCount() == 0) state.SkipWithError("the run found no pass");
+    if (result.table.lines.isEmpty()) state.SkipWithError("the run found no pass");
   }
   std::fclose(quiet);
   state.counters["threads"] = threads;

@@ -71,7 +71,7 @@ TRunOutcome HostileFiles::RunOn(const QString& elementFile) {
   SatSettings.Soubor = elementFile;
   host_ = fuzz::QuietHost{};
   const Watchdog watchdog(std::chrono::seconds(120), "a calculation run");
-  return RunCalculation(host_, SatSettings).outcome;
+  return host_.Compute(SatSettings);
 }
 
 void HostileFiles::ExpectProgramGoesOn() {

@@ -260,7 +260,7 @@ void FirstUseTest::DamagedSettingsTextsReachTheStatusLineAsQuestionMarks() {
   QVERIFY2(status.endsWith(QStringLiteral("Az/El/Time pro:?[5mOpava??")), qPrintable(status));
 
   // The status line itself lets no control character through, whoever writes to it.
-  window_->SetStatusText(QStringLiteral("\x1b]0;title\x07 NOAA\r19\t"));
+  window_->StLine().SetPanelText(0, QStringLiteral("\x1b]0;title\x07 NOAA\r19\t"));
   QCOMPARE(window_->StLine().PanelText(0), QStringLiteral("?]0;title? NOAA?19?"));
   QVERIFY(!HasControlCharacter(window_->StLine().Panel(0)->text()));
 }

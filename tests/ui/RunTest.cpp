@@ -175,7 +175,7 @@ void RunTest::EscapeAnsweredYesStopsWithoutOutputPrompt() {
   QVERIFY(window_->Table().Lines().size() < complete);
   QVERIFY(window_->MenuItem("VypocetMI")->isEnabled());
   QCOMPARE(window_->AnnounceState(), asComputed);
-  QVERIFY(!window_->InterruptRequest());
+  QVERIFY(!window_->InterruptRequested());
 }
 
 void RunTest::EscapeAnsweredNoGoesOn() {
@@ -193,13 +193,13 @@ void RunTest::EscapeAnsweredNoGoesOn() {
 void RunTest::EscapeReachesTheWindowFromAnyControl() {
   QWidget* targets[] = {window_->VystTabLB(), window_->ZahlaviL(), window_.get()};
   for (QWidget* target : targets) {
-    window_->ClearInterruptRequest();
+    (void)window_->InterruptConfirmed();  // as a run would, forgetting an earlier Escape
     QTest::keyClick(target, Qt::Key_Escape);
-    QVERIFY2(window_->InterruptRequest(), qPrintable(target->objectName()));
+    QVERIFY2(window_->InterruptRequested(), qPrintable(target->objectName()));
     // Other keys pass on and set nothing.
-    window_->ClearInterruptRequest();
+    (void)window_->InterruptConfirmed();
     QTest::keyClick(target, Qt::Key_Down);
-    QVERIFY(!window_->InterruptRequest());
+    QVERIFY(!window_->InterruptRequested());
   }
 }
 
@@ -207,7 +207,7 @@ void RunTest::StaleEscapeDoesNotInterrupt() {
   SatSettings.Tisk = true;
   dialogs_->yesNoAnswer = true;
   QTest::keyClick(window_->VystTabLB(), Qt::Key_Escape);
-  QVERIFY(window_->InterruptRequest());
+  QVERIFY(window_->InterruptRequested());
   Compute();
   QVERIFY(dialogs_->questions.isEmpty());
   QCOMPARE(dialogs_->prompts.size(), 1);  // the run went to its end

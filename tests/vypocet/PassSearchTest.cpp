@@ -27,7 +27,10 @@ class PassSearch : public RunFixture {
 
   TScanOutcome Scan(const TSatModel& model, const QString& name, double start, double end,
                     double earliest, double step) {
-    return ::ScanSatellite(host, Frame(start, end, earliest, step), model, name);
+    const TSatelliteScan scan = ::ScanSatellite(Frame(start, end, earliest, step), model, name,
+                                                [this] { return host.InterruptConfirmed(); });
+    host.Record(scan);
+    return scan.outcome;
   }
 
   // The first pass of the satellite after the instant, from the sky.
@@ -194,7 +197,7 @@ TEST_F(PassSearch, InterruptedNeverSetsSamplingAppendsNoLine) {
   EXPECT_EQ(Scan(geo, "METEOSAT-11", kStart, kStart + 1, kStart - 1, kStep),
             TScanOutcome::Interrupted);
   EXPECT_TRUE(host.lines.isEmpty());
-  EXPECT_EQ(host.questions, QStringList{"Upozornění|Přerušit výpočet?"});
+  EXPECT_EQ(host.questions, QStringList{"Přerušit výpočet?"});
 }
 
 // The never-sets line of a geostationary satellite carries the elevation and azimuth

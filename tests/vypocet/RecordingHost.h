@@ -1,14 +1,13 @@
-// A host for the calculation run that keeps the table and records everything the run
-// tells it, answering the interrupt question as the test wishes.
+// A host for the calculation run that records everything the run and the command around it
+// say, answering the interrupt question as the test wishes.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <ostream>
-#include <vector>
 
-#include "vypocet/PassTable.h"
-#include "vypocet/SatHost.h"
+#include "platform/Platform.h"
+#include "vypocet/PassTableCommand.h"
 
 // Readable texts in the failure reports.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -21,44 +20,52 @@ class RecordingHost : public SatHost {
   QList<TPassRecord> passes;  // passes[i] is the pass of lines[i]
   QStringList statusTexts;
   QStringList messages;
-  QStringList questions;  // caption + "|" + text
-  std::vector<int> linesAtProcessMessages;
-  int clears = 0;
-  int sorts = 0;
-  int writes = 0;
+  QStringList questions;
+  int messagePasses = 0;  // ProcessMessages calls
+  int writes = 0;         // output files offered
 
   // Escape is pressed when this satellite (1-based) starts; 0 never.
   int interruptAtSatellite = 0;
   bool answerYes = false;
 
-  void ClearTable() override {
-    ++clears;
-    lines.clear();
-    passes.clear();
+  // The command as the window runs it, with the dialogs and the status line recorded here;
+  // the table it shows ends up in lines and passes.
+  TRunResult Compute(const TSatSettings& settings, int threads = 1, bool findVisibility = true) {
+    Recorder recorder(*this);
+    const platform::ScopedDialogs dialogs(recorder);
+    const platform::ScopedStatusLine statusLine(recorder);
+    TRunResult result = ComputePassTable(*this, settings, threads, findVisibility);
+    if (result.outcome != TRunOutcome::SettingsRefused) {
+      lines = result.table.lines;
+      passes = result.table.passes;
+    }
+    if (OffersOutputFile(result, settings)) ++writes;
+    return result;
   }
-  void AddTableLine(const QString& line, const TPassRecord& pass) override {
-    lines.append(line);
-    passes.append(pass);
+
+  // One satellite's scan as the table and the messages would show it.
+  void Record(const TSatelliteScan& scan) {
+    for (const TScanItem& item : scan.items) {
+      if (item.message.isEmpty()) {
+        lines.append(item.line);
+        passes.append(item.pass);
+      } else {
+        messages.append(item.message);
+      }
+    }
   }
-  int TableLineCount() const override { return int(lines.size()); }
-  void SetStatusText(const QString& text) override { statusTexts.append(text); }
-  void ProcessMessages() override { linesAtProcessMessages.push_back(int(lines.size())); }
-  void SortTable() override {
-    ++sorts;
-    TPassTable table{lines, passes};
-    table.Sort(TSortMode::Display);
-    lines = table.lines;
-    passes = table.passes;
-  }
-  bool InterruptRequest() const override { return interrupt_; }
-  void ClearInterruptRequest() override { interrupt_ = false; }
-  void WriteOutputFile() override { ++writes; }
-  void SatelliteStarted(int number, int) override {
+
+  void Progress(int number, int count, const TPassTable& found) override {
+    lines = found.lines;
+    passes = found.passes;
+    statusTexts.append(ProgressText(number, count));
     if (number == interruptAtSatellite) interrupt_ = true;
   }
-  void ShowMessage(const QString& text) override { messages.append(text); }
-  bool AskYesNo(const QString& caption, const QString& text) override {
-    questions.append(caption + u'|' + text);
+  void ProcessMessages() override { ++messagePasses; }
+  bool InterruptConfirmed() override {
+    if (!interrupt_) return false;
+    interrupt_ = false;
+    questions.append(kInterruptQuestion);
     return answerYes;
   }
 
@@ -75,5 +82,23 @@ class RecordingHost : public SatHost {
   }
 
  private:
+  class Recorder final : public platform::Dialogs, public platform::StatusLine {
+   public:
+    explicit Recorder(RecordingHost& host) : host_(host) {}
+    void ShowMessage(const QString& text) override { host_.messages.append(text); }
+    bool AskYesNo(const QString& text) override {
+      host_.questions.append(text);
+      return host_.answerYes;
+    }
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    void Beep() override {}
+    void SetPanelText(int panel, const QString& text) override {
+      if (panel == 0) host_.statusTexts.append(text);
+    }
+
+   private:
+    RecordingHost& host_;
+  };
+
   bool interrupt_ = false;
 };

@@ -52,7 +52,7 @@ class RunFixture : public ::testing::Test {
   TleRecord Css() const { return FindRecord(stations, QStringLiteral("CSS (TIANHE)")); }
 
   // The run over the settings as they stand, on the test's thread.
-  TRunResult Run(int threads = 1) { return RunCalculation(host, SatSettings, threads); }
+  TRunResult Run(int threads = 1) { return host.Compute(SatSettings, threads); }
 
   static QString NotFound(const QString& entry) {
     return QStringLiteral("Data pro druzici ") + entry + QStringLiteral("v souboru nenalezena.");

@@ -170,7 +170,6 @@ TEST_F(CalculationRun, NoSatelliteSelectedShowsThePlaceAlone) {
   EXPECT_EQ(host.statusTexts, QStringList({"Probíhá třídění výsledné tabulky",
                                            QString(22, u' ') + "Az/El/Time pro:Trinec"}));
   EXPECT_EQ(result.DataAgeAverage, 0);
-  EXPECT_EQ(host.sorts, 1);
   EXPECT_EQ(host.writes, 0);
 }
 
@@ -187,7 +186,6 @@ TEST_F(CalculationRun, MissingSatelliteIsSkippedAndTheOthersAreComputed) {
   EXPECT_EQ(host.LinesOf("CSS (TIANHE)").size() + host.LinesOf("ISS (ZARYA)").size(),
             host.lines.size());
   EXPECT_EQ(host.statusTexts.size(), 4);  // satellites 1 and 2, sorting, final
-  EXPECT_EQ(host.sorts, 1);
   EXPECT_EQ(host.writes, 1);
 }
 
@@ -258,13 +256,9 @@ TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
   ASSERT_GT(single.lines.size(), 100);
   EXPECT_EQ(host.lines, single.lines);
   EXPECT_EQ(host.messages, single.messages);
-  // Waiting for a worker lets messages through at times of the clock's choosing; the pumps
+  // Waiting for a worker lets messages through at times of the clock's choosing; the passes
   // after every fifth line and before sorting come on top of those.
-  for (const int count : single.linesAtProcessMessages)
-    EXPECT_NE(
-        std::find(host.linesAtProcessMessages.begin(), host.linesAtProcessMessages.end(), count),
-        host.linesAtProcessMessages.end())
-        << count;
+  EXPECT_GE(host.messagePasses, single.messagePasses);
   ASSERT_EQ(host.passes.size(), single.passes.size());
   for (qsizetype i = 0; i < host.passes.size(); ++i) {
     EXPECT_EQ(host.passes[i].rise, single.passes[i].rise);
@@ -283,7 +277,7 @@ TEST_F(CalculationRun, EscapeStopsARunOnSeveralThreads) {
   host.interruptAtSatellite = 2;
   host.answerYes = true;
   EXPECT_EQ(Run(2).outcome, TRunOutcome::Interrupted);
-  EXPECT_EQ(host.questions, QStringList{"Upozornění|Přerušit výpočet?"});
+  EXPECT_EQ(host.questions, QStringList{"Přerušit výpočet?"});
   EXPECT_EQ(host.writes, 0);
   EXPECT_TRUE(host.LinesOf(names.last()).isEmpty());
 }
@@ -295,10 +289,9 @@ TEST_F(CalculationRun, EscapeAnsweredYesStopsAndWritesNothing) {
   host.interruptAtSatellite = 2;
   host.answerYes = true;
   EXPECT_EQ(Run().outcome, TRunOutcome::Interrupted);
-  EXPECT_EQ(host.questions, QStringList{"Upozornění|Přerušit výpočet?"});
+  EXPECT_EQ(host.questions, QStringList{"Přerušit výpočet?"});
   EXPECT_FALSE(host.lines.isEmpty());
   EXPECT_EQ(host.LinesOf("ISS (ZARYA)").size(), host.lines.size());
-  EXPECT_EQ(host.sorts, 1);
   EXPECT_EQ(host.writes, 0);
   EXPECT_TRUE(host.statusTexts.last().endsWith(QStringLiteral("Az/El/Time pro:Trinec")));
 }
@@ -322,10 +315,7 @@ TEST_F(CalculationRun, WindowMessagesGoThroughEveryFifthLine) {
   Run();
   const int n = int(host.lines.size());
   ASSERT_GE(n, 10);
-  std::vector<int> expected;
-  for (int k = 5; k <= n; k += 5) expected.push_back(k);
-  expected.push_back(n);
-  EXPECT_EQ(host.linesAtProcessMessages, expected);
+  EXPECT_EQ(host.messagePasses, n / 5 + 1);
 }
 
 // A step that does not advance, or a month that the calendar does not have, is refused
@@ -369,7 +359,6 @@ TEST_F(CalculationRun, UnreadableElementFileEndsTheRunWithAnEmptyTable) {
   EXPECT_TRUE(host.messages[0].contains(SatSettings.Soubor));
   EXPECT_TRUE(host.lines.isEmpty());
   EXPECT_TRUE(host.statusTexts.isEmpty());
-  EXPECT_EQ(host.sorts, 0);
   EXPECT_EQ(host.writes, 0);
 }
 
@@ -395,10 +384,10 @@ namespace {
 // The visible parts are worked out only when asked for; the lines do not depend on them.
 TEST_F(CalculationRun, VisibilityIsFoundOnlyWhenAskedForAndLeavesTheLinesAlone) {
   SatSettings.Druzice = WriteWeatherFile();
-  RunCalculation(host, SatSettings, 1, true);
+  host.Compute(SatSettings, 1, true);
   const RecordingHost withVisibility = host;
   host = RecordingHost{};
-  RunCalculation(host, SatSettings, 1, false);
+  host.Compute(SatSettings, 1, false);
   EXPECT_EQ(host.lines, withVisibility.lines);
   const auto visible = [](const RecordingHost& h) {
     return std::count_if(h.passes.cbegin(), h.passes.cend(),

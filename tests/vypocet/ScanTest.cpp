@@ -65,7 +65,7 @@ class Scan : public RunFixture {
     SatSettings.PresnostCasu = precision;
     SatSettings.KazdyKrok = exhaustive;
     RecordingHost recorder;
-    const TRunResult result = RunCalculation(recorder, SatSettings, 2, exports);
+    const TRunResult result = recorder.Compute(SatSettings, 2, exports);
     EXPECT_EQ(result.outcome, TRunOutcome::Completed);
     Seen seen;
     seen.lines = recorder.lines;
@@ -174,12 +174,12 @@ TEST_F(Scan, EveryPrecisionFindsThePassesOfTheFinest) {
     UseFile(file, 48, file == QStringLiteral("geo.tle") ? 40 : -1);
     SatSettings.PresnostCasu = 1;
     RecordingHost finest;
-    RunCalculation(finest, SatSettings, 2, false);
+    finest.Compute(SatSettings, 2, false);
     const auto reference = RisesBySatellite(finest.passes);
     for (const std::int32_t precision : {10, 60, 100}) {
       SatSettings.PresnostCasu = precision;
       RecordingHost coarse;
-      RunCalculation(coarse, SatSettings, 2, false);
+      coarse.Compute(SatSettings, 2, false);
       const auto found = RisesBySatellite(coarse.passes);
       const double tolerance = 0.2 * 4 * precision * kSecondDays;
       EXPECT_EQ(QSet<QString>(found.keyBegin(), found.keyEnd()),

@@ -152,7 +152,7 @@ void CheckFile(const QString& file) {
   ASSERT_FALSE(records.empty());
   SetUpRun(path, records);
   RecordingHost host;
-  ASSERT_EQ(RunCalculation(host, SatSettings).outcome, TRunOutcome::Completed);
+  ASSERT_EQ(host.Compute(SatSettings).outcome, TRunOutcome::Completed);
   EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'\n').toStdString();
   EXPECT_FALSE(host.lines.isEmpty());
 

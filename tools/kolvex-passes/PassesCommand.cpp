@@ -22,7 +22,7 @@
 #include "tools/kolvex-passes/TerminalHost.h"
 #include "vypocet/OutputText.h"
 #include "vypocet/PassRecord.h"
-#include "vypocet/SatVypocet.h"
+#include "vypocet/PassTableCommand.h"
 
 namespace {
 
@@ -517,7 +517,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   }
 
   const TRunResult result =
-      RunCalculation(host, SatSettings, options.threads, options.format != TPassFormat::Text);
+      ComputePassTable(host, SatSettings, options.threads, options.format != TPassFormat::Text);
   host.FinishProgress();
   const TRunOutcome outcome = result.outcome;
   if (outcome == TRunOutcome::SettingsRefused || outcome == TRunOutcome::ElementFileUnreadable) {
@@ -526,8 +526,8 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   const DataAges ages{result.DataAgeMin, result.DataAgeMax, result.DataAgeAverage};
   const QString text =
       options.format == TPassFormat::Text
-          ? OutputFileText(SatSettings, ages, host.Lines())
-          : FormattedPasses(options.format, host.Passes(), platform::CurrentClock().UtcNow(),
+          ? OutputFileText(SatSettings, ages, result.table.lines)
+          : FormattedPasses(options.format, result.table.passes, platform::CurrentClock().UtcNow(),
                             options.alarmMinutes);
   if (!WriteOutput(options, text, out)) {
     host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));

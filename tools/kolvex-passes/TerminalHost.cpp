@@ -1,7 +1,6 @@
 #include "tools/kolvex-passes/TerminalHost.h"
 
 #include "platform/PrintableText.h"
-#include "vypocet/TableSort.h"
 
 namespace {
 
@@ -29,17 +28,12 @@ void TerminalHost::FinishProgress() {
   lastPercent_ = -1;
 }
 
-void TerminalHost::SortTable() {
-  table_.Sort(TSortMode::Display);
-}
-
-// Nothing asks while the tool runs; a question is answered No and said so.
-bool TerminalHost::AskYesNo(const QString&, const QString& text) {
+bool TerminalHost::AskYesNo(const QString& text) {
   Print(text + QStringLiteral(" (Ne)"));
   return false;
 }
 
-void TerminalHost::SatelliteStarted(int number, int count) {
+void TerminalHost::Progress(int number, int count, const TPassTable&) {
   if (showProgress_) DrawProgress(number, count);
 }
 
