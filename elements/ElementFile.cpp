@@ -1,14 +1,10 @@
 #include "elements/ElementFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
 #include <algorithm>
-#include <cerrno>
+#include <utility>
 
 #include "elements/ElementReaders.h"
+#include "platform/GuardedRead.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -48,53 +44,31 @@ QString Shown(const QString& path) {
   return u'„' + VisibleText(path) + u'“';
 }
 
-// Opens without waiting on a FIFO or a device and reads only a regular file of sensible size.
+// The file's bytes, or why they cannot be element data, naming the file.
 TElementFile ReadRegularFile(const QString& path, QByteArray& bytes) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) {
-      return Refused(QStringLiteral("Soubor %1 neexistuje.").arg(Shown(path)));
-    }
-    if (errno == EACCES) {
+  platform::GuardedRead read = platform::ReadGuardedFile(path, kMaxElementFileBytes);
+  switch (read.refusal) {
+    case platform::ReadRefusal::None:
+      bytes = std::move(read.bytes);
+      return {};
+    case platform::ReadRefusal::Folder:
       return Refused(
-          QStringLiteral("Soubor %1 nelze otevřít: chybí oprávnění ke čtení.").arg(Shown(path)));
-    }
-    return Refused(QStringLiteral("Soubor %1 nelze otevřít.").arg(Shown(path)));
+          QStringLiteral("%1 je složka, ne soubor s údaji o družicích.").arg(Shown(path)));
+    case platform::ReadRefusal::NotRegularFile:
+      return Refused(QStringLiteral("%1 není obyčejný soubor (je to roura, soket nebo zařízení), "
+                                    "údaje o družicích z něj číst nelze.")
+                         .arg(Shown(path)));
+    case platform::ReadRefusal::TooBig:
+      return Refused(
+          QStringLiteral("Soubor %1 je větší než 256 MB, údaje o družicích z něj nelze načíst.")
+              .arg(Shown(path)));
+    case platform::ReadRefusal::Missing:
+    case platform::ReadRefusal::NoPermission:
+    case platform::ReadRefusal::CannotOpen:
+    case platform::ReadRefusal::ReadFailed:
+      break;
   }
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return Refused(QStringLiteral("Soubor %1 nelze otevřít.").arg(Shown(path)));
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    return Refused(QStringLiteral("Soubor %1 nelze otevřít.").arg(Shown(path)));
-  }
-  if (S_ISDIR(status.st_mode)) {
-    return Refused(QStringLiteral("%1 je složka, ne soubor s údaji o družicích.").arg(Shown(path)));
-  }
-  if (!S_ISREG(status.st_mode)) {
-    return Refused(QStringLiteral("%1 není obyčejný soubor (je to roura, soket nebo zařízení), "
-                                  "údaje o družicích z něj číst nelze.")
-                       .arg(Shown(path)));
-  }
-  const QString tooBig =
-      QStringLiteral("Soubor %1 je větší než 256 MB, údaje o družicích z něj nelze načíst.")
-          .arg(Shown(path));
-  if (status.st_size > kMaxElementFileBytes) return Refused(tooBig);
-  // The file may grow while it is read: read in pieces up to the limit.
-  constexpr qint64 kPieceBytes = 1 << 20;
-  bytes.reserve(qsizetype(status.st_size));
-  for (;;) {
-    const QByteArray piece = file.read(kPieceBytes);
-    if (file.error() != QFileDevice::NoError) {
-      return Refused(QStringLiteral("Soubor %1 nelze přečíst.").arg(Shown(path)));
-    }
-    if (piece.isEmpty()) return {};
-    bytes += piece;
-    if (bytes.size() > kMaxElementFileBytes) return Refused(tooBig);
-  }
+  return Refused(platform::RefusalText(read.refusal, Shown(path), kMaxElementFileBytes));
 }
 
 }  // namespace

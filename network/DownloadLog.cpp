@@ -1,10 +1,11 @@
 #include "network/DownloadLog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/GuardedRead.h"
+#include "platform/WholeFileWriter.h"
 
 namespace {
 
@@ -14,12 +15,14 @@ struct Entry {
   QString source;
 };
 
+// One line a fetch; a few hundred bytes each.
+constexpr qint64 kMaxLogBytes = 16LL * 1024 * 1024;
+
 QList<Entry> ReadEntries(const QString& path) {
   QList<Entry> entries;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entries;
-  while (!file.atEnd()) {
-    const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+  const platform::GuardedRead read = platform::ReadGuardedFile(path, kMaxLogBytes);
+  for (const QByteArray& line : read.bytes.split('\n')) {
+    const QStringList fields = QString::fromUtf8(line).trimmed().split(u'\t');
     if (fields.size() != 3) continue;
     const QDateTime when = QDateTime::fromString(fields[0], Qt::ISODate);
     if (when.isValid()) entries.append({when.toUTC(), fields[1], fields[2]});
@@ -66,12 +69,10 @@ bool DownloadLog::RecordFetch(const QUrl& source, const QString& file,
   entries.removeIf([&](const Entry& e) { return e.source == url && e.file == Key(file); });
   entries.append({whenUtc.toUTC(), Key(file), url});
 
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  QByteArray text;
   for (const Entry& e : entries) {
-    out.write(
-        (e.whenUtc.toString(Qt::ISODate) + u'\t' + e.file + u'\t' + e.source + u'\n').toUtf8());
+    text += (e.whenUtc.toString(Qt::ISODate) + u'\t' + e.file + u'\t' + e.source + u'\n').toUtf8();
   }
-  return out.commit();
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  return platform::WriteWholeFile(path_, text).Succeeded();
 }

@@ -7,7 +7,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 namespace {
 
@@ -92,8 +91,8 @@ void ElementDownload::Start() {
     return;
   }
   // Nothing is asked of the server when its answer could not be kept.
-  target_ = std::make_unique<QSaveFile>(request_.elementFile);
-  if (!target_->open(QIODevice::WriteOnly)) {
+  target_ = std::make_unique<platform::WholeFileWriter>(request_.elementFile);
+  if (!target_->Open()) {
     Finish(WriteFailure());
     return;
   }
@@ -169,7 +168,7 @@ void ElementDownload::TakeData() {
     return;
   }
   checked_ += piece.left(request_.checkedBytes - checked_.size());
-  if (target_->write(piece) != piece.size()) StopTransfer(Stop::WriteFailed);
+  if (!target_->Write(piece)) StopTransfer(Stop::WriteFailed);
 }
 
 void ElementDownload::StopTransfer(Stop why) {
@@ -261,8 +260,7 @@ std::optional<DownloadResult> ElementDownload::StatusResult() {
 }
 
 DownloadResult ElementDownload::KeepBody() {
-  // Flushed first, so that a full disk shows here and not as a short file after the rename.
-  if (!target_->flush() || !target_->commit()) return WriteFailure();
+  if (!target_->Commit()) return WriteFailure();
   DownloadLog(request_.logPath)
       .RecordFetch(request_.source, request_.elementFile, QDateTime::currentDateTimeUtc());
   return {DownloadOutcome::Replaced,
@@ -274,7 +272,7 @@ DownloadResult ElementDownload::WriteFailure() const {
   return {DownloadOutcome::Failed,
           QStringLiteral("Data ze zdroje %1 se nepodařilo zapsat do souboru %2 (%3). %4")
               .arg(request_.source.toDisplayString(), Shown(request_.elementFile),
-                   target_->errorString(), Untouched(QStringLiteral("Soubor")))};
+                   target_->Reason(), Untouched(QStringLiteral("Soubor")))};
 }
 
 DownloadResult ElementDownload::Failure(const QString& reason) const {

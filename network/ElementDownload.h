@@ -18,10 +18,10 @@
 
 #include "network/DownloadLog.h"
 #include "network/ElementDataCheck.h"
+#include "platform/WholeFileWriter.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 
 struct ElementDownloadRequest {
   QUrl source;
@@ -104,10 +104,11 @@ class ElementDownload final : public QObject {
   QPointer<QNetworkReply> reply_;
   QTimer idle_;
   QTimer total_;
-  std::unique_ptr<QSaveFile> target_;  // the element file being written; discarded unless kept
-  QByteArray checked_;                 // the body's first bytes, for the check
-  qint64 received_ = 0;                // bytes of the body so far
-  bool fileExisted_ = false;           // when the download started
+  // The element file being written; discarded unless kept.
+  std::unique_ptr<platform::WholeFileWriter> target_;
+  QByteArray checked_;        // the body's first bytes, for the check
+  qint64 received_ = 0;       // bytes of the body so far
+  bool fileExisted_ = false;  // when the download started
   Stop stop_ = Stop::None;
   bool finished_ = false;
   DownloadResult result_;

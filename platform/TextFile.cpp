@@ -1,10 +1,10 @@
 #include "platform/TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
+
+#include "platform/GuardedRead.h"
+#include "platform/WholeFileWriter.h"
 
 namespace platform {
 namespace {
@@ -69,27 +69,13 @@ QStringList SplitLines(const QString& text) {
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return SplitLines(DecodeText(bytes));
+  const GuardedRead read = ReadGuardedFile(path, kMaxTextFileBytes);
+  if (!read.Succeeded()) return std::nullopt;
+  return SplitLines(DecodeText(read.bytes));
 }
 
 bool WriteTextFile(const QString& path, const QString& text) {
-  // A file the user made read-only stays as it is, though a rename could replace it.
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isWritable()) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = text.toUtf8();
-  // commit() does not see a failure while it writes out the buffer (Qt 6.4 renames the
-  // short file into place), so the buffer goes out here, where a failure is seen.
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteWholeFile(path, text.toUtf8()).Succeeded();
 }
 
 }  // namespace platform

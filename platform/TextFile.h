@@ -22,11 +22,15 @@ QString DecodeWindows1250(const QByteArray& bytes);
 // Lines of a text; the end of the last line needs no line end.
 QStringList SplitLines(const QString& text);
 
-// The lines of a file, or nothing when it cannot be opened or read.
+// Far more than any text file of the program holds; a bigger one is not read.
+inline constexpr qint64 kMaxTextFileBytes = 64LL * 1024 * 1024;
+
+// The lines of a file, or nothing when it cannot be opened or read, or is no regular file
+// (a folder, a FIFO, a device) or holds more than kMaxTextFileBytes.
 std::optional<QStringList> ReadTextLines(const QString& path);
 
-// Writes the text as UTF-8 to a new file beside path and renames it over path once it
-// is complete; on failure path keeps what it held and the answer is false.
+// Writes the text as UTF-8, whole or not at all (WriteWholeFile); on failure path keeps what
+// it held and the answer is false.
 bool WriteTextFile(const QString& path, const QString& text);
 
 // Hands out the lines of a file one at a time; past the end it gives empty lines,

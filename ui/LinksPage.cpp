@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
 
 namespace {
@@ -57,10 +57,10 @@ QString WriteLinksPage(const QString& templatePath, const TSatSettings& settings
   }
   const QByteArray filled = FillLinksPage(QString::fromUtf8(shipped.readAll()), settings).toUtf8();
   QDir().mkpath(QFileInfo(target).absolutePath());
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly) || out.write(filled) != filled.size() || !out.commit()) {
+  const platform::FileWriteResult written = platform::WriteWholeFile(target, filled);
+  if (!written.Succeeded()) {
     return QStringLiteral("Stránku s odkazy nelze zapsat do souboru %1 (%2).")
-        .arg(QDir::toNativeSeparators(target), out.errorString());
+        .arg(QDir::toNativeSeparators(target), written.reason);
   }
   return {};
 }

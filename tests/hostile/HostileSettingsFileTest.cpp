@@ -3,11 +3,13 @@
 // only the two messages of an unreadable latitude or longitude, never changes the file,
 // and the program computes as before.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 
+#include "platform/TextFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "tests/hostile/HostileFiles.h"
@@ -156,6 +158,30 @@ TEST_F(HostileSettingsFile, SatIniWithoutReadPermissionGivesTheDefaults) {
   EXPECT_TRUE(Load(satIni_).isEmpty());
   ExpectDefaults(SatSettings);
   ASSERT_TRUE(QFile::setPermissions(satIni_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  ExpectProgramGoesOn();
+}
+
+// A FIFO where Sat.ini should be would hold up the start waiting for a writer; it is no
+// file to read and gives the defaults at once, and stays what it was.
+TEST_F(HostileSettingsFile, FifoSatIniGivesTheDefaultsWithoutWaiting) {
+  const QString fifo = Path(QStringLiteral("hostile/Sat.ini"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_TRUE(Load(fifo).isEmpty());
+  ExpectDefaults(SatSettings);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  ExpectProgramGoesOn();
+}
+
+// A Sat.ini over the limit of a text file is not read at all, even where it begins as one.
+TEST_F(HostileSettingsFile, OversizedSatIniGivesTheDefaults) {
+  const QString path =
+      WriteFile(QStringLiteral("hostile/Sat.ini"), "[Pozorovatel]\nMisto=Lysa hora\n");
+  QFile file(path);
+  ASSERT_TRUE(file.resize(platform::kMaxTextFileBytes + 1));  // sparse: no bytes on disk
+  EXPECT_TRUE(Load(path).isEmpty());
+  ExpectDefaults(SatSettings);
   ExpectProgramGoesOn();
 }
 

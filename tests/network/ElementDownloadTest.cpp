@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -7,6 +9,7 @@
 
 #include "network/DownloadLog.h"
 #include "network/ElementDownload.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/network/LocalHttpServer.h"
 
 Q_DECLARE_METATYPE(ScriptedResponse)
@@ -346,6 +349,33 @@ class ElementDownloadTest : public QObject {
              qPrintable(result.message));
     // Nothing is asked of a server whose answer could not be kept.
     QVERIFY(server_->Requests().isEmpty());
+  }
+
+  // The disk fills up while the answer is written: the old file stays, and the message says so.
+  void FullDiskLeavesTheFileAndSaysSo() {
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    DownloadResult result;
+    {
+      const FileSizeLimit limit(64);
+      QVERIFY(limit.Active());
+      result = DownloadElementFile(Request("/s"));
+    }
+    QCOMPARE(result.outcome, DownloadOutcome::Failed);
+    QVERIFY2(result.message.contains(QStringLiteral("nepodařilo zapsat")),
+             qPrintable(result.message));
+    QVERIFY2(result.message.endsWith(QStringLiteral("Soubor zůstal beze změny.")),
+             qPrintable(result.message));
+    QCOMPARE(ReadBytes(file_), kOldContent);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"druzice.tle"});
+  }
+
+  // A FIFO where the log of fetches should be is no log: the download does not wait on it.
+  void FifoForTheLogHoldsNothingUp() {
+    QVERIFY(QDir().mkpath(QFileInfo(LogPath()).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(LogPath()).constData(), 0600), 0);
+    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
+    QCOMPARE(ReadBytes(file_), SampleElementText());
   }
 
  private:

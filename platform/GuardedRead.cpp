@@ -1,0 +1,90 @@
+#include "platform/GuardedRead.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+GuardedRead Refused(ReadRefusal refusal) {
+  return {QByteArray(), refusal};
+}
+
+ReadRefusal OpenRefusal(int error) {
+  if (error == ENOENT || error == ENOTDIR) return ReadRefusal::Missing;
+  if (error == EACCES) return ReadRefusal::NoPermission;
+  return ReadRefusal::CannotOpen;
+}
+
+ReadRefusal KindRefusal(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return ReadRefusal::Folder;
+  if (!S_ISREG(status.st_mode)) return ReadRefusal::NotRegularFile;
+  return ReadRefusal::None;
+}
+
+// Whole megabytes as such, any other size in bytes.
+QString SizeText(qint64 bytes) {
+  constexpr qint64 kMegabyte = 1 << 20;
+  return bytes % kMegabyte == 0 ? QStringLiteral("%1 MB").arg(bytes / kMegabyte)
+                                : QStringLiteral("%1 B").arg(bytes);
+}
+
+}  // namespace
+
+GuardedRead ReadGuardedFile(const QString& path, qint64 maxBytes) {
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer that may never come.
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Refused(OpenRefusal(errno));
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Refused(ReadRefusal::CannotOpen);
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return Refused(ReadRefusal::CannotOpen);
+  if (const ReadRefusal kind = KindRefusal(status); kind != ReadRefusal::None) {
+    return Refused(kind);
+  }
+  if (status.st_size > maxBytes) return Refused(ReadRefusal::TooBig);
+  // The file may grow while it is read: read in pieces up to the limit.
+  constexpr qint64 kPieceBytes = 1 << 20;
+  GuardedRead read;
+  read.bytes.reserve(qsizetype(status.st_size));
+  for (;;) {
+    const QByteArray piece = file.read(kPieceBytes);
+    if (file.error() != QFileDevice::NoError) return Refused(ReadRefusal::ReadFailed);
+    if (piece.isEmpty()) return read;
+    read.bytes += piece;
+    if (read.bytes.size() > maxBytes) return Refused(ReadRefusal::TooBig);
+  }
+}
+
+QString RefusalText(ReadRefusal refusal, const QString& shownName, qint64 maxBytes) {
+  switch (refusal) {
+    case ReadRefusal::None:
+      break;
+    case ReadRefusal::Missing:
+      return QStringLiteral("Soubor %1 neexistuje.").arg(shownName);
+    case ReadRefusal::NoPermission:
+      return QStringLiteral("Soubor %1 nelze otevřít: chybí oprávnění ke čtení.").arg(shownName);
+    case ReadRefusal::CannotOpen:
+      return QStringLiteral("Soubor %1 nelze otevřít.").arg(shownName);
+    case ReadRefusal::Folder:
+      return QStringLiteral("%1 je složka, ne soubor.").arg(shownName);
+    case ReadRefusal::NotRegularFile:
+      return QStringLiteral("%1 není obyčejný soubor (je to roura, soket nebo zařízení).")
+          .arg(shownName);
+    case ReadRefusal::TooBig:
+      return QStringLiteral("Soubor %1 je větší než %2.").arg(shownName, SizeText(maxBytes));
+    case ReadRefusal::ReadFailed:
+      return QStringLiteral("Soubor %1 nelze přečíst.").arg(shownName);
+  }
+  return QString();
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// Reading a file that comes from outside the program (element files, Sat.ini, the download
+// log): only a regular file is read, opened without waiting on a FIFO or a device, and only up
+// to a size the caller sets, so that no file can hold up or exhaust the program.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Why a file was not read.
+enum class ReadRefusal {
+  None,
+  Missing,
+  NoPermission,
+  CannotOpen,
+  Folder,
+  NotRegularFile,  // a FIFO, a socket or a device
+  TooBig,
+  ReadFailed,
+};
+
+struct GuardedRead {
+  QByteArray bytes;  // the whole file when read
+  ReadRefusal refusal = ReadRefusal::None;
+  bool Succeeded() const { return refusal == ReadRefusal::None; }
+};
+
+// The bytes of the regular file at path, refused when it holds more than maxBytes, also when
+// it grows past them while it is read.
+GuardedRead ReadGuardedFile(const QString& path, qint64 maxBytes);
+
+// The reason of a refusal as a Czech sentence; shownName is the file's name as the message
+// shows it, quoted, and maxBytes the limit the file was read with.
+QString RefusalText(ReadRefusal refusal, const QString& shownName, qint64 maxBytes);
+
+}  // namespace platform
