@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListView>
-#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "platform/AppFolders.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
+#include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/ElementUpdate.h"
@@ -337,10 +337,10 @@ void TSatMainf::ExportCalendar(bool selectedOnly) {
   if (!path) return;
   const QByteArray text =
       PassesICalendar(passes, platform::CurrentClock().UtcNow().toUTC()).toUtf8();
-  QSaveFile file(*path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+  const platform::FileWriteResult written = platform::WriteWholeFile(*path, text);
+  if (!written.Succeeded()) {
     dialogs.ShowMessage(
-        QStringLiteral("Nepodařilo se zapsat soubor %1: %2").arg(*path, file.errorString()));
+        QStringLiteral("Nepodařilo se zapsat soubor %1: %2").arg(*path, written.reason));
   }
 }
 
@@ -559,23 +559,17 @@ void TSatMainf::WriteShownTable() {
   SatSettings.ParTisk.Soubor = name;
 
   // Written whole or not at all: a failed write leaves an earlier file as it was.
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly)) {
-    dialogs.ShowMessage(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
-    return;
-  }
   const QByteArray text =
       OutputFileText(SatSettings,
                      DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
                      lines)
           .toUtf8();
-  // Flushed before commit(), which would put a short file in place after a failure
-  // while writing out its buffer.
-  if (file.write(text) != text.size() || !file.flush() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
+  const platform::FileWriteResult written = platform::WriteWholeFile(name, text);
+  if (written.failure == platform::FileWriteResult::Failure::Open) {
+    dialogs.ShowMessage(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
+  } else if (written.failure == platform::FileWriteResult::Failure::Write) {
     dialogs.ShowMessage(
-        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, reason));
+        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, written.reason));
   }
 }
 
