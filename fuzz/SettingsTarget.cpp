@@ -96,7 +96,7 @@ void CheckSameSettings(const TSatSettings& a, const TSatSettings& b) {
 TSatSettings Load(const QString& path, CountingDialogs& dialogs) {
   const platform::ScopedDialogs use(dialogs);
   SatSettings = TSatSettings{};
-  LoadSettings(path);
+  SatSettings = LoadSettings(path, SatSettings).settings;
   return SatSettings;
 }
 
@@ -104,7 +104,7 @@ void Save(const TSatSettings& settings, const QString& path) {
   CountingDialogs dialogs;
   const platform::ScopedDialogs use(dialogs);
   SatSettings = settings;
-  Check(SaveSettings(path), "Sat.ini in a writable folder saves");
+  Check(SaveSettings(path, SatSettings), "Sat.ini in a writable folder saves");
 }
 
 // The loaded settings over two real satellites (one low, one geostationary), with the

@@ -382,9 +382,8 @@ void TSatNastaveniF::TransferOut() {
   s.TrideniPol = trideniPolGroup_->checkedId();
 
   host_.SetAnnouncing(s.Ohlasovat);
-  platform::CurrentStatusLine().SetPanelText(
-      1, s.Ohlasovat ? QStringLiteral("Ohlašování zapnuto") : QString());
-  SaveSettings(settingsPath_);
+  platform::CurrentStatusLine().SetPanelText(1, AnnouncingText(s.Ohlasovat));
+  SaveSettings(settingsPath_, s);
 }
 
 bool TSatNastaveniF::ReadElementNames(const QString& path) {

@@ -6,6 +6,10 @@
 
 TSatSettings SatSettings;
 
+QString AnnouncingText(bool ohlasovat) {
+  return ohlasovat ? QStringLiteral("Ohlašování zapnuto") : QString();
+}
+
 void TakeStartFromClocks(TSatSettings& settings) {
   const platform::Clock& clock = platform::CurrentClock();
   const QDateTime utc = clock.UtcNow();

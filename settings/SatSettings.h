@@ -1,7 +1,8 @@
-// The one settings record of the program: the observer's place, the interval to
-// compute, the options, the ordering of the pass table, the table font, the element
-// file, the selected satellites and the output file name. Every subsystem reads and
-// writes the fields of SatSettings directly; Sat.ini is its stored form (SettingsFile.h).
+// The settings record of the program: the observer's place, the interval to compute, the
+// options, the ordering of the pass table, the table font, the element file, the selected
+// satellites and the output file name. It is a value: the main window owns the current one and
+// hands it, or a copy, to the run, the sorting, the settings dialog and the announcements; the
+// command-line tool builds its own. Sat.ini is its stored form (SettingsFile.h).
 // The record checks nothing: values from a hand-edited Sat.ini are kept as read.
 #pragma once
 
@@ -62,8 +63,7 @@ struct TSatSettings {
   QString Soubor = QStringLiteral("Noaa.tle");
   // Where the element file is downloaded from (http or https); empty when nowhere.
   QString Zdroj;
-  // Selected satellites in computing order; each entry begins with the satellite's
-  // name and, after a run has found it, holds its combined element text.
+  // Selected satellites in computing order, each by its name.
   QStringList Druzice;
   TParTisk ParTisk;
 
@@ -82,12 +82,16 @@ constexpr int kMistoMaxLength = 16;
 constexpr int kPresnostCasuMin = 1;
 constexpr int kPresnostCasuMax = 100;
 
-extern TSatSettings SatSettings;
-
 // What the program's start does when Cas is on: the time zone in whole hours from the
 // local and universal clocks (platform::CurrentClock), and the start from the local
 // date and time.
 void TakeStartFromClocks(TSatSettings& settings);
+
+// The record the windows show and edit.
+extern TSatSettings SatSettings;
+
+// The status line's second panel: "Ohlašování zapnuto" while rises are announced, else empty.
+QString AnnouncingText(bool ohlasovat);
 
 // What "Výpočet" says instead of leaving an empty table when Druzice is empty.
 inline const QString kNoSatellitesSelected =

@@ -202,9 +202,8 @@ bool WriteIni(const IniFile& ini, const QString& path) {
 
 }  // namespace
 
-void LoadSettings(const QString& path) {
+TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   const IniFile ini = ReadIni(path);
-  TSatSettings& s = SatSettings;
   const TSatSettings defaults;
 
   // The place is shown in the status line and the dialog; a damaged file's control
@@ -258,13 +257,8 @@ void LoadSettings(const QString& path) {
       ParseReal(ini.ReadString(kPrelet, kDownlink, QString())).value_or(defaults.DownlinkMHz);
   s.KazdyKrok = ReadBool(ini, kCas, kKazdyKrok, defaults.KazdyKrok);
 
-  if (s.Ohlasovat) {
-    platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
-  }
-}
-
-void LoadSettings() {
-  LoadSettings(SettingsFilePath());
+  const QString announcing = AnnouncingText(s.Ohlasovat);
+  return {std::move(s), announcing};
 }
 
 namespace {
@@ -348,19 +342,15 @@ QString SettingsFilePath() {
   return path;
 }
 
-bool SaveSettings(const QString& path) {
-  if (WriteSettingsFile(path, SatSettings)) return true;
+bool SaveSettings(const QString& path, const TSatSettings& settings) {
+  if (WriteSettingsFile(path, settings)) return true;
   platform::CurrentDialogs().ShowMessage(
       QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
   return false;
 }
 
-bool SaveSettings() {
-  return SaveSettings(SettingsFilePath());
-}
-
-bool SaveDownlink(const QString& path) {
+bool SaveDownlink(const QString& path, double megahertz) {
   IniFile ini = ReadIni(path);
-  WriteDownlink(ini, SatSettings.DownlinkMHz);
+  WriteDownlink(ini, megahertz);
   return WriteIni(ini, path);
 }

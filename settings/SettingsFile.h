@@ -1,9 +1,11 @@
-// Sat.ini, the stored form of SatSettings. Loading takes every
+// Sat.ini, the stored form of the settings record. Loading takes every
 // field from the file (defaults for what is missing); saving writes the whole record
 // to a new file and puts it in place of the old one only when it is complete.
 #pragma once
 
 #include <QString>
+
+#include "settings/SatSettings.h"
 
 // The path of Sat.ini: beside the executable when its folder is writable (a portable
 // copy), otherwise in the user's configuration folder (platform::UserConfigFolder()),
@@ -11,18 +13,22 @@
 // element file.
 QString SettingsFilePath();
 
-// Fills SatSettings from the file; a missing file gives the defaults. The messages for
-// an unreadable latitude or longitude go to the installed dialogs, "Ohlašování zapnuto"
-// to the second panel of the installed status line when announcements are on.
-void LoadSettings(const QString& path);
-void LoadSettings();
+// A loaded record with the text it puts in the status line's second panel.
+struct TLoadedSettings {
+  TSatSettings settings;
+  QString announcing;  // AnnouncingText of its Ohlasovat
+};
 
-// Writes SatSettings to the file. On failure shows an error naming the file, leaves the
+// The record of the file, each field read over base (a missing file gives base as it is,
+// the defaults unless the caller says otherwise: a font style the file does not give stays
+// base's). The messages for an unreadable latitude or longitude go to the installed dialogs.
+TLoadedSettings LoadSettings(const QString& path, TSatSettings base = {});
+
+// Writes the record to the file. On failure shows an error naming the file, leaves the
 // old file as it was and answers false.
-bool SaveSettings(const QString& path);
-bool SaveSettings();
+bool SaveSettings(const QString& path, const TSatSettings& settings);
 
-// Writes only DownlinkMHz into the file, leaving the rest as the file holds it: the pass
-// window remembers the frequency without storing what else the record holds in memory
-// (a run's element texts, a sort chosen by a title click). False as SaveSettings.
-bool SaveDownlink(const QString& path);
+// Writes only the downlink frequency into the file, leaving the rest as the file holds it: the
+// pass window remembers the frequency without storing what else the record holds in memory
+// (a sort chosen by a title click). False as SaveSettings.
+bool SaveDownlink(const QString& path, double megahertz);

@@ -183,7 +183,9 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
 
   // Loading writes the announcement note into this window's status line.
   stLineInstalled_ = std::make_unique<platform::ScopedStatusLine>(*stLine_);
-  LoadSettings(settingsPath);
+  const TLoadedSettings loaded = LoadSettings(settingsPath, SatSettings);
+  SatSettings = loaded.settings;
+  if (!loaded.announcing.isEmpty()) stLine_->SetPanelText(1, loaded.announcing);
   ApplyTableFont(TableQFont());
   if (SatSettings.Ohlasovat) {
     satT_.start();
@@ -286,7 +288,7 @@ void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
       new PassWindow(*record, TSatModel(*elements), passSite_, SatSettings.DownlinkMHz, this);
   connect(window, &PassWindow::DownlinkChanged, this, [this](double megahertz) {
     SatSettings.DownlinkMHz = megahertz;
-    SaveDownlink(settingsPath_);
+    SaveDownlink(settingsPath_, megahertz);
   });
   window->show();
 }

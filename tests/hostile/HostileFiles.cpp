@@ -46,10 +46,10 @@ void HostileFiles::SetUp() {
   {
     fuzz::CountingDialogs dialogs;
     const platform::ScopedDialogs use(dialogs);
-    ASSERT_TRUE(SaveSettings(satIni_));
+    ASSERT_TRUE(SaveSettings(satIni_, SatSettings));
     // The program's start.
     SatSettings = TSatSettings{};
-    LoadSettings(satIni_);
+    SatSettings = LoadSettings(satIni_, SatSettings).settings;
     ASSERT_EQ(dialogs.messages, 0);
   }
   satIniBytes_ = fuzz::ReadWholeFile(satIni_);

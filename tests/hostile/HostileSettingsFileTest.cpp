@@ -29,7 +29,7 @@ class HostileSettingsFile : public HostileFiles {
       const platform::ScopedDialogs use(dialogs);
       SatSettings = TSatSettings{};
       const Watchdog watchdog(std::chrono::seconds(120), "loading Sat.ini");
-      LoadSettings(path);
+      SatSettings = LoadSettings(path, SatSettings).settings;
     }
     if (dialogs.messages > 0) messages.append(dialogs.lastMessage);
     EXPECT_LE(dialogs.messages, 1);
@@ -142,7 +142,7 @@ TEST_F(HostileSettingsFile, UnreadableSatIniGivesTheDefaultsAndIsNotReplaced) {
   fuzz::CountingDialogs dialogs;
   {
     const platform::ScopedDialogs use(dialogs);
-    EXPECT_FALSE(SaveSettings(folder));
+    EXPECT_FALSE(SaveSettings(folder, SatSettings));
   }
   EXPECT_EQ(dialogs.messages, 1);
   EXPECT_TRUE(

@@ -336,7 +336,7 @@ class SatNastaveniTest : public QObject {
 
     const TSatSettings confirmed = SatSettings;
     SatSettings = TSatSettings();
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     // Sat.ini keeps no blanks at the end of a value.
     QCOMPARE(SatSettings.Druzice.size(), 2);
     QCOMPARE(SatSettings.Druzice[0], confirmed.Druzice[0].trimmed());
@@ -387,7 +387,7 @@ class SatNastaveniTest : public QObject {
     QCOMPARE(dialogs_.beeps, 0);
 
     SatSettings = TSatSettings();
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     QCOMPARE(SatSettings.Sirka, sirka);
     OpenShown();
     QCOMPARE(Find<TFloatEdit>("SirkaFE")->text(), shownLatitude);
@@ -489,7 +489,7 @@ class SatNastaveniTest : public QObject {
     const QString text = QString::fromUtf8(ini.readAll());
     QVERIFY2(text.contains(QStringLiteral("\nPocet=0\n")), qPrintable(text));
     SatSettings.Druzice = {QStringLiteral("NOAA 15")};
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     QVERIFY(SatSettings.Druzice.isEmpty());
   }
 
@@ -774,7 +774,7 @@ class SatNastaveniTest : public QObject {
 
     SatSettings = TSatSettings();
     SatSettings.Soubor = Data("weather.tle");
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     dialog_ = std::make_unique<TSatNastaveniF>(host_, IniPath());
     OpenShown();
     QCOMPARE(dialog_->size(), QSize(800, 600));

@@ -111,7 +111,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, FirstStartWithoutTheFileGivesTheDefaults) {
   SatSettings.Druzice = {"left over"};
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   const TSatSettings& s = SatSettings;
   EXPECT_EQ(s.Misto, "Trinec");
   EXPECT_EQ(s.Sirka, 49.661);
@@ -222,9 +222,9 @@ TEST_F(SettingsFile, SaveThenLoadGivesBackEveryField) {
     TSatSettings expected;
     c.change(expected);
     SatSettings = expected;
-    ASSERT_TRUE(SaveSettings(IniPath())) << c.name;
+    ASSERT_TRUE(SaveSettings(IniPath(), SatSettings)) << c.name;
     SatSettings = TSatSettings{};
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     EXPECT_EQ(Describe(SatSettings), Describe(expected)) << c.name;
   }
   EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
@@ -275,7 +275,7 @@ TEST_F(SettingsFile, ReadingRulesForIntegersBooleansAndHemispheres) {
   for (const Case& c : cases) {
     WriteIni(QString("[%1]\n%2=%3\n").arg(c.section, c.key, c.value).toUtf8());
     SatSettings = TSatSettings{};
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     EXPECT_EQ(c.field(SatSettings), c.expected) << c.key << "=" << c.value;
   }
   EXPECT_TRUE(dialogs_.messages.isEmpty()) << "integers never show a message";
@@ -303,7 +303,7 @@ TEST_F(SettingsFile, ReadingRulesForLatitudeAndLongitude) {
     WriteIni(QByteArray("[Pozorovatel]\n") + c.file);
     SatSettings = TSatSettings{};
     dialogs_.messages.clear();
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     EXPECT_EQ(SatSettings.Sirka, c.sirka) << c.file;
     EXPECT_EQ(SatSettings.Delka, c.delka) << c.file;
     EXPECT_EQ(dialogs_.messages, c.messages) << c.file;
@@ -325,7 +325,7 @@ TEST_F(SettingsFile, FontStyleOutsideZeroToThreeKeepsTheWindowsStyle) {
     SatSettings = TSatSettings{};
     SatSettings.TableFont.bold = true;  // the header font as the window gave it
     SatSettings.TableFont.italic = true;
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     EXPECT_EQ(SatSettings.TableFont.bold, c.bold) << "FontStyle=" << c.style;
     EXPECT_EQ(SatSettings.TableFont.italic, c.italic) << "FontStyle=" << c.style;
     EXPECT_EQ(SatSettings.TableFont.face, "Liberation Mono");
@@ -339,7 +339,7 @@ TEST_F(SettingsFile, PlaceIsCutAndFileNamesAreKeptWhole) {
   WriteIni(("[Pozorovatel]\nMisto=" + place20 + "X\n[Druzice]\nSoubor=" + path70 +
             "\n[Tisk]\nSoubor=" + path70 + path70 + "\n")
                .toUtf8());
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   EXPECT_EQ(SatSettings.Misto, place20.left(16));
   EXPECT_EQ(SatSettings.Soubor, path70) << "a cut element file path names no file";
   EXPECT_EQ(SatSettings.ParTisk.Soubor, path70 + path70) << "the output file name is not cut";
@@ -353,7 +353,7 @@ TEST_F(SettingsFile, ControlCharactersOfTheDamagedPlaceComeInAsQuestionMarks) {
       "[Pozorovatel]\nMisto=\x1b[2J\x07Os\0trava\x81\x7f\tX\x01Y\r\r\n"
       "[Cas]\nDelkaDnu=3\n";
   WriteIni(QByteArray(damaged, sizeof damaged - 1));
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   EXPECT_EQ(SatSettings.Misto.toStdString(), "?[2J?Os?trava???");
   EXPECT_EQ(SatSettings.DelkaDnu, 3) << "the rest of the file still reads";
 }
@@ -379,7 +379,7 @@ TEST_F(SettingsFile, EntriesAreReadUpToPocetSkippingGaps) {
   for (const Case& c : cases) {
     WriteIni(QByteArray("[Druzice]\n") + c.file);
     SatSettings = TSatSettings{};
-    LoadSettings(IniPath());
+    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
     EXPECT_EQ(SatSettings.Druzice, c.entries) << c.name;
   }
 }
@@ -387,7 +387,7 @@ TEST_F(SettingsFile, EntriesAreReadUpToPocetSkippingGaps) {
 TEST_F(SettingsFile, SavingRenumbersTheEntriesAndDropsEveryOldKey) {
   WriteIni("[Druzice]\nSoubor=Noaa.tle\nPocet=5\nd1=A\nd2=B\nd3=C\nd4=D\nd5=E\n");
   SatSettings.Druzice = {"NOAA 15", "NOAA 19"};
-  ASSERT_TRUE(SaveSettings(IniPath()));
+  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
   const IniFile saved = SavedIni();
   EXPECT_EQ(saved.Keys("Druzice"), QStringList({"Soubor", "Pocet", "d1", "d2"}));
   EXPECT_EQ(saved.ReadString("Druzice", "Pocet", ""), "2");
@@ -396,8 +396,8 @@ TEST_F(SettingsFile, SavingRenumbersTheEntriesAndDropsEveryOldKey) {
 
   WriteIni("[Druzice]\nPocet=3\nd1=NOAA 15\nd3=NOAA 19\n");
   SatSettings = TSatSettings{};
-  LoadSettings(IniPath());
-  ASSERT_TRUE(SaveSettings(IniPath()));
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
+  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
   EXPECT_EQ(SavedIni().Keys("Druzice"), QStringList({"Soubor", "Pocet", "d1", "d2"}));
   EXPECT_EQ(SavedIni().ReadString("Druzice", "d2", ""), "NOAA 19");
 }
@@ -413,7 +413,7 @@ TEST_F(SettingsFile, RealsAreWrittenWithFourDecimalsInEightCharacters) {
   };
   for (const Case& c : cases) {
     SatSettings.Sirka = c.value;
-    ASSERT_TRUE(SaveSettings(IniPath()));
+    ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
     const QStringList lines = platform::ReadTextLines(IniPath()).value();
     EXPECT_TRUE(lines.contains(QString::fromLatin1(c.written))) << c.written << "\n"
                                                                 << lines.join('\n').toStdString();
@@ -422,7 +422,7 @@ TEST_F(SettingsFile, RealsAreWrittenWithFourDecimalsInEightCharacters) {
 
 TEST_F(SettingsFile, NewFileHoldsTheSectionsAndKeysInOrderWithLineFeeds) {
   SatSettings.Druzice = {"NOAA 19"};
-  ASSERT_TRUE(SaveSettings(IniPath()));
+  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
   const QByteArray expected =
       "[Pozorovatel]\nMisto=Trinec\nSirka= 49.6610\nDelka= 18.6780\nSirkaSJ=0\nDelkaVZ=0\n"
       "NadmVyska=350\nCasPasmo=1\n\n"
@@ -438,7 +438,7 @@ TEST_F(SettingsFile, NewFileHoldsTheSectionsAndKeysInOrderWithLineFeeds) {
 TEST_F(SettingsFile, SavingKeepsWhatElseTheFileHolds) {
   WriteIni("; poznámka\n[Pozorovatel]\nMisto=Ostrava\nVlastni=ano\n[Jine]\nKlic=1\n");
   SatSettings.Misto = "Brno";
-  ASSERT_TRUE(SaveSettings(IniPath()));
+  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
   const QStringList lines = platform::ReadTextLines(IniPath()).value();
   EXPECT_EQ(lines.first(), QString::fromUtf8("; poznámka"));
   const IniFile saved(lines);
@@ -451,26 +451,26 @@ TEST_F(SettingsFile, DownlinkIsWrittenAloneAndOnlyOnceGiven) {
   WriteIni("[Druzice]\nd1=NOAA 19\nPocet=1\n");
   SatSettings.Druzice = {"combined element text held in memory"};
   SatSettings.DownlinkMHz = 0;
-  ASSERT_TRUE(SaveDownlink(IniPath()));
+  ASSERT_TRUE(SaveDownlink(IniPath(), SatSettings.DownlinkMHz));
   EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n") << "no frequency, no key";
 
   SatSettings.DownlinkMHz = 145.8;
-  ASSERT_TRUE(SaveDownlink(IniPath()));
+  ASSERT_TRUE(SaveDownlink(IniPath(), SatSettings.DownlinkMHz));
   EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n\n[Prelet]\nDownlink=145.800000\n");
 
   // Once the file has the key, clearing the frequency is remembered too.
   SatSettings.DownlinkMHz = 0;
-  ASSERT_TRUE(SaveDownlink(IniPath()));
+  ASSERT_TRUE(SaveDownlink(IniPath(), SatSettings.DownlinkMHz));
   EXPECT_EQ(SavedIni().ReadString("Prelet", "Downlink", "missing"), "0.000000");
   SatSettings.DownlinkMHz = 1;
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   EXPECT_EQ(SatSettings.DownlinkMHz, 0);
 }
 
 TEST_F(SettingsFile, DownlinkThatDoesNotReadIsNone) {
   WriteIni("[Prelet]\nDownlink=137,1 MHz\n");
   SatSettings.DownlinkMHz = 5;
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   EXPECT_EQ(SatSettings.DownlinkMHz, 0);
   EXPECT_TRUE(dialogs_.messages.isEmpty());
 }
@@ -478,14 +478,15 @@ TEST_F(SettingsFile, DownlinkThatDoesNotReadIsNone) {
 TEST_F(SettingsFile, DownlinkIntoAMissingFolderNamesTheFile) {
   const QString path = dir_.filePath("chybi/Sat.ini");
   SatSettings.DownlinkMHz = 437.1;
-  EXPECT_FALSE(SaveDownlink(path));
+  EXPECT_FALSE(SaveDownlink(path, SatSettings.DownlinkMHz));
   EXPECT_EQ(dialogs_.messages,
             QStringList(QStringLiteral("Chyba při zápisu inicializačního souboru ") +
                         QDir::toNativeSeparators(path)));
 }
 
 TEST_F(SettingsFile, WindowsFileInCodePage1250WithCrLfLoadsWithTheRightLetters) {
-  LoadSettings(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"));
+  SatSettings =
+      LoadSettings(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"), SatSettings).settings;
   EXPECT_EQ(SatSettings.Misto, QString::fromUtf8("Třinec"));
   EXPECT_EQ(SatSettings.Druzice,
             QStringList({"ISS (ZARYA)", QString::fromUtf8("Družice Žluťoučká")}));
@@ -499,25 +500,26 @@ TEST_F(SettingsFile, WindowsFileInCodePage1250WithCrLfLoadsWithTheRightLetters) 
   const TSatSettings loaded = SatSettings;
   QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"), IniPath());
   QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::WriteOwner);
-  ASSERT_TRUE(SaveSettings(IniPath()));
+  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
   const QByteArray bytes = IniBytes();
   EXPECT_FALSE(bytes.contains('\r'));
   EXPECT_TRUE(bytes.contains("Misto=T\xC5\x99inec\n"));
   SatSettings = TSatSettings{};
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   EXPECT_EQ(Describe(SatSettings), Describe(loaded));
 }
 
-TEST_F(SettingsFile, AnnouncementsOnWriteTheSecondStatusPanel) {
+TEST_F(SettingsFile, AnnouncementsOnGiveTheSecondStatusPanelsText) {
   WriteIni("[Ruzne]\nOhlasovat=1\n");
-  LoadSettings(IniPath());
-  EXPECT_TRUE(SatSettings.Ohlasovat);
-  EXPECT_EQ(status_.texts, QStringList({QStringLiteral("1:Ohlašování zapnuto")}));
+  const TLoadedSettings on = LoadSettings(IniPath());
+  EXPECT_TRUE(on.settings.Ohlasovat);
+  EXPECT_EQ(on.announcing, QStringLiteral("Ohlašování zapnuto"));
 
-  status_.texts.clear();
   WriteIni("[Ruzne]\nOhlasovat=0\n");
-  LoadSettings(IniPath());
-  EXPECT_TRUE(status_.texts.isEmpty());
+  const TLoadedSettings off = LoadSettings(IniPath());
+  EXPECT_FALSE(off.settings.Ohlasovat);
+  EXPECT_TRUE(off.announcing.isEmpty());
+  EXPECT_TRUE(status_.texts.isEmpty()) << "loading writes to no status line";
 }
 
 // Makes a folder refuse new files for as long as the guard lives: by its permissions,
@@ -570,7 +572,7 @@ TEST_F(SettingsFile, SaveIntoAReadOnlyFolderNamesTheFileAndKeepsTheOldOne) {
   {
     ReadOnlyFolder readOnly(dir_.path());
     if (!readOnly.Refuses()) GTEST_SKIP() << "this file system lets the folder be written";
-    EXPECT_FALSE(SaveSettings(IniPath()));
+    EXPECT_FALSE(SaveSettings(IniPath(), SatSettings));
   }
   EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
                                             QDir::toNativeSeparators(IniPath())}));
@@ -585,7 +587,7 @@ TEST_F(SettingsFile, ReadOnlySatIniIsNotReplaced) {
   QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   if (QFileInfo(IniPath()).isWritable()) GTEST_SKIP() << "permissions do not stop this user";
   SatSettings.Misto = "Brno";
-  EXPECT_FALSE(SaveSettings(IniPath()));
+  EXPECT_FALSE(SaveSettings(IniPath(), SatSettings));
   EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
                                             QDir::toNativeSeparators(IniPath())}));
   EXPECT_EQ(IniBytes(), old);
@@ -593,7 +595,7 @@ TEST_F(SettingsFile, ReadOnlySatIniIsNotReplaced) {
 
 TEST_F(SettingsFile, SaveIntoAMissingFolderNamesTheFile) {
   const QString path = dir_.filePath("gone/Sat.ini");
-  EXPECT_FALSE(SaveSettings(path));
+  EXPECT_FALSE(SaveSettings(path, SatSettings));
   EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
                                             QDir::toNativeSeparators(path)}));
   EXPECT_FALSE(QFile::exists(path));
@@ -614,14 +616,14 @@ TEST_F(SettingsFile, SourceAndDialogSizeAreReadAndWrittenWhenSet) {
   WriteIni(
       "[Druzice]\nSoubor=weather.csv\nZdroj=https://127.0.0.1/gp?GROUP=weather&FORMAT=csv\n"
       "Pocet=0\n[Okna]\nNastaveniSirka=700\nNastaveniVyska=500\n");
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   EXPECT_EQ(SatSettings.Zdroj, "https://127.0.0.1/gp?GROUP=weather&FORMAT=csv");
   EXPECT_EQ(SatSettings.NastaveniSirka, 700);
   EXPECT_EQ(SatSettings.NastaveniVyska, 500);
 
   SatSettings.Zdroj = "http://127.0.0.1:8080/stations.csv";
   SatSettings.NastaveniSirka = 640;
-  ASSERT_TRUE(SaveSettings(IniPath()));
+  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
   const IniFile saved = SavedIni();
   EXPECT_EQ(saved.Keys("Druzice"), QStringList({"Soubor", "Zdroj", "Pocet"}));
   EXPECT_EQ(saved.ReadString("Druzice", "Zdroj", ""), "http://127.0.0.1:8080/stations.csv");
@@ -630,10 +632,10 @@ TEST_F(SettingsFile, SourceAndDialogSizeAreReadAndWrittenWhenSet) {
 }
 
 TEST_F(SettingsFile, NoSourceAndDesignedSizeAddNoKeys) {
-  LoadSettings(IniPath());
+  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
   EXPECT_EQ(SatSettings.Zdroj, "");
   EXPECT_EQ(SatSettings.NastaveniSirka, 0);
-  ASSERT_TRUE(SaveSettings(IniPath()));
+  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
   EXPECT_EQ(SavedIni().ReadString("Druzice", "Zdroj", "none"), "none");
   EXPECT_FALSE(IniBytes().contains("[Okna]"));
 }

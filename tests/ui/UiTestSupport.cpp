@@ -40,7 +40,7 @@ WorkFolder::~WorkFolder() {
 
 QString WorkFolder::SaveSettingsHere() const {
   const QString path = dir_.filePath(QStringLiteral("Sat.ini"));
-  SaveSettings(path);
+  SaveSettings(path, SatSettings);
   return path;
 }
 

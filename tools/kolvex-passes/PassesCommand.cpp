@@ -418,44 +418,44 @@ QStringList AllNames(const QString& path) {
   return OncePerSatellite(names);
 }
 
-void ApplyOptions(const Options& options) {
-  if (SatSettings.Cas) TakeStartFromClocks(SatSettings);
-  if (options.tle) SatSettings.Soubor = *options.tle;
+void ApplyOptions(const Options& options, TSatSettings& settings) {
+  if (settings.Cas) TakeStartFromClocks(settings);
+  if (options.tle) settings.Soubor = *options.tle;
   if (options.startDate) {
-    SatSettings.PocDen_den = options.startDate->day();
-    SatSettings.PocDen_mesic = options.startDate->month();
-    SatSettings.PocDen_rok = options.startDate->year();
-    SatSettings.Pochod_hodina = options.startHour;
-    SatSettings.Pochod_minuta = options.startMinute;
+    settings.PocDen_den = options.startDate->day();
+    settings.PocDen_mesic = options.startDate->month();
+    settings.PocDen_rok = options.startDate->year();
+    settings.Pochod_hodina = options.startHour;
+    settings.Pochod_minuta = options.startMinute;
   }
-  if (options.days) SatSettings.DelkaDnu = *options.days;
-  if (options.hours) SatSettings.DelkaHodin = *options.hours;
-  if (options.precision) SatSettings.PresnostCasu = *options.precision;
-  if (options.horizon) SatSettings.Obzor = *options.horizon;
+  if (options.days) settings.DelkaDnu = *options.days;
+  if (options.hours) settings.DelkaHodin = *options.hours;
+  if (options.precision) settings.PresnostCasu = *options.precision;
+  if (options.horizon) settings.Obzor = *options.horizon;
   if (options.latitude) {
-    SatSettings.Sirka = std::abs(*options.latitude);
-    SatSettings.SirkaSJ = *options.latitude < 0 ? 1 : 0;
+    settings.Sirka = std::abs(*options.latitude);
+    settings.SirkaSJ = *options.latitude < 0 ? 1 : 0;
   }
   if (options.longitude) {
-    SatSettings.Delka = std::abs(*options.longitude);
-    SatSettings.DelkaVZ = *options.longitude < 0 ? 1 : 0;
+    settings.Delka = std::abs(*options.longitude);
+    settings.DelkaVZ = *options.longitude < 0 ? 1 : 0;
   }
-  if (options.altitude) SatSettings.NadmVyska = *options.altitude;
-  if (options.exhaustive) SatSettings.KazdyKrok = true;
-  if (!options.satellites.isEmpty()) SatSettings.Druzice = options.satellites;
+  if (options.altitude) settings.NadmVyska = *options.altitude;
+  if (options.exhaustive) settings.KazdyKrok = true;
+  if (!options.satellites.isEmpty()) settings.Druzice = options.satellites;
 }
 
 // Downloads the element file from its source; false, said why, when it stays as it was.
-bool UpdateElementFile(const Options& options, TerminalHost& host) {
-  const QString source = options.source.value_or(SatSettings.Zdroj);
+bool UpdateElementFile(const Options& options, const TSatSettings& settings, TerminalHost& host) {
+  const QString source = options.source.value_or(settings.Zdroj);
   if (source.trimmed().isEmpty()) {
     host.Print(QStringLiteral("Soubor %1 nelze aktualizovat: není zadán zdroj (--source URL nebo "
                               "Zdroj v nastavení).")
-                   .arg(SatSettings.Soubor));
+                   .arg(settings.Soubor));
     return false;
   }
   const DownloadResult result = DownloadElementFile(
-      ElementFileRequest(source, SatSettings.Soubor),
+      ElementFileRequest(source, settings.Soubor),
       [&host](qint64 received, qint64 total) { host.DownloadProgress(received, total); });
   host.Print(result.message);
   return result.Succeeded();
@@ -470,9 +470,10 @@ bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
 }
 
 // The track of --track over the run's interval, instead of the passes.
-int RunTrack(const Options& options, TerminalHost& host, std::FILE* out) {
+int RunTrack(const Options& options, const TSatSettings& settings, TerminalHost& host,
+             std::FILE* out) {
   QString error;
-  const std::optional<QString> text = TrackText(SatSettings, *options.track, error);
+  const std::optional<QString> text = TrackText(settings, *options.track, error);
   if (!text) {
     host.Print(error);
     return kExitRunFailed;
@@ -495,29 +496,28 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   TerminalDialogs dialogs(host);
   const platform::ScopedDialogs scopedDialogs(dialogs);
 
-  SatSettings = TSatSettings{};
-  LoadSettings(options.settingsPath);
-  ApplyOptions(options);
+  TSatSettings settings = LoadSettings(options.settingsPath).settings;
+  ApplyOptions(options, settings);
   // Nothing can pass in no time; the settings or the options must give the interval a length.
-  if (SatSettings.DelkaDnu * 24 + SatSettings.DelkaHodin <= 0) {
+  if (settings.DelkaDnu * 24 + settings.DelkaHodin <= 0) {
     return RefuseOptions(err, QStringLiteral("Interval výpočtu je prázdný (%1 dní a %2 hodin): "
                                              "zadejte --days nebo --hours větší než 0.")
-                                  .arg(SatSettings.DelkaDnu)
-                                  .arg(SatSettings.DelkaHodin));
+                                  .arg(settings.DelkaDnu)
+                                  .arg(settings.DelkaHodin));
   }
   // The file is fetched before anything reads it; a failed fetch leaves the old file to run on.
-  const bool updated = !options.update || UpdateElementFile(options, host);
-  if (options.all) SatSettings.Druzice = AllNames(SatSettings.Soubor);
-  if (options.track) return RunTrack(options, host, out);
+  const bool updated = !options.update || UpdateElementFile(options, settings, host);
+  if (options.all) settings.Druzice = AllNames(settings.Soubor);
+  if (options.track) return RunTrack(options, settings, host, out);
   // Refused as the window refuses it; the exit status is that of a run the settings stop.
-  if (SatSettings.Druzice.isEmpty() && !options.all) {
+  if (settings.Druzice.isEmpty() && !options.all) {
     host.Print(kNoSatellitesSelected);
     host.Print(QStringLiteral("Nápověda: kolvex-passes --help"));
     return kExitRunFailed;
   }
 
   const TRunResult result =
-      ComputePassTable(host, SatSettings, options.threads, options.format != TPassFormat::Text);
+      ComputePassTable(host, settings, options.threads, options.format != TPassFormat::Text);
   host.FinishProgress();
   const TRunOutcome outcome = result.outcome;
   if (outcome == TRunOutcome::SettingsRefused || outcome == TRunOutcome::ElementFileUnreadable) {
@@ -526,7 +526,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   const DataAges ages{result.DataAgeMin, result.DataAgeMax, result.DataAgeAverage};
   const QString text =
       options.format == TPassFormat::Text
-          ? OutputFileText(SatSettings, ages, result.table.lines)
+          ? OutputFileText(settings, ages, result.table.lines)
           : FormattedPasses(options.format, result.table.passes, platform::CurrentClock().UtcNow(),
                             options.alarmMinutes);
   if (!WriteOutput(options, text, out)) {
