@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
   // The main window first: its creation loads the settings before the others exist.
   TSatMainf mainWindow;
   TSatInfoF infoWindow(&mainWindow);
-  CreateSettingsWindow(mainWindow);
+  CreateSettingsWindow(mainWindow, mainWindow);
   TSatVyslaf announceWindow(&mainWindow);
 
   // For pictures of the pass window (app/screenshot.sh --pass): the first pass's window

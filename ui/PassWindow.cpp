@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "mat/SatMat.h"
-#include "ui/SatAnnounce.h"
+#include "platform/JulianClock.h"
 #include "ui/SkyPlot.h"
 #include "ui/TrackTable.h"
 #include "vypocet/PassTrack.h"
@@ -126,7 +126,7 @@ void PassWindow::FillTrack() {
 }
 
 void PassWindow::ShowNow() {
-  const double now = UtcJulianNow();
+  const double now = platform::UtcJulianNow();
   if (now < record_.rise || now > record_.set) {
     plot_->SetNow(std::nullopt);
     nowLabel_->setText(now < record_.rise ? QStringLiteral("Přelet ještě nezačal.")

@@ -54,13 +54,6 @@ double AnnounceNow(const QDateTime& local, int zoneHours) {
          zoneHours / 24.0;
 }
 
-double UtcJulianNow() {
-  constexpr double kUnixEpochJulian = 2440587.5;
-  constexpr double kMsPerDay = 86400000.0;
-  const QDateTime utc = platform::CurrentClock().UtcNow();
-  return kUnixEpochJulian + static_cast<double>(utc.toMSecsSinceEpoch()) / kMsPerDay;
-}
-
 double RiseInstant(const QString& line) {
   // The run's lines always carry a readable key; one that does not read counts as 0.
   return QStringView(line).mid(kRiseKeyIndex, kKeyLength).trimmed().toDouble();
@@ -110,8 +103,4 @@ void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* wind
 
     if (watch.index >= last) watch.state = asIdle;
   }
-}
-
-void TSatMainf::SatTTimer() {
-  AnnounceTick({riseList_, announceState_, announceIndex_, announceZone_}, VystTabLB(), SatVyslaf);
 }

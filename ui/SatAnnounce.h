@@ -7,10 +7,15 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/SatMain.h"
-
 class QListView;
 class TSatVyslaf;
+
+enum TAnnounceState {
+  asIdle,       // nothing to watch
+  asWatching,   // watching RiseList from AnnounceIndex + 1 on
+  asComputing,  // a run is in progress
+  asComputed,   // a run has ended; the next tick finds the first pass not yet risen
+};
 
 // The main window's announcement state, which a tick reads and moves on.
 struct AnnounceWatch {
@@ -27,10 +32,6 @@ void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* wind
 // The local clock's reading as a Julian date in UT, for a zone of zoneHours east;
 // to the hundredth of a second, as the calendar helpers count.
 double AnnounceNow(const QDateTime& local, int zoneHours);
-
-// The platform clock's universal time as a Julian date (UT), to the millisecond: what the
-// pass window and the countdown to the next rise measure against.
-double UtcJulianNow();
 
 // The rise instant that a pass-table line carries in columns 77..96 (Julian date, UT).
 double RiseInstant(const QString& line);

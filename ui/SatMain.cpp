@@ -18,6 +18,7 @@
 
 #include "platform/AppFolders.h"
 #include "platform/Choosers.h"
+#include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
@@ -27,6 +28,7 @@
 #include "ui/LinksPage.h"
 #include "ui/SatAnnounce.h"
 #include "ui/SatInfo.h"
+#include "ui/SatVysla.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TableDelegate.h"
 #include "ui/TableFont.h"
@@ -347,10 +349,14 @@ void TSatMainf::ExportCalendar(bool selectedOnly) {
 }
 
 QString TSatMainf::NextPassText() const {
-  const double now = UtcJulianNow();
+  const double now = platform::UtcJulianNow();
   const std::optional<TPassRecord> next = table_->NextRise(now);
   if (!next) return {};
   return QStringLiteral("Další: %1 za %2").arg(next->name, Countdown(next->rise - now));
+}
+
+void TSatMainf::SatTTimer() {
+  AnnounceTick({riseList_, announceState_, announceIndex_, announceZone_}, VystTabLB(), SatVyslaf);
 }
 
 void TSatMainf::ShowNextPass() {
@@ -362,7 +368,21 @@ void TSatMainf::TiskMIClick() {
 }
 
 void TSatMainf::NastaveniMIClick() {
-  ShowSettingsWindow(*this);
+  ShowSettingsWindow(*this, *this);
+}
+
+void TSatMainf::TakeTableFont(const QFont& font) {
+  SatSettings.TableFont = ToFontRecord(font);
+  ApplyTableFont(font);
+}
+
+void TSatMainf::SetAnnouncing(bool on) {
+  // A running timer keeps its rhythm rather than starting its five seconds again.
+  if (!on) {
+    satT_.stop();
+  } else if (!satT_.isActive()) {
+    satT_.start();
+  }
 }
 
 void TSatMainf::OdkazyMIClick() {

@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "platform/QtStatusLine.h"
+#include "settings/SatNastaveni.h"
 #include "ui/PassWindow.h"
+#include "ui/SatAnnounce.h"
 #include "vypocet/PassRecord.h"
 #include "vypocet/SatHost.h"
 #include "vypocet/SatVypocet.h"
@@ -28,14 +30,7 @@ class TableModel;
 class TitleLabel;
 class VisiblePassFilter;
 
-enum TAnnounceState {
-  asIdle,       // nothing to watch
-  asWatching,   // watching RiseList from AnnounceIndex + 1 on
-  asComputing,  // a run is in progress
-  asComputed,   // a run has ended; the next tick finds the first pass not yet risen
-};
-
-class TSatMainf final : public QMainWindow, public SatHost {
+class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
   Q_OBJECT
 
  public:
@@ -93,6 +88,11 @@ class TSatMainf final : public QMainWindow, public SatHost {
   bool InterruptConfirmed() override;
   // Escape was pressed and no run has asked about it yet.
   bool InterruptRequested() const { return interruptRequest_; }
+
+  // SettingsDialogHost: what the settings dialog changes in the window.
+  QFont TableFont() const override { return TableQFont(); }
+  void TakeTableFont(const QFont& font) override;
+  void SetAnnouncing(bool on) override;
 
   // The controls and state the settings dialog and the announcements work with.
   QTimer& SatT() { return satT_; }

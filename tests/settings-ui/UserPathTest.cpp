@@ -64,7 +64,7 @@ class UserPathTest : public QObject {
     SatSettings = TSatSettings();
 
     auto main = std::make_unique<TSatMainf>(ini);
-    CreateSettingsWindow(*main, ini);
+    CreateSettingsWindow(*main, *main, ini);
     QVERIFY(SatNastaveniF);
 
     QStringList chosen;

@@ -115,7 +115,7 @@ void StartTest::CreateWindows() {
   ResetSettings();  // what the window shows must come from the file
   main_ = std::make_unique<TSatMainf>(settings);
   info_ = std::make_unique<TSatInfoF>(main_.get());
-  CreateSettingsWindow(*main_, settings);
+  CreateSettingsWindow(*main_, *main_, settings);
   vysla_ = std::make_unique<TSatVyslaf>(main_.get());
 }
 
