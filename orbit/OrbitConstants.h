@@ -67,6 +67,15 @@ struct CommonConstants {
   double cosw0 = 0;     // cos omega0
 };
 
+// The original (Brouwer) semi-major axis a0'' (earth radii) and mean motion n0'' (rad/min)
+// recovered from the stated (Kozai) mean motion n (rad/min), with x3thm1 = 3 cos^2 i0 - 1 and
+// beta0sq = 1 - e0^2.
+struct BrouwerMotion {
+  double a0dp = 0;
+  double n0dp = 0;
+};
+BrouwerMotion RecoverBrouwerMotion(double n, double x3thm1, double beta0sq);
+
 // Derives the common constants from the record. Leaves error set (and the rest undefined) when
 // the mean motion is not positive, the eccentricity lies outside [0, 1) or the set-up is not
 // finite (eta = 1, for one).
