@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 // count characters from the 1-based position first, fewer (or none) where the text is shorter,
 // with blanks read as zeros.
 std::string TakeField(std::string_view text, int first, int count) {

@@ -21,7 +21,6 @@ inline constexpr double kSimpleDragLimit = 1.034492841559484;  // perigee radius
 inline constexpr double kKeplerTolerance = 1e-6;               // radians
 inline constexpr int kKeplerPasses = 10;
 inline constexpr double kKeplerLargestStep = 0.95;  // radians, one Newton correction at most
-inline constexpr double kTwoPi = 6.283185307179586;
 
 // What both models derive alike from one element set: the recovered (Brouwer) mean motion and
 // semi-major axis, the drag set-up and the secular rates. Earth radii, minutes, radians.

@@ -4,17 +4,17 @@
 #include "orbit/Sun.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180;
+constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kAstronomicalUnitKm = 149597870.7;
 constexpr double kJ2000 = 2451545.0;  // 2000 January 1, 12 h
 
 double Normalized(double radians) {
-  const double r = std::fmod(radians, 2 * kPi);
-  return r < 0 ? r + 2 * kPi : r;
+  const double r = std::fmod(radians, kTwoPi);
+  return r < 0 ? r + kTwoPi : r;
 }
 
 }  // namespace
