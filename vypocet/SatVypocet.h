@@ -110,6 +110,9 @@ TRunFrame MakeRunFrame(const TSatSettings& settings);
 TRunResult RunCalculation(SatHost& host, const TSatSettings& settings, int threads = 1,
                           bool findVisibility = true);
 
+// As many workers as the machine has cores, at least one.
+int DefaultRunThreads();
+
 // Asked after every scan step: when InterruptRequest is set, clears it and asks
 // "Přerušit výpočet?"; true for Yes.
 bool ConfirmInterrupt(SatHost& host);
