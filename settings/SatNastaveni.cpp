@@ -382,8 +382,7 @@ void TSatNastaveniF::TransferOut() {
   s.TrideniPol = trideniPolGroup_->checkedId();
 
   host_.SetAnnouncing(s.Ohlasovat);
-  platform::CurrentStatusLine().SetPanelText(
-      1, s.Ohlasovat ? QStringLiteral("Ohlašování zapnuto") : QString());
+  platform::CurrentStatusLine().SetPanelText(1, s.Ohlasovat ? AnnouncingPanelText() : QString());
   SaveSettings(settingsPath_);
 }
 

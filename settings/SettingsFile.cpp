@@ -258,13 +258,15 @@ void LoadSettings(const QString& path) {
       ParseReal(ini.ReadString(kPrelet, kDownlink, QString())).value_or(defaults.DownlinkMHz);
   s.KazdyKrok = ReadBool(ini, kCas, kKazdyKrok, defaults.KazdyKrok);
 
-  if (s.Ohlasovat) {
-    platform::CurrentStatusLine().SetPanelText(1, QStringLiteral("Ohlašování zapnuto"));
-  }
+  if (s.Ohlasovat) platform::CurrentStatusLine().SetPanelText(1, AnnouncingPanelText());
 }
 
 void LoadSettings() {
   LoadSettings(SettingsFilePath());
+}
+
+QString AnnouncingPanelText() {
+  return QStringLiteral("Ohlašování zapnuto");
 }
 
 namespace {

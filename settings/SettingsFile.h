@@ -11,8 +11,11 @@
 // element file.
 QString SettingsFilePath();
 
+// What the second panel of the status line says while announcements are on.
+QString AnnouncingPanelText();
+
 // Fills SatSettings from the file; a missing file gives the defaults. The messages for
-// an unreadable latitude or longitude go to the installed dialogs, "Ohlašování zapnuto"
+// an unreadable latitude or longitude go to the installed dialogs, AnnouncingPanelText()
 // to the second panel of the installed status line when announcements are on.
 void LoadSettings(const QString& path);
 void LoadSettings();
