@@ -27,5 +27,5 @@ bool SaveSettings();
 
 // Writes only DownlinkMHz into the file, leaving the rest as the file holds it: the pass
 // window remembers the frequency without storing what else the record holds in memory
-// (a run's element texts, a sort chosen by a title click). False as SaveSettings.
+// (a sort chosen by a title click). False as SaveSettings.
 bool SaveDownlink(const QString& path);

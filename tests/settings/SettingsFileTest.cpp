@@ -449,7 +449,7 @@ TEST_F(SettingsFile, SavingKeepsWhatElseTheFileHolds) {
 
 TEST_F(SettingsFile, DownlinkIsWrittenAloneAndOnlyOnceGiven) {
   WriteIni("[Druzice]\nd1=NOAA 19\nPocet=1\n");
-  SatSettings.Druzice = {"combined element text held in memory"};
+  SatSettings.Druzice = {"NOAA 18 chosen but not saved"};
   SatSettings.DownlinkMHz = 0;
   ASSERT_TRUE(SaveDownlink(IniPath()));
   EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n") << "no frequency, no key";
