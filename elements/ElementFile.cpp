@@ -77,6 +77,13 @@ QString SatelliteKey(const QString& name) {
   return name.leftJustified(kKeyLength, u' ', true);
 }
 
+QString WithoutTrailingBlanks(QString text) {
+  qsizetype n = text.size();
+  while (n > 0 && text.at(n - 1) == u' ') --n;
+  text.truncate(n);
+  return text;
+}
+
 TElementFile UnreadFile(TElementFormat format, const QString& error) {
   TElementFile file;
   file.format = format;

@@ -65,5 +65,8 @@ TElementFile ParseElementData(const QByteArray& bytes);
 // The key of a satellite's name: its first 20 characters, padded with blanks.
 QString SatelliteKey(const QString& name);
 
+// The text without the blanks at its end: a name as read, or a key as a name.
+QString WithoutTrailingBlanks(QString text);
+
 // The text with every control character shown as "?", for names and texts taken from files.
 QString VisibleText(QString text);

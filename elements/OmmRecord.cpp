@@ -123,13 +123,6 @@ class RecordReader {
   const QString& where_;
 };
 
-QString WithoutTrailingBlanks(QString text) {
-  qsizetype n = text.size();
-  while (n > 0 && text.at(n - 1) == u' ') --n;
-  text.truncate(n);
-  return text;
-}
-
 }  // namespace
 
 const QStringList& RequiredOmmFields() {

@@ -10,13 +10,6 @@ namespace {
 constexpr int kLine1Length = 70;  // line 1 padded or cut to this in the combined text
 constexpr int kChecksumColumn = 69;
 
-QString WithoutTrailingBlanks(QString line) {
-  qsizetype n = line.size();
-  while (n > 0 && line.at(n - 1) == u' ') --n;
-  line.truncate(n);
-  return line;
-}
-
 // The combined element text the conversion reads: key, line 1 in 70 characters, line 2.
 TElementRecord MakeRecord(const QString& name, const QString& line1, const QString& line2) {
   const QByteArray text =

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint16_t kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Cuts toward zero to a 32-bit integer, as the formulas of the calendar expect. A value
@@ -139,11 +137,11 @@ double Power(double base, double exponent) {
 }
 
 double DegToRad(double degrees) {
-  return degrees * kPi * (1.0 / 180);
+  return degrees * std::numbers::pi * (1.0 / 180);
 }
 
 double RadToDeg(double radians) {
-  return radians * 180 * (1.0 / kPi);
+  return radians * 180 * (1.0 / std::numbers::pi);
 }
 
 double ArcSine(double x) {
@@ -159,9 +157,9 @@ double Reduce2Pi(double angle) {
 }
 
 double ArcTanQuadrant(double y, double x) {
-  if (x == 0) return y > 0 ? kPi / 2 : 3 * kPi / 2;
+  if (x == 0) return y > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
   if (x > 0) return std::atan(y / x);
-  return std::atan(y / x) + kPi;
+  return std::atan(y / x) + std::numbers::pi;
 }
 
 double Dot3(TSatVector a, TSatVector b) {

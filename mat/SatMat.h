@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <string>
+
+inline constexpr double kTwoPi = 2 * std::numbers::pi;  // a whole turn, radians
 
 struct TSatVector {
   double x = 0;

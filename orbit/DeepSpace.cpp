@@ -1,14 +1,13 @@
 #include "orbit/DeepSpace.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "mat/SatMat.h"
 
 namespace orbit {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Sun and Moon: mean motion (rad/min), perturbation coefficient, eccentricity.
 constexpr double kZns = 1.19459e-5;
@@ -250,8 +249,8 @@ bool DeepSecular(DeepSpaceState& deep, double& meanLongitude, double& argPerigee
   inclination = elements.Inclination + deep.ssi * t;
   if (inclination < 0) {
     inclination = -inclination;
-    node += kPi;
-    argPerigee -= kPi;
+    node += std::numbers::pi;
+    argPerigee -= std::numbers::pi;
   }
   if (!deep.resonance.resonant) return true;
   return IntegrateResonance(deep.resonance, t, node, argPerigee, meanLongitude, meanMotion);
@@ -301,7 +300,7 @@ void DeepPeriodic(DeepSpaceState& deep, double& eccentricity, double& inclinatio
   double newNode = ArcTanQuadrant(alfdp, betdp);
   // The arctangent gives a node between -pi/2 and 3*pi/2, the node it replaces is not reduced:
   // keep the new one in the same revolution, or the perigee takes a spurious 2*pi*cos i.
-  newNode += 2 * kPi * std::round((node - newNode) / (2 * kPi));
+  newNode += kTwoPi * std::round((node - newNode) / kTwoPi);
   node = newNode;
   meanAnomaly += p.pl;
   argPerigee = xls - meanAnomaly - std::cos(inclination) * node;

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "orbit/OrbitConstants.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 // count characters from the 1-based position first, fewer (or none) where the text is shorter,
 // with blanks read as zeros.
@@ -55,19 +54,16 @@ bool IsDecimalReal(std::string_view s) {
   return i == s.size();
 }
 
-// The deep-space test on the Brouwer mean motion: a period of 225 minutes or more is deep space.
+// The deep-space test on the Brouwer mean motion, recovered as the models recover it: a period
+// of 225 minutes or more is deep space.
 // A mean motion that is not positive, or an eccentricity of magnitude 1 or more, leaves the test
 // undefined; such a set is marked near-Earth, where the model hands it back as not propagable.
 std::int32_t IsDeepSpace(const TSatElements& el) {
   const double e2 = el.Eccentricity * el.Eccentricity;
   if (!(el.MeanMotion > 0) || !(e2 < 1)) return 0;
-  const double c = std::cos(el.Inclination);
-  const double a1 = Power(GravityRate / el.MeanMotion, 2.0 / 3.0);
-  const double k = 0.00081196185 * (3 * c * c - 1) / Power(1 - e2, 1.5);
-  const double delta1 = k / (a1 * a1);
-  const double a0 = a1 * (1 - delta1 * (1.0 / 3 + delta1 * (1 + (134.0 / 81) * delta1)));
-  const double delta0 = k / (a0 * a0);
-  const double n0 = el.MeanMotion / (1 + delta0);  // Brouwer mean motion, rad/min
+  const double theta = std::cos(el.Inclination);
+  const double n0 =
+      orbit::RecoverBrouwerMotion(el.MeanMotion, 3 * (theta * theta) - 1, 1 - e2).n0dp;
   return kTwoPi / n0 >= 225 ? 1 : 0;
 }
 

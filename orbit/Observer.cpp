@@ -1,5 +1,6 @@
 // The observer's place in the inertial frame and what the observer sees of a satellite.
 #include <cmath>
+#include <numbers>
 
 #include "orbit/OrbitConstants.h"
 
@@ -8,28 +9,27 @@ namespace {
 constexpr double kFlatteningTerm = 0.006694317778266722;  // f (2 - f), f = 1/298.26
 constexpr double kOneMinusFlattening = 0.9966472205458325;
 constexpr double kEarthRotation = 7.292115855228083e-5;  // rad/s
-constexpr double kPi = 3.14159265358979323846;
 
 // Direction of the horizontal component (north = -south, east), from north through east.
 double AzimuthOf(double south, double east) {
   // Due east or west the general form divides by zero; at the zenith any value will do.
   if (south == 0) {
-    if (east > 0) return kPi / 2;
-    if (east < 0) return 3 * kPi / 2;
+    if (east > 0) return std::numbers::pi / 2;
+    if (east < 0) return 3 * std::numbers::pi / 2;
     return 0;
   }
   double azimuth = std::atan(-east / south);
-  if (south > 0) azimuth += kPi;
-  if (azimuth < 0) azimuth += orbit::kTwoPi;
+  if (south > 0) azimuth += std::numbers::pi;
+  if (azimuth < 0) azimuth += kTwoPi;
   // A hair west of north rounds up to a full turn.
-  if (azimuth >= orbit::kTwoPi) azimuth = 0;
+  if (azimuth >= kTwoPi) azimuth = 0;
   return azimuth;
 }
 
 // Rounding can carry Z / range a hair past 1 at the zenith (or -1 at the nadir).
 double ElevationOf(double sine) {
-  if (sine >= 1) return kPi / 2;
-  if (sine <= -1) return -kPi / 2;
+  if (sine >= 1) return std::numbers::pi / 2;
+  if (sine <= -1) return -std::numbers::pi / 2;
   return ArcSine(sine);
 }
 
@@ -63,7 +63,7 @@ TSiteConstants SiteConstantsOf(const TObserverSite& site) {
 
 TLocalSidereal LocalSiderealAt(const TSiteConstants& site, double julian) {
   TLocalSidereal l;
-  l.Angle = Modulo(SiderealAt(julian) + site.Longitude, orbit::kTwoPi);
+  l.Angle = Modulo(SiderealAt(julian) + site.Longitude, kTwoPi);
   l.Sine = std::sin(l.Angle);
   l.Cosine = std::cos(l.Angle);
   return l;

@@ -29,6 +29,15 @@ bool AllFinite(const CommonConstants& c) {
 
 }  // namespace
 
+BrouwerMotion RecoverBrouwerMotion(double n, double x3thm1, double beta0sq) {
+  const double beta0 = std::sqrt(beta0sq);
+  const double a1 = Power(GravityRate / n, 2.0 / 3.0);
+  const double delta1 = k1p5K2 * x3thm1 / (a1 * a1 * beta0 * beta0sq);
+  const double a0 = a1 * (1 - delta1 * (1.0 / 3 + delta1 * (1 + (134.0 / 81) * delta1)));
+  const double delta0 = k1p5K2 * x3thm1 / (a0 * a0 * beta0 * beta0sq);
+  return {a0 / (1 - delta0), n / (1 + delta0)};
+}
+
 void DeriveCommonConstants(const TSatElements& el, CommonConstants& c) {
   c = CommonConstants{};
   const double n = el.MeanMotion;
@@ -47,8 +56,6 @@ void DeriveCommonConstants(const TSatElements& el, CommonConstants& c) {
     return;
   }
 
-  // Recover the original mean motion and semi-major axis from the stated (Kozai) mean motion.
-  const double a1 = Power(GravityRate / n, 2.0 / 3.0);
   c.i0 = i0;
   c.theta = std::cos(i0);
   c.theta2 = c.theta * c.theta;
@@ -56,11 +63,9 @@ void DeriveCommonConstants(const TSatElements& el, CommonConstants& c) {
   c.e0sq = e0 * e0;
   c.beta0sq = 1 - c.e0sq;
   c.beta0 = std::sqrt(c.beta0sq);
-  const double delta1 = k1p5K2 * c.x3thm1 / (a1 * a1 * c.beta0 * c.beta0sq);
-  const double a0 = a1 * (1 - delta1 * (1.0 / 3 + delta1 * (1 + (134.0 / 81) * delta1)));
-  const double delta0 = k1p5K2 * c.x3thm1 / (a0 * a0 * c.beta0 * c.beta0sq);
-  c.n0dp = n / (1 + delta0);
-  c.a0dp = a0 / (1 - delta0);
+  const BrouwerMotion recovered = RecoverBrouwerMotion(n, c.x3thm1, c.beta0sq);
+  c.n0dp = recovered.n0dp;
+  c.a0dp = recovered.a0dp;
 
   // Below a perigee of 156 km the density parameter follows the perigee, down to 20 km.
   c.s = kS;

@@ -21,7 +21,6 @@ inline constexpr double kSimpleDragLimit = 1.034492841559484;  // perigee radius
 inline constexpr double kKeplerTolerance = 1e-6;               // radians
 inline constexpr int kKeplerPasses = 10;
 inline constexpr double kKeplerLargestStep = 0.95;  // radians, one Newton correction at most
-inline constexpr double kTwoPi = 6.283185307179586;
 
 // What both models derive alike from one element set: the recovered (Brouwer) mean motion and
 // semi-major axis, the drag set-up and the secular rates. Earth radii, minutes, radians.
@@ -66,6 +65,15 @@ struct CommonConstants {
   double sinw0 = 0;     // sin omega0
   double cosw0 = 0;     // cos omega0
 };
+
+// The original (Brouwer) semi-major axis a0'' (earth radii) and mean motion n0'' (rad/min)
+// recovered from the stated (Kozai) mean motion n (rad/min), with x3thm1 = 3 cos^2 i0 - 1 and
+// beta0sq = 1 - e0^2.
+struct BrouwerMotion {
+  double a0dp = 0;
+  double n0dp = 0;
+};
+BrouwerMotion RecoverBrouwerMotion(double n, double x3thm1, double beta0sq);
 
 // Derives the common constants from the record. Leaves error set (and the rest undefined) when
 // the mean motion is not positive, the eccentricity lies outside [0, 1) or the set-up is not

@@ -4,18 +4,13 @@
 #include "orbit/Sun.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180;
+constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kAstronomicalUnitKm = 149597870.7;
 constexpr double kJ2000 = 2451545.0;  // 2000 January 1, 12 h
-
-double Normalized(double radians) {
-  const double r = std::fmod(radians, 2 * kPi);
-  return r < 0 ? r + 2 * kPi : r;
-}
 
 }  // namespace
 
@@ -42,7 +37,7 @@ TSunPosition SunPosition(double julian) {
   sun.direction.y = std::cos(epsilon) * std::sin(lambda);
   sun.direction.z = std::sin(epsilon) * std::sin(lambda);
   sun.direction.w = 1;
-  sun.rightAscension = Normalized(std::atan2(sun.direction.y, sun.direction.x));
+  sun.rightAscension = Reduce2Pi(std::atan2(sun.direction.y, sun.direction.x));
   sun.declination = std::asin(sun.direction.z);
   sun.distanceKm = R * kAstronomicalUnitKm;
   return sun;

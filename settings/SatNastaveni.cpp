@@ -252,7 +252,7 @@ void TSatNastaveniF::showEvent(QShowEvent* event) {
 }
 
 void TSatNastaveniF::FormShow() {
-  // A run leaves combined element texts in the selection; the dialog deals in names.
+  // An entry read from Sat.ini may run past the name's 20 characters; the dialog deals in names.
   QListWidget& right = *ui_->VybranedruziceLB;
   for (int i = 0; i < right.count(); ++i) {
     QListWidgetItem* item = right.item(i);

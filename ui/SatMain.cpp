@@ -60,7 +60,7 @@ const QColor kTitleColour(0, 0, 0);
 
 // The run's satellites go to as many workers as the machine has cores.
 int RunThreads() {
-  return int(std::max(1u, std::thread::hardware_concurrency()));
+  return DefaultRunThreads();
 }
 
 constexpr int kStartDisplayMs = 3000;  // the about box at start

@@ -62,8 +62,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void AddTableLine(const QString& line, const TPassRecord& record) { AddTablePass(line, record); }
   void ClearTable();
   int TableLineCount() const;
-  // What the pass window needs besides the record: the run's site, and the entries of
-  // Druzice holding the element texts the run computed. A run sets them when it ends.
+  // What the pass window needs besides the record: the run's site, and the element sets the
+  // run computed, by satellite name. A run sets them when it ends.
   void SetPassSite(const PassSite& site, const QHash<QString, TSatElements>& elements);
   // "Další: NAME za M:SS" for the next rise after now among the table's passes (H:MM:SS
   // an hour or more ahead); empty when none is ahead. The label under it ticks every second.

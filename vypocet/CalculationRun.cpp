@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kNamesShown = 30;  // a message lists at most this many satellites
 
-QString WithoutTrailingBlanks(QString line) {
-  qsizetype n = line.size();
-  while (n > 0 && line.at(n - 1) == u' ') --n;
-  line.truncate(n);
-  return line;
-}
-
 // DayFraction takes 16-bit fields; a hand-edited Sat.ini may hold more.
 double HoursMinutesSeconds(long long hours, long long minutes, long long seconds) {
   if (hours >= 0 && hours <= 65535 && minutes >= 0 && minutes <= 65535 && seconds >= 0 &&

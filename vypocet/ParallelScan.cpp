@@ -1,5 +1,6 @@
 #include "vypocet/ParallelScan.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -56,6 +57,10 @@ class TScanResults {
 };
 
 }  // namespace
+
+int DefaultRunThreads() {
+  return int(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 TParallelOutcome ScanSatellites(SatHost& host, const TRunFrame& frame,
                                 const std::vector<TSatelliteJob>& jobs, int threads,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "elements/ElementFile.h"
 #include "vypocet/PassLines.h"
 #include "vypocet/PassTrack.h"
 #include "vypocet/RiseBound.h"
@@ -26,11 +27,7 @@ bool Finite(const TLookAngles& look) {
 constexpr double kCulminationTolerance = 1e-6;
 
 QString NameOf(const QString& entry) {
-  QString name = entry.left(kKeyLength);
-  qsizetype n = name.size();
-  while (n > 0 && name.at(n - 1) == u' ') --n;
-  name.truncate(n);
-  return name;
+  return WithoutTrailingBlanks(entry.left(kKeyLength));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // penumbra counts as lit.
 #pragma once
 
+#include <numbers>
 #include <vector>
 
 #include "orbit/SatModel.h"
@@ -15,7 +16,7 @@
 
 inline constexpr double kSpeedOfLightKmS = 299792.458;
 // The Sun must be this far below the horizon for the sky to be dark enough (radians, -6 deg).
-inline constexpr double kDarkSkySunElevation = -6 * 3.14159265358979323846 / 180;
+inline constexpr double kDarkSkySunElevation = -6 * std::numbers::pi / 180;
 
 struct TTrackSample {
   double julian = 0;     // UT

@@ -131,6 +131,9 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings,
                           const QList<TElementRecord>& records, int threads = 1,
                           bool findVisibility = true);
 
+// As many workers as the machine has cores, at least one.
+int DefaultRunThreads();
+
 // The passes of one satellite between frame.start and frame.end. entry names the lines (its first
 // 20 characters). A pass is followed to its set no further than as long after the end as
 // earliest lies before the start (the interval's length, at least a day); a satellite still up

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 #include "tests/vypocet/SkyTruth.h"
@@ -33,8 +32,7 @@ void BM_StarlinkPassesRun(benchmark::State& state) {
   settings.PresnostCasu = 10;
   settings.Tisk = false;
   for (const TleRecord& r : ReadTle(kStarlink)) settings.Druzice.append(r.name);
-  const int threads =
-      state.range(0) > 0 ? int(state.range(0)) : int(std::thread::hardware_concurrency());
+  const int threads = state.range(0) > 0 ? int(state.range(0)) : DefaultRunThreads();
   double seconds = 0;
   long long samples = 0;
   long long skipped = 0;

@@ -20,7 +20,7 @@ double Instant(int year, int month, int day, int hour, int minute, int second, i
          casPasmo / 24.0;
 }
 
-// The entry as a run leaves it: name padded to 20, line 1 padded to 70, line 2.
+// An entry longer than its name: the name padded to 20, then line 1 padded to 70 and line 2.
 QString Combined(const QString& name) {
   return name.leftJustified(20, QLatin1Char(' '), true) +
          QStringLiteral("1 25544U 98067A   99285.25000000  .00011776  00000+0  21767-3 0  9998")

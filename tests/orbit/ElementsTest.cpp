@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
 
 double Rad(double degrees) {
   return degrees * kPi / 180;

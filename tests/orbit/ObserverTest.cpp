@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
 constexpr double kEarthRotation = 7.292115855228083e-5;  // rad/s
 constexpr double kFlattening = 1 / 298.26;
 constexpr double kJulian = 2461191.3;  // 30 May 2026, 19:12 UT

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "RecordingDialogs.h"
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
 #include "settings/IniFile.h"
@@ -23,15 +24,6 @@ const QString kLatitudeMessage =
     QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel šířka");
 const QString kLongitudeMessage =
     QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel délka");
-
-class RecordingDialogs final : public platform::Dialogs {
- public:
-  void ShowMessage(const QString& text) override { messages.append(text); }
-  bool AskYesNo(const QString&) override { return false; }
-  bool InputQuery(const QString&, const QString&, QString&) override { return false; }
-  void Beep() override {}
-  QStringList messages;
-};
 
 class RecordingStatusLine final : public platform::StatusLine {
  public:
@@ -449,7 +441,7 @@ TEST_F(SettingsFile, SavingKeepsWhatElseTheFileHolds) {
 
 TEST_F(SettingsFile, DownlinkIsWrittenAloneAndOnlyOnceGiven) {
   WriteIni("[Druzice]\nd1=NOAA 19\nPocet=1\n");
-  SatSettings.Druzice = {"combined element text held in memory"};
+  SatSettings.Druzice = {"NOAA 18 chosen but not saved"};
   SatSettings.DownlinkMHz = 0;
   ASSERT_TRUE(SaveDownlink(IniPath(), SatSettings.DownlinkMHz));
   EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n") << "no frequency, no key";

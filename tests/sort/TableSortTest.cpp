@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "tests/sort/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "vypocet/TableSort.h"
 
 namespace {

@@ -414,7 +414,7 @@ void PassWindowTest::DownlinkIsRememberedInSatIni() {
   QCOMPARE(SatSettings.DownlinkMHz, 145.8);
   const IniFile saved(platform::ReadTextLines(folder_->Path(QStringLiteral("Sat.ini"))).value());
   QCOMPARE(saved.ReadString("Prelet", "Downlink", ""), QStringLiteral("145.800000"));
-  // The run's element texts held in memory are not what Sat.ini keeps.
+  // The frequency is written alone: the rest of Sat.ini, the selection too, stays.
   QCOMPARE(saved.ReadString("Druzice", "d1", ""), SampleSatellites().first());
   pass->close();
   QTRY_VERIFY(!window_->findChild<PassWindow*>());

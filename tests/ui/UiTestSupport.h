@@ -1,6 +1,5 @@
-// What the widget tests share: dialogs that record what the program asks and answer
-// as the test says, a clock that stands still, and a working folder with a Sat.ini
-// and the bundled element file.
+// What the widget tests share: the recording dialogs (tests/platform), a clock that
+// stands still, and a working folder with a Sat.ini and the bundled element file.
 #pragma once
 
 #include <QDateTime>
@@ -8,27 +7,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "RecordingDialogs.h"
 #include "platform/Platform.h"
-
-class RecordingDialogs final : public platform::Dialogs {
- public:
-  void ShowMessage(const QString& text) override;
-  bool AskYesNo(const QString& text) override;
-  bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
-  void Beep() override { ++beeps; }
-
-  QStringList messages;   // message boxes, in order
-  QStringList questions;  // Yes/No questions, in order
-  QStringList prompts;    // "caption|prompt|offered value" of each input dialog
-  int beeps = 0;
-
-  bool yesNoAnswer = false;
-  // When set, a question fails with this text, as an error the run does not handle.
-  QString questionFailure;
-  // Answers of the input dialog in turn: a value to confirm, or a null string to
-  // cancel; when they run out, the dialog is cancelled.
-  QStringList inputAnswers;
-};
 
 class FixedClock final : public platform::Clock {
  public:

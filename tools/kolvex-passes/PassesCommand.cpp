@@ -5,10 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <thread>
 
 #include "elements/ElementFile.h"
 #include "network/ElementDownload.h"
@@ -28,10 +26,6 @@ namespace {
 
 constexpr double kDefaultTrackStepSeconds = 10;
 constexpr int kMaxAlarmMinutes = 1440;  // a day ahead
-
-int DefaultThreads() {
-  return int(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 // What the options ask for, checked before anything is loaded.
 struct Options {
@@ -125,7 +119,7 @@ struct OptionSet {
       QStringLiteral("JMÉNO")};
   const QCommandLineOption threads{
       QStringLiteral("threads"),
-      QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultThreads()),
+      QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultRunThreads()),
       QStringLiteral("N")};
   const QCommandLineOption format{
       QStringLiteral("format"),
@@ -353,7 +347,7 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
   options.hours = whole(o.hours, 0, 876000);
   options.precision = whole(o.precision, kPresnostCasuMin, kPresnostCasuMax);
   options.horizon = whole(o.horizon, -90, 90);
-  options.threads = whole(o.threads, 1, 1024).value_or(DefaultThreads());
+  options.threads = whole(o.threads, 1, 1024).value_or(DefaultRunThreads());
   if (error.isEmpty() && parser.isSet(o.sat) && parser.isSet(o.all)) {
     error = QStringLiteral("--sat a --all nelze zadat spolu.");
   }
