@@ -69,6 +69,7 @@ double TPassSearch::ElevationAt(TLookAngles& look, double t) {
 }
 
 double TPassSearch::ElevationAt(double t) {
+  if (const std::optional<double> sampled = SampledElevation(t)) return *sampled;
   ++result_.samples;
   const double elevation = ElevationAngle(model_->PositionKm(t), ObserverAt(t));
   if (!std::isfinite(elevation)) NoteNotPropagated(t);
@@ -94,7 +95,18 @@ TPassSearch::TScanSample TPassSearch::SampleAt(double t) {
   if (sample.elevation <= frame_.HorizonAngle) {
     sample.clear = RiseBoundOf(position, velocity, observer, frame_.HorizonAngle, frame_.step);
   }
+  if (stepOver_ && std::isfinite(sample.elevation)) {
+    sampled_[0] = sampled_[1];
+    sampled_[1] = {t, sample.elevation};
+  }
   return sample;
+}
+
+std::optional<double> TPassSearch::SampledElevation(double t) const {
+  for (const TSampledElevation& sampled : sampled_) {
+    if (sampled.t == t) return sampled.elevation;
+  }
+  return std::nullopt;
 }
 
 double TPassSearch::BisectHorizon(double a, double b, double tol) {
