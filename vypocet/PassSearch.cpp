@@ -42,7 +42,8 @@ TPassSearch::TPassSearch(const TRunFrame& frame, const TSatModel& model, const Q
       visibilityModel_(model.Elements()),
       entry_(entry),
       interrupted_(std::move(interrupted)),
-      stepOver_(!frame.Exhaustive && model.Elements().DeepSpace == 0) {}
+      stepOver_(!frame.Exhaustive && model.Elements().DeepSpace == 0),
+      riseBounds_(frame.ObserverSite, frame.HorizonAngle, frame.step) {}
 
 double TPassSearch::BisectTolerance() const {
   return 0.2 * frame_.step;
@@ -93,7 +94,7 @@ TPassSearch::TScanSample TPassSearch::SampleAt(double t) {
   sample.elevation = ElevationAngle(position, observer);
   if (!std::isfinite(sample.elevation)) NoteNotPropagated(t);
   if (sample.elevation <= frame_.HorizonAngle) {
-    sample.clear = RiseBoundOf(position, velocity, observer, frame_.HorizonAngle, frame_.step);
+    sample.clear = riseBounds_.Of(position, velocity, observer);
   }
   if (stepOver_ && std::isfinite(sample.elevation)) {
     sampled_[0] = sampled_[1];

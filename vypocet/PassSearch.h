@@ -82,7 +82,8 @@ class TPassSearch {
   const TSatModel visibilityModel_;
   const QString entry_;
   const TInterruptPoll interrupted_;
-  const bool stepOver_;     // near Earth a position does not depend on the instants asked before
+  const bool stepOver_;  // near Earth a position does not depend on the instants asked before
+  const TRiseBounds riseBounds_;
   TScanSample lastSample_;  // the sample that ended the last SearchPass
   // The instants and elevations of the last two scan samples. A crossing of the horizon is
   // bisected between two samples, whose elevations need no second propagation where the scan

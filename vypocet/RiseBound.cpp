@@ -30,7 +30,7 @@ struct Vector {
   double z;
 };
 
-Vector Of(const TSatVector& v) {
+Vector AsVector(const TSatVector& v) {
   return {v.x, v.y, v.z};
 }
 
@@ -117,23 +117,29 @@ double CapRadius(double observerKm, double radiusKm, double h) {
 
 }  // namespace
 
-TRiseBound RiseBoundOf(const TSatVector& position, const TSatVector& velocity,
-                       const TObserverState& observer, double horizonAngle, double windowDays) {
-  const Vector r = Of(position);
-  const Vector v = Of(velocity);
+TRiseBounds::TRiseBounds(const TObserverSite& site, double horizonAngle, double windowDays)
+    : windowSeconds_(windowDays * kSecondsPerDay) {
+  // The elevation is measured from the geodetic vertical, the cap from the geocentric one: the
+  // angle between them, the same at every instant, narrows the cap.
+  const TSiteConstants k = SiteConstantsOf(site);
+  const Vector up = {k.CosLatitude, 0, k.SinLatitude};
+  const Vector toSite = {k.AxisDistance, 0, k.AxisHeight};
+  const double lean = std::acos(std::clamp(Dot(up, Scaled(toSite, 1 / Length(toSite))), -1.0, 1.0));
+  h_ = horizonAngle - lean - kVerticalMargin;
+}
+
+TRiseBound TRiseBounds::Of(const TSatVector& position, const TSatVector& velocity,
+                           const TObserverState& observer) const {
+  const Vector r = AsVector(position);
+  const Vector v = AsVector(velocity);
   Ellipse ellipse;
   if (!EllipseOf(r, v, ellipse)) return {};
 
-  const Vector o = Of(observer.Position);
+  const Vector o = AsVector(observer.Position);
   const double rLength = Length(r);
   const double oLength = Length(o);
   const Vector s = Scaled(r, 1 / rLength);
   const Vector u = Scaled(o, 1 / oLength);
-  // The elevation is measured from the geodetic vertical, the cap from the geocentric one.
-  const Vector up = {observer.CosLatitude * observer.CosSidereal,
-                     observer.CosLatitude * observer.SinSidereal, observer.SinLatitude};
-  const double lean = std::acos(std::clamp(Dot(up, u), -1.0, 1.0));
-  const double h = horizonAngle - lean - kVerticalMargin;
 
   Approach approach;
   approach.cosine = Dot(s, u);
@@ -148,15 +154,18 @@ TRiseBound RiseBoundOf(const TSatVector& position, const TSatVector& velocity,
   approach.curvature =
       kCurvatureMargin * ((turn + kEarthRotation) * (turn + kEarthRotation) + turnRate);
   approach.cosineRate =
-      Dot(UnitRate(s, rLength, v), u) + Dot(s, UnitRate(u, oLength, Of(observer.Velocity)));
+      Dot(UnitRate(s, rLength, v), u) + Dot(s, UnitRate(u, oLength, AsVector(observer.Velocity)));
 
   // Anywhere on its orbit the satellite stays below the apogee.
-  const Seconds far = OutsideCap(approach, CapRadius(oLength, ellipse.apogeeKm, h));
-  // Within the window it cannot climb faster than its radial speed allows: a smaller cap.
-  const double window = windowDays * kSecondsPerDay;
-  const double reachKm =
-      std::min(ellipse.apogeeKm, rLength + (radialRate + kRadialSpeedMargin) * window);
-  const Seconds near = OutsideCap(approach, CapRadius(oLength, reachKm, h));
-  return {std::max(far.after, std::min(near.after, window)) / kSecondsPerDay,
-          std::max(far.before, std::min(near.before, window)) / kSecondsPerDay};
+  const Seconds far = OutsideCap(approach, CapRadius(oLength, ellipse.apogeeKm, h_));
+  // Within the window it cannot climb faster than its radial speed allows: a smaller cap, which
+  // can only add to a bound shorter than the window.
+  Seconds near;
+  if (!(far.after >= windowSeconds_ && far.before >= windowSeconds_)) {
+    const double reachKm =
+        std::min(ellipse.apogeeKm, rLength + (radialRate + kRadialSpeedMargin) * windowSeconds_);
+    near = OutsideCap(approach, CapRadius(oLength, reachKm, h_));
+  }
+  return {std::max(far.after, std::min(near.after, windowSeconds_)) / kSecondsPerDay,
+          std::max(far.before, std::min(near.before, windowSeconds_)) / kSecondsPerDay};
 }

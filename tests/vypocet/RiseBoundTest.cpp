@@ -73,6 +73,7 @@ TEST_P(RiseBound, ClearsNoInstantAboveTheHorizon) {
     site.Height = s.heightKm;
     for (const double horizonDeg : {-5.0, 0.0, 10.0}) {
       const double horizon = horizonDeg * kDegree;
+      const TRiseBounds bounds(site, horizon, kCoarse);
       // +1 where a cleared span starts on the fine grid, -1 after it ends.
       std::vector<int> opens(kFineSteps + 1, 0);
       for (double t = start; t < start + 1; t += kCoarse) {
@@ -81,7 +82,7 @@ TEST_P(RiseBound, ClearsNoInstantAboveTheHorizon) {
         model.PropagateKm(t, position, velocity);
         const TObserverState observer = ObserverStateAt(site, t);
         if (!(ElevationAngle(position, observer) <= horizon)) continue;
-        const TRiseBound bound = RiseBoundOf(position, velocity, observer, horizon, kCoarse);
+        const TRiseBound bound = bounds.Of(position, velocity, observer);
         // Strictly inside the span, as the scan uses it.
         const double first = std::floor((t - bound.beforeDays - start) / kFine) + 1;
         const double last = std::ceil((t + bound.afterDays - start) / kFine) - 1;
