@@ -7,7 +7,8 @@
 // The satellite can be up only where the angle between its direction and the observer's, seen
 // from the Earth's centre, is within the cap from which the highest point of its orbit clears
 // the horizon. How fast that angle can shrink, and how fast its cosine can curve, follows from
-// the ellipse through the state and the Earth's turn.
+// the ellipse through the state and the Earth's turn. Nor can the angle be smaller than the
+// observer's from the plane of the orbit, which turns slowly.
 namespace {
 
 // Margins against what the ellipse of one state leaves out: the short-period terms and drag
@@ -18,6 +19,10 @@ constexpr double kRadialSpeedMargin = 0.03;  // km/s
 constexpr double kVerticalMargin = 0.01 * std::numbers::pi / 180;
 constexpr double kRateMargin = 1.05;
 constexpr double kCurvatureMargin = 1.1;
+// The orbit model turns the plane of a near-Earth orbit only by the regression of its node and
+// the short-period terms of its node and inclination: at most 9 k2 / p² times the orbit's
+// fastest angular rate, under 6e-6 rad/s for the lowest orbits. Twice that, for drag.
+constexpr double kPlaneTurn = 1.2e-5;  // rad/s
 // Gravitational parameter of the orbit model (GravityRate² in earth radii³/min²), km³/s².
 constexpr double kMuKm3PerS2 =
     GravityRate * GravityRate * EarthRadiusKm * EarthRadiusKm * EarthRadiusKm / 3600;
@@ -110,6 +115,14 @@ Seconds OutsideCap(const Approach& a, double cap) {
           std::max(linear, TimeToReach(room, -a.cosineRate, a.curvature))};
 }
 
+// Seconds either side of the instant within which the site's direction stays further than the
+// cap from the plane of the orbit, while it turns towards it at siteTurn (rad/s).
+double OutsidePlane(const Vector& site, const Vector& normal, double cap, double siteTurn) {
+  const double apart = std::asin(std::fmin(1.0, std::fabs(Dot(site, normal))));
+  if (!(apart > cap)) return 0;
+  return (apart - cap) / (siteTurn + kPlaneTurn);
+}
+
 // The angular radius of the cap from which a satellite at radiusKm clears horizon h.
 double CapRadius(double observerKm, double radiusKm, double h) {
   return std::acos(std::clamp(observerKm / radiusKm * std::cos(h), -1.0, 1.0)) - h;
@@ -126,6 +139,7 @@ TRiseBounds::TRiseBounds(const TObserverSite& site, double horizonAngle, double 
   const Vector toSite = {k.AxisDistance, 0, k.AxisHeight};
   const double lean = std::acos(std::clamp(Dot(up, Scaled(toSite, 1 / Length(toSite))), -1.0, 1.0));
   h_ = horizonAngle - lean - kVerticalMargin;
+  siteTurn_ = kRateMargin * kEarthRotation * k.AxisDistance / Length(toSite);
 }
 
 TRiseBound TRiseBounds::Of(const TSatVector& position, const TSatVector& velocity,
@@ -156,16 +170,20 @@ TRiseBound TRiseBounds::Of(const TSatVector& position, const TSatVector& velocit
   approach.cosineRate =
       Dot(UnitRate(s, rLength, v), u) + Dot(s, UnitRate(u, oLength, AsVector(observer.Velocity)));
 
-  // Anywhere on its orbit the satellite stays below the apogee.
-  const Seconds far = OutsideCap(approach, CapRadius(oLength, ellipse.apogeeKm, h_));
+  // Anywhere on its orbit the satellite stays below the apogee, and in the plane of its orbit.
+  const double cap = CapRadius(oLength, ellipse.apogeeKm, h_);
+  const Seconds far = OutsideCap(approach, cap);
+  const Vector normal = Scaled(Cross(r, v), 1 / ellipse.momentum);
+  const double plane = OutsidePlane(u, normal, cap, siteTurn_);
+  Seconds clear = {std::max(far.after, plane), std::max(far.before, plane)};
   // Within the window it cannot climb faster than its radial speed allows: a smaller cap, which
   // can only add to a bound shorter than the window.
-  Seconds near;
-  if (!(far.after >= windowSeconds_ && far.before >= windowSeconds_)) {
+  if (!(clear.after >= windowSeconds_ && clear.before >= windowSeconds_)) {
     const double reachKm =
         std::min(ellipse.apogeeKm, rLength + (radialRate + kRadialSpeedMargin) * windowSeconds_);
-    near = OutsideCap(approach, CapRadius(oLength, reachKm, h_));
+    const Seconds near = OutsideCap(approach, CapRadius(oLength, reachKm, h_));
+    clear = {std::max(clear.after, std::min(near.after, windowSeconds_)),
+             std::max(clear.before, std::min(near.before, windowSeconds_))};
   }
-  return {std::max(far.after, std::min(near.after, windowSeconds_)) / kSecondsPerDay,
-          std::max(far.before, std::min(near.before, windowSeconds_)) / kSecondsPerDay};
+  return {clear.after / kSecondsPerDay, clear.before / kSecondsPerDay};
 }
