@@ -28,6 +28,7 @@ class TRiseBounds {
 
  private:
   double h_;              // the horizon angle from the geocentric vertical, less a margin
+  double cosH_;           // its cosine
   double windowSeconds_;  // windowDays in seconds
   double siteTurn_;       // the most the site's direction from the Earth's centre turns, rad/s
 };

@@ -164,4 +164,33 @@ TEST(RiseBoundOfDistantPlane, ClearsHoursAtATime) {
   }
 }
 
+// A satellite that has just set cannot be back before it has gone most of the way round its
+// orbit: two minutes after each set of a station's day, the bound covers more than half a
+// revolution, where the angle from the observer alone would clear a few minutes.
+TEST(RiseBoundAfterSet, ClearsMoreThanHalfARevolution) {
+  const Orbit station{"Station", 51.6, 0.0005, 30, 15.5, 1e-4};
+  const TSatModel model = ModelOf(station);
+  const TObserverSite site = SiteOf({49.7, 14.4, 0.3});
+  const TRiseBounds bounds(site, 0, kCoarse);
+  const double epoch = model.Elements().EpochJulian;
+  constexpr double kStep = 10 * kSecondDays;
+  bool wasUp = false;
+  int sets = 0;
+  for (double t = epoch; t < epoch + 1; t += kStep) {
+    const bool up = ElevationAngle(model.PositionKm(t), ObserverStateAt(site, t)) > 0;
+    if (wasUp && !up) {
+      ++sets;
+      const double later = t + 120 * kSecondDays;
+      TSatVector position;
+      TSatVector velocity;
+      model.PropagateKm(later, position, velocity);
+      const TRiseBound bound = bounds.Of(position, velocity, ObserverStateAt(site, later));
+      EXPECT_GT(bound.afterDays, 0.5 / station.revPerDay)
+          << "after the set " << (t - epoch) * 1440 << " min from the epoch";
+    }
+    wasUp = up;
+  }
+  EXPECT_GT(sets, 2);
+}
+
 }  // namespace
