@@ -37,15 +37,30 @@ QString Latin(const std::string& text) {
 }  // namespace
 
 QString PassLine(const QString& entry, double zoneOffsetDays, const TPassRecord& pass) {
-  const QString riseDate = Latin(JulianToDateText(pass.rise + zoneOffsetDays)).chopped(2);
-  QString line = NameField(entry) + Blanks(1) + riseDate + Blanks(2) +
-                 Latin(JulianToTimeText(pass.rise + zoneOffsetDays)) + Blanks(2) +
-                 Degrees(pass.azimuthRise, 3) + Blanks(3) +
-                 Latin(JulianToTimeText(pass.set + zoneOffsetDays)) + Blanks(2) +
-                 Degrees(pass.azimuthSet, 3) + Blanks(4) + Degrees(pass.elevationCulmination, 2) +
-                 Blanks(5) + Degrees(pass.azimuthCulmination, 3);
-  line = (line + Blanks(13)).left(kVisibleLength) + Key(pass.rise);
-  return (line + Blanks(10)).left(kSetKeyIndex) + Key(pass.set);
+  // Appended piece by piece to one string, as a table of a hundred thousand lines builds them.
+  QString line = NameField(entry);
+  line.reserve(kLineLength);
+  line += u' ';
+  line += Latin(JulianToDateText(pass.rise + zoneOffsetDays)).chopped(2);
+  line += Blanks(2);
+  line += Latin(JulianToTimeText(pass.rise + zoneOffsetDays));
+  line += Blanks(2);
+  line += Degrees(pass.azimuthRise, 3);
+  line += Blanks(3);
+  line += Latin(JulianToTimeText(pass.set + zoneOffsetDays));
+  line += Blanks(2);
+  line += Degrees(pass.azimuthSet, 3);
+  line += Blanks(4);
+  line += Degrees(pass.elevationCulmination, 2);
+  line += Blanks(5);
+  line += Degrees(pass.azimuthCulmination, 3);
+  line += Blanks(13);
+  line.truncate(kVisibleLength);
+  line += Key(pass.rise);
+  line += Blanks(10);
+  line.truncate(kSetKeyIndex);
+  line += Key(pass.set);
+  return line;
 }
 
 QString NeverSetsLine(const QString& entry, const NeverSetsRange& range, double startInstant) {

@@ -39,7 +39,8 @@ TPassSearch::TPassSearch(const TRunFrame& frame, const TSatModel& model, const Q
       visibilityModel_(model.Elements()),
       entry_(entry),
       interrupted_(std::move(interrupted)),
-      stepOver_(!frame.Exhaustive && model.Elements().DeepSpace == 0) {}
+      stepOver_(!frame.Exhaustive && model.Elements().DeepSpace == 0),
+      riseBounds_(frame.ObserverSite, frame.HorizonAngle, frame.step) {}
 
 double TPassSearch::BisectTolerance() const {
   return 0.2 * frame_.step;
@@ -66,6 +67,7 @@ double TPassSearch::ElevationAt(TLookAngles& look, double t) {
 }
 
 double TPassSearch::ElevationAt(double t) {
+  if (const std::optional<double> sampled = SampledElevation(t)) return *sampled;
   ++result_.samples;
   const double elevation = ElevationAngle(model_->PositionKm(t), ObserverAt(t));
   if (!std::isfinite(elevation)) NoteNotPropagated(t);
@@ -89,9 +91,20 @@ TPassSearch::TScanSample TPassSearch::SampleAt(double t) {
   sample.elevation = ElevationAngle(position, observer);
   if (!std::isfinite(sample.elevation)) NoteNotPropagated(t);
   if (sample.elevation <= frame_.HorizonAngle) {
-    sample.clear = RiseBoundOf(position, velocity, observer, frame_.HorizonAngle, frame_.step);
+    sample.clear = riseBounds_.Of(position, velocity, observer);
+  }
+  if (stepOver_ && std::isfinite(sample.elevation)) {
+    sampled_[0] = sampled_[1];
+    sampled_[1] = {t, sample.elevation};
   }
   return sample;
+}
+
+std::optional<double> TPassSearch::SampledElevation(double t) const {
+  for (const TSampledElevation& sampled : sampled_) {
+    if (sampled.t == t) return sampled.elevation;
+  }
+  return std::nullopt;
 }
 
 double TPassSearch::BisectHorizon(double a, double b, double tol) {

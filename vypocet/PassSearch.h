@@ -4,6 +4,8 @@
 // satellite could have risen; near Earth it steps over the samples at which it cannot be up.
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 
 #include "vypocet/RiseBound.h"
@@ -44,6 +46,8 @@ class TPassSearch {
   };
 
   TScanSample SampleAt(double t);
+  // The elevation of one of the last two scan samples when t is its instant exactly.
+  std::optional<double> SampledElevation(double t) const;
   TPassEnd SearchPass(double& t, double setLimit);
   // Whether the satellite cannot have been up between two samples at or below the horizon.
   static bool CannotRiseBetween(const TScanSample& a, const TScanSample& b);
@@ -78,7 +82,17 @@ class TPassSearch {
   const TSatModel visibilityModel_;
   const QString entry_;
   const TInterruptPoll interrupted_;
-  const bool stepOver_;     // near Earth a position does not depend on the instants asked before
+  const bool stepOver_;  // near Earth a position does not depend on the instants asked before
+  const TRiseBounds riseBounds_;
   TScanSample lastSample_;  // the sample that ended the last SearchPass
+  // The instants and elevations of the last two scan samples. A crossing of the horizon is
+  // bisected between two samples, whose elevations need no second propagation where the scan
+  // steps over (near Earth the same instant gives the same state); an instant not yet sampled is
+  // NaN, equal to none.
+  struct TSampledElevation {
+    double t = std::numeric_limits<double>::quiet_NaN();
+    double elevation = 0;
+  };
+  std::array<TSampledElevation, 2> sampled_;
   TSatelliteScan result_;
 };

@@ -14,8 +14,21 @@ struct TRiseBound {
   double beforeDays = 0;
 };
 
-// The bound for a satellite whose position (km) and velocity (km/s) are given in the frame of
-// the observer's state; horizonAngle in radians. Within windowDays of the instant (a scan step)
-// the bound is tighter, as the satellite cannot climb far in that time.
-TRiseBound RiseBoundOf(const TSatVector& position, const TSatVector& velocity,
-                       const TObserverState& observer, double horizonAngle, double windowDays);
+// The bounds seen from one site above one horizon angle (radians). Within windowDays of a
+// state's instant (a scan step) a bound is tighter, as the satellite cannot climb far in that
+// time.
+class TRiseBounds {
+ public:
+  TRiseBounds(const TObserverSite& site, double horizonAngle, double windowDays);
+
+  // The bound for a satellite whose position (km) and velocity (km/s) are given in the frame of
+  // the site's state at the same instant.
+  TRiseBound Of(const TSatVector& position, const TSatVector& velocity,
+                const TObserverState& observer) const;
+
+ private:
+  double h_;              // the horizon angle from the geocentric vertical, less a margin
+  double cosH_;           // its cosine
+  double windowSeconds_;  // windowDays in seconds
+  double siteTurn_;       // the most the site's direction from the Earth's centre turns, rad/s
+};

@@ -51,59 +51,83 @@ struct Site {
   double heightKm;
 };
 
+TObserverSite SiteOf(const Site& s) {
+  TObserverSite site;
+  site.Latitude = s.latitudeDeg * kDegree;
+  site.Longitude = s.longitudeDeg * kDegree;
+  site.Height = s.heightKm;
+  return site;
+}
+
+constexpr double kCoarse = 60 * kSecondDays;
+
+// Samples a minute apart across a day from start, as a scan would take them; each sample below
+// the horizon clears the span around it that its bound gives. A grid of two seconds then finds
+// every cleared instant below the horizon angle; answers how many it found, and stops at the
+// first above it.
+long long ClearedInstantsBelowHorizon(const TSatModel& model, const Site& s, double horizonDeg,
+                                      double start) {
+  constexpr int kFineSteps = 86400 / 2;
+  constexpr double kFine = 2 * kSecondDays;
+  const TObserverSite site = SiteOf(s);
+  const double horizon = horizonDeg * kDegree;
+  const TRiseBounds bounds(site, horizon, kCoarse);
+  // +1 where a cleared span starts on the fine grid, -1 after it ends.
+  std::vector<int> opens(kFineSteps + 1, 0);
+  for (double t = start; t < start + 1; t += kCoarse) {
+    TSatVector position;
+    TSatVector velocity;
+    model.PropagateKm(t, position, velocity);
+    const TObserverState observer = ObserverStateAt(site, t);
+    if (!(ElevationAngle(position, observer) <= horizon)) continue;
+    const TRiseBound bound = bounds.Of(position, velocity, observer);
+    // Strictly inside the span, as the scan uses it.
+    const double first = std::floor((t - bound.beforeDays - start) / kFine) + 1;
+    const double last = std::ceil((t + bound.afterDays - start) / kFine) - 1;
+    if (last < first) continue;
+    opens[std::size_t(std::clamp(first, 0.0, double(kFineSteps)))] += 1;
+    opens[std::size_t(std::clamp(last + 1, 0.0, double(kFineSteps)))] -= 1;
+  }
+  long long cleared = 0;
+  int open = 0;
+  for (int k = 0; k < kFineSteps; ++k) {
+    open += opens[std::size_t(k)];
+    if (open == 0) continue;
+    ++cleared;
+    const double t = start + k * kFine;
+    const double elevation = ElevationAngle(model.PositionKm(t), ObserverStateAt(site, t));
+    if (!(elevation <= horizon)) {
+      ADD_FAILURE() << "cleared at " << (t - model.Elements().EpochJulian) * 1440
+                    << " min from the epoch, seen from " << s.latitudeDeg
+                    << "° with the horizon at " << horizonDeg << "°";
+      break;
+    }
+  }
+  return cleared;
+}
+
 class RiseBound : public ::testing::TestWithParam<Orbit> {};
 
-// Samples a minute apart across a day around the epoch, as a scan would take them; each
-// sample below the horizon clears the span around it that its bound gives. A grid of two
-// seconds then finds every cleared instant below the horizon angle.
+// A day around the epoch and a day three days on, when drag has had its time, seen from the
+// equator, mid-latitudes, the Arctic and near the pole, where the Earth's turn hardly moves the
+// observer towards the orbit's plane.
 TEST_P(RiseBound, ClearsNoInstantAboveTheHorizon) {
   const TSatModel model = ModelOf(GetParam());
   ASSERT_EQ(model.Elements().DeepSpace, 0);
   const double epoch = model.Elements().EpochJulian;
-  const double start = epoch - 0.5;
-  constexpr int kFineSteps = 86400 / 2;
-  constexpr double kFine = 2 * kSecondDays;
-  constexpr double kCoarse = 60 * kSecondDays;
-  const std::vector<Site> sites = {{0, 0, 0}, {49.7, 14.4, 3}, {78, 15, 0}, {-45, 170, 0.5}};
+  const std::vector<Site> sites = {
+      {0, 0, 0}, {49.7, 14.4, 3}, {78, 15, 0}, {-45, 170, 0.5}, {-89.5, 40, 2.8}};
   long long cleared = 0;
-  for (const Site& s : sites) {
-    TObserverSite site;
-    site.Latitude = s.latitudeDeg * kDegree;
-    site.Longitude = s.longitudeDeg * kDegree;
-    site.Height = s.heightKm;
-    for (const double horizonDeg : {-5.0, 0.0, 10.0}) {
-      const double horizon = horizonDeg * kDegree;
-      // +1 where a cleared span starts on the fine grid, -1 after it ends.
-      std::vector<int> opens(kFineSteps + 1, 0);
-      for (double t = start; t < start + 1; t += kCoarse) {
-        TSatVector position;
-        TSatVector velocity;
-        model.PropagateKm(t, position, velocity);
-        const TObserverState observer = ObserverStateAt(site, t);
-        if (!(ElevationAngle(position, observer) <= horizon)) continue;
-        const TRiseBound bound = RiseBoundOf(position, velocity, observer, horizon, kCoarse);
-        // Strictly inside the span, as the scan uses it.
-        const double first = std::floor((t - bound.beforeDays - start) / kFine) + 1;
-        const double last = std::ceil((t + bound.afterDays - start) / kFine) - 1;
-        if (last < first) continue;
-        opens[std::size_t(std::clamp(first, 0.0, double(kFineSteps)))] += 1;
-        opens[std::size_t(std::clamp(last + 1, 0.0, double(kFineSteps)))] -= 1;
-      }
-      int open = 0;
-      for (int k = 0; k < kFineSteps; ++k) {
-        open += opens[std::size_t(k)];
-        if (open == 0) continue;
-        ++cleared;
-        const double t = start + k * kFine;
-        const double elevation = ElevationAngle(model.PositionKm(t), ObserverStateAt(site, t));
-        ASSERT_LE(elevation, horizon)
-            << "cleared at " << (t - epoch) * 1440 << " min from the epoch, seen from "
-            << s.latitudeDeg << "° with the horizon at " << horizonDeg << "°";
+  for (const double start : {epoch - 0.5, epoch + 3}) {
+    for (const Site& site : sites) {
+      for (const double horizonDeg : {-5.0, 0.0, 10.0}) {
+        cleared += ClearedInstantsBelowHorizon(model, site, horizonDeg, start);
+        if (HasFailure()) return;
       }
     }
   }
   // The bound must also clear something, or the scan would save nothing.
-  EXPECT_GT(cleared, kFineSteps);
+  EXPECT_GT(cleared, 86400 / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(NearEarth, RiseBound,
@@ -121,5 +145,52 @@ INSTANTIATE_TEST_SUITE_P(NearEarth, RiseBound,
                          [](const ::testing::TestParamInfo<Orbit>& info) {
                            return info.param.name;
                          });
+
+// An orbit whose plane stays far from the site, an equatorial one seen from the Arctic, is
+// stepped over for hours at a time, both ways; its nearest approach alone would clear less than a
+// revolution.
+TEST(RiseBoundOfDistantPlane, ClearsHoursAtATime) {
+  const TSatModel model = ModelOf(Orbit{"Equatorial", 0.1, 0.001, 0, 15.2, 1e-4});
+  const TObserverSite site = SiteOf({78, 15, 0});
+  const TRiseBounds bounds(site, 0, kCoarse);
+  const double epoch = model.Elements().EpochJulian;
+  for (double t = epoch; t < epoch + 1; t += 600 * kSecondDays) {
+    TSatVector position;
+    TSatVector velocity;
+    model.PropagateKm(t, position, velocity);
+    const TRiseBound bound = bounds.Of(position, velocity, ObserverStateAt(site, t));
+    EXPECT_GT(bound.afterDays, 0.25) << (t - epoch) * 1440 << " min from the epoch";
+    EXPECT_GT(bound.beforeDays, 0.25) << (t - epoch) * 1440 << " min from the epoch";
+  }
+}
+
+// A satellite that has just set cannot be back before it has gone most of the way round its
+// orbit: two minutes after each set of a station's day, the bound covers more than half a
+// revolution, where the angle from the observer alone would clear a few minutes.
+TEST(RiseBoundAfterSet, ClearsMoreThanHalfARevolution) {
+  const Orbit station{"Station", 51.6, 0.0005, 30, 15.5, 1e-4};
+  const TSatModel model = ModelOf(station);
+  const TObserverSite site = SiteOf({49.7, 14.4, 0.3});
+  const TRiseBounds bounds(site, 0, kCoarse);
+  const double epoch = model.Elements().EpochJulian;
+  constexpr double kStep = 10 * kSecondDays;
+  bool wasUp = false;
+  int sets = 0;
+  for (double t = epoch; t < epoch + 1; t += kStep) {
+    const bool up = ElevationAngle(model.PositionKm(t), ObserverStateAt(site, t)) > 0;
+    if (wasUp && !up) {
+      ++sets;
+      const double later = t + 120 * kSecondDays;
+      TSatVector position;
+      TSatVector velocity;
+      model.PropagateKm(later, position, velocity);
+      const TRiseBound bound = bounds.Of(position, velocity, ObserverStateAt(site, later));
+      EXPECT_GT(bound.afterDays, 0.5 / station.revPerDay)
+          << "after the set " << (t - epoch) * 1440 << " min from the epoch";
+    }
+    wasUp = up;
+  }
+  EXPECT_GT(sets, 2);
+}
 
 }  // namespace
