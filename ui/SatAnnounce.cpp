@@ -6,7 +6,6 @@
 
 #include "mat/SatMat.h"
 #include "platform/Platform.h"
-#include "settings/SatSettings.h"
 #include "ui/SatVysla.h"
 #include "vypocet/PassLines.h"
 
@@ -90,9 +89,7 @@ void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* wind
     }
     if (!(now > RiseInstant(lines[next]))) return;
 
-    if (SatSettings.TrideniSat == 2 && SatSettings.TrideniPol == 0) {
-      SelectAnnouncedLine(shownTable, next, lines[next]);
-    }
+    if (watch.tableInRiseOrder) SelectAnnouncedLine(shownTable, next, lines[next]);
     platform::CurrentDialogs().Beep();
     watch.index = next;
     if (announceWindow) ShowAnnouncement(*announceWindow, lines[next]);

@@ -23,10 +23,13 @@ struct AnnounceWatch {
   TAnnounceState& state;
   int& index;  // AnnounceIndex: the last line of riseList counted as risen, -1 for none
   int zone;    // AnnounceZone: CasPasmo when the last run ended, hours east of Greenwich
+  // The shown table is sorted by neither the name nor anything but the rise (TrideniSat 2,
+  // TrideniPol 0): its line follows the announcements.
+  bool tableInRiseOrder = false;
 };
 
 // One tick of SatT. table: the shown table, whose line follows the announcements while
-// it is in plain rise order; window: the announcement window. Either may be null.
+// watch says it is in plain rise order; window: the announcement window. Either may be null.
 void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* window);
 
 // The local clock's reading as a Julian date in UT, for a zone of zoneHours east;

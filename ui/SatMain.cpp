@@ -23,12 +23,13 @@
 #include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "ui/Announcer.h"
 #include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
 #include "ui/LinksPage.h"
+#include "ui/PassFiles.h"
 #include "ui/SatAnnounce.h"
 #include "ui/SatInfo.h"
-#include "ui/SatVysla.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TableDelegate.h"
 #include "ui/TableFont.h"
@@ -64,7 +65,6 @@ int RunThreads() {
 }
 
 constexpr int kStartDisplayMs = 3000;  // the about box at start
-constexpr int kAnnounceTickMs = 5000;
 constexpr int kNextPassTickMs = 1000;
 
 // "M:SS", or "H:MM:SS" an hour or more ahead; seconds started count whole.
@@ -110,6 +110,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   ui_->setupUi(this);
   SatMainf = this;
   shown_->setSourceModel(table_);
+  announcer_ = new Announcer(SatSettings, *ui_->VystTabLB, this);
 
   // Courier New at 13 pixels, as designed; fontconfig gives a metric-compatible face.
   designFont_ = ui_->ZahlaviL->font();
@@ -156,10 +157,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
 
   startT_.setObjectName(QStringLiteral("StartT"));
   startT_.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the display early
-  satT_.setObjectName(QStringLiteral("SatT"));
-  satT_.setInterval(kAnnounceTickMs);
   connect(&startT_, &QTimer::timeout, this, &TSatMainf::StartTTimer);
-  connect(&satT_, &QTimer::timeout, this, &TSatMainf::SatTTimer);
   nextPassT_.setInterval(kNextPassTickMs);
   connect(&nextPassT_, &QTimer::timeout, this, &TSatMainf::ShowNextPass);
   nextPassT_.start();
@@ -179,9 +177,8 @@ TSatMainf::~TSatMainf() {
 void TSatMainf::FormCreate(const QString& settingsPath) {
   settingsPath_ = settingsPath;
   SatSettings.Druzice.clear();
-  riseList_.clear();
+  announcer_->Forget();
   SatSettings.TableFont = ToFontRecord(designFont_);
-  announceState_ = asIdle;
 
   // Loading writes the announcement note into this window's status line.
   stLineInstalled_ = std::make_unique<platform::ScopedStatusLine>(*stLine_);
@@ -189,11 +186,7 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   SatSettings = loaded.settings;
   if (!loaded.announcing.isEmpty()) stLine_->SetPanelText(1, loaded.announcing);
   ApplyTableFont(TableQFont());
-  if (SatSettings.Ohlasovat) {
-    satT_.start();
-  } else {
-    satT_.stop();
-  }
+  announcer_->SetAnnouncing(SatSettings.Ohlasovat);
   if (SatSettings.Cas) TakeStartFromClocks(SatSettings);
 
   startPending_ = true;
@@ -240,7 +233,7 @@ void TSatMainf::VypocetMIClick() {
     running_ = !enabled;
   });
   interruptRequest_ = false;
-  announceState_ = asComputing;
+  announcer_->RunStarted();
   ApplyTableFont(TableQFont());
   try {
     lastRun_ = ComputePassTable(*this, SatSettings, RunThreads());
@@ -253,12 +246,9 @@ void TSatMainf::VypocetMIClick() {
   SetPassSite({lastRun_.frame.ObserverSite, lastRun_.frame.HorizonAngle, lastRun_.frame.ZoneOffset},
               lastRun_.elements);
   if (lastRun_.outcome != TRunOutcome::SettingsRefused) table_->Replace(lastRun_.table);
-  riseList_ = table_->Lines();
-  SortTableLines(riseList_, TSortMode::Rise, SatSettings.TrideniSat, SatSettings.TrideniPol);
-  announceState_ = asComputed;
+  announcer_->RunEnded(table_->Lines(), SatSettings.CasPasmo);
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
-  announceZone_ = SatSettings.CasPasmo;
   if (OffersOutputFile(lastRun_, SatSettings)) WriteShownTable();
   emit RunFinished();
 }
@@ -328,24 +318,7 @@ QList<TPassRecord> TSatMainf::ShownRecords(bool selectedOnly) const {
 }
 
 void TSatMainf::ExportCalendar(bool selectedOnly) {
-  platform::Dialogs& dialogs = platform::CurrentDialogs();
-  const QList<TPassRecord> passes = ShownRecords(selectedOnly);
-  if (passes.isEmpty()) {
-    dialogs.ShowMessage(selectedOnly ? QStringLiteral("Není vybrán žádný přelet.")
-                                     : QStringLiteral("Tabulka neobsahuje žádné přelety."));
-    return;
-  }
-  const std::optional<QString> path = platform::CurrentChoosers().ChooseSaveFile(
-      this, QStringLiteral("Export do kalendáře"), {QStringLiteral("iCalendar (*.ics)")},
-      QStringLiteral("prelety.ics"));
-  if (!path) return;
-  const QByteArray text =
-      PassesICalendar(passes, platform::CurrentClock().UtcNow().toUTC()).toUtf8();
-  const platform::FileWriteResult written = platform::WriteWholeFile(*path, text);
-  if (!written.Succeeded()) {
-    dialogs.ShowMessage(
-        QStringLiteral("Nepodařilo se zapsat soubor %1: %2").arg(*path, written.reason));
-  }
+  ExportPassesToCalendar(this, ShownRecords(selectedOnly), selectedOnly);
 }
 
 QString TSatMainf::NextPassText() const {
@@ -353,10 +326,6 @@ QString TSatMainf::NextPassText() const {
   const std::optional<TPassRecord> next = table_->NextRise(now);
   if (!next) return {};
   return QStringLiteral("Další: %1 za %2").arg(next->name, Countdown(next->rise - now));
-}
-
-void TSatMainf::SatTTimer() {
-  AnnounceTick({riseList_, announceState_, announceIndex_, announceZone_}, VystTabLB(), SatVyslaf);
 }
 
 void TSatMainf::ShowNextPass() {
@@ -377,12 +346,7 @@ void TSatMainf::TakeTableFont(const QFont& font) {
 }
 
 void TSatMainf::SetAnnouncing(bool on) {
-  // A running timer keeps its rhythm rather than starting its five seconds again.
-  if (!on) {
-    satT_.stop();
-  } else if (!satT_.isActive()) {
-    satT_.start();
-  }
+  announcer_->SetAnnouncing(on);
 }
 
 void TSatMainf::OdkazyMIClick() {
@@ -560,39 +524,9 @@ QStringList TSatMainf::ShownLines() const {
 }
 
 void TSatMainf::WriteShownTable() {
-  platform::Dialogs& dialogs = platform::CurrentDialogs();
   table_->ShowNewLines();
-  const QStringList lines = ShownLines();
-  if (lines.isEmpty()) {
-    dialogs.ShowMessage(QStringLiteral("Není co tisknout - tabulka neobsahuje žádné údaje."));
-    return;
-  }
-  QString name = SatSettings.ParTisk.Soubor;
-  for (;;) {
-    if (!dialogs.InputQuery(QStringLiteral("Výstupní soubor"), QStringLiteral("Název souboru"),
-                            name)) {
-      return;
-    }
-    if (!name.trimmed().isEmpty()) break;
-    // A file needs a name; ask again with the last name given.
-    dialogs.ShowMessage(QStringLiteral("Zadejte prosím název výstupního souboru."));
-    name = SatSettings.ParTisk.Soubor;
-  }
-  SatSettings.ParTisk.Soubor = name;
-
-  // Written whole or not at all: a failed write leaves an earlier file as it was.
-  const QByteArray text =
-      OutputFileText(SatSettings,
-                     DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
-                     lines)
-          .toUtf8();
-  const platform::FileWriteResult written = platform::WriteWholeFile(name, text);
-  if (written.failure == platform::FileWriteResult::Failure::Open) {
-    dialogs.ShowMessage(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
-  } else if (written.failure == platform::FileWriteResult::Failure::Write) {
-    dialogs.ShowMessage(
-        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, written.reason));
-  }
+  WriteOutputFile(ShownLines(), SatSettings,
+                  DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage});
 }
 
 QListView* TSatMainf::VystTabLB() const {

@@ -12,8 +12,8 @@
 
 #include "platform/QtStatusLine.h"
 #include "settings/SatNastaveni.h"
+#include "ui/Announcer.h"
 #include "ui/PassWindow.h"
-#include "ui/SatAnnounce.h"
 #include "vypocet/PassRecord.h"
 #include "vypocet/SatHost.h"
 #include "vypocet/SatVypocet.h"
@@ -95,7 +95,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void SetAnnouncing(bool on) override;
 
   // The controls and state the settings dialog and the announcements work with.
-  QTimer& SatT() { return satT_; }
+  QTimer& SatT() { return announcer_->Timer(); }
   QTimer& StartT() { return startT_; }
   platform::QtStatusLine& StLine() { return *stLine_; }
   QListView* VystTabLB() const;
@@ -103,8 +103,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   TitleLabel* Title(const QString& name) const;  // SatelitL, VychodL, ZapadL, MaxelevL
   QAction* MenuItem(const QString& name) const;
   const TableModel& Table() const { return *table_; }
-  const QStringList& RiseList() const { return riseList_; }
-  TAnnounceState AnnounceState() const { return announceState_; }
+  const QStringList& RiseList() const { return announcer_->RiseList(); }
+  TAnnounceState AnnounceState() const { return announcer_->State(); }
   bool StartPending() const { return startPending_; }
 
  protected:
@@ -119,7 +119,6 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void FormCreate(const QString& settingsPath);
   void FirstActivate();
   void StartTTimer();
-  void SatTTimer();
   void SetCommandsEnabled(bool enabled);
   void ShowNextPass();
   QList<TPassRecord> ShownRecords(bool selectedOnly) const;
@@ -132,9 +131,10 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   std::unique_ptr<platform::QtStatusLine> stLine_;
   std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
   HelpWindow* helpWindow_ = nullptr;
-  ElementUpdate* elementUpdate_;  // the update command, the data's age, the stale-data bar
+  ElementUpdate* elementUpdate_;
+  Announcer* announcer_;  // the rise list, its state and SatT  // the update command, the data's
+                          // age, the stale-data bar
   QTimer startT_;
-  QTimer satT_;
   QTimer nextPassT_;
   QLabel* nextPassL_;
   // The lines the list shows, in its order: what "Tisk" writes.
@@ -147,15 +147,11 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   QHash<QString, TSatElements> passElements_;  // of the last run's satellites, by name
   QFont designFont_;  // the header's font as designed; TableFont's other attributes
 
-  QStringList riseList_;  // the last run's lines in rise order, for the announcements
-  TRunResult lastRun_;    // data ages and frame of the last run
+  TRunResult lastRun_;  // data ages and frame of the last run
   bool interruptRequest_ = false;
   bool running_ = false;  // a run is in progress
   bool closing_ = false;  // the window was closed during the run
   bool startPending_ = true;
-  TAnnounceState announceState_ = asIdle;
-  int announceIndex_ = -1;  // position in riseList_ of the last line counted as risen
-  int announceZone_ = 0;    // CasPasmo when the last run ended, hours
 };
 
 // The one main window, while it exists.

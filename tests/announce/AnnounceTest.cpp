@@ -146,7 +146,8 @@ void AnnounceTest::cleanup() {
 }
 
 void AnnounceTest::Tick() {
-  AnnounceTick({riseList_, state_, index_, zone_}, table_.get(), window_.get());
+  const bool tableInRiseOrder = SatSettings.TrideniSat == 2 && SatSettings.TrideniPol == 0;
+  AnnounceTick({riseList_, state_, index_, zone_, tableInRiseOrder}, table_.get(), window_.get());
 }
 
 void AnnounceTest::ShowInTable(const QStringList& lines) {
