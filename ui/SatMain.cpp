@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScreen>
@@ -13,14 +12,12 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
-#include <thread>
 #include <utility>
 
 #include "platform/AppFolders.h"
 #include "platform/Choosers.h"
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
-#include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/Announcer.h"
@@ -28,6 +25,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/LinksPage.h"
 #include "ui/PassFiles.h"
+#include "ui/PassTableHeader.h"
 #include "ui/SatAnnounce.h"
 #include "ui/SatInfo.h"
 #include "ui/SettingsWindow.h"
@@ -38,7 +36,6 @@
 #include "ui/VisiblePassFilter.h"
 #include "ui_SatMain.h"
 #include "vypocet/OutputText.h"
-#include "vypocet/PassExport.h"
 #include "vypocet/PassTableCommand.h"
 #include "vypocet/SatVypocet.h"
 #include "vypocet/TableSort.h"
@@ -47,17 +44,12 @@ TSatMainf* SatMainf = nullptr;
 
 namespace {
 
-// The header text up to each title's word, and one character more than the whole
-// header: the widths that place the titles and fit the window.
-const QString kUpToVychod = QStringLiteral("Satelit               datum   ");
-const QString kUpToZapad = QStringLiteral("Satelit               datum   vychod azimut   ");
-const QString kUpToMaxelev =
-    QStringLiteral("Satelit               datum   vychod azimut   zapad  azimut ");
-const QString kWholeHeader =
-    QStringLiteral("Satelit               datum   vychod azimut   zapad  azimut max.elev azimut  ");
-
-const QColor kMarkedColour(255, 0, 0);
-const QColor kTitleColour(0, 0, 0);
+// The designed widgets, made before the members that work with them.
+std::unique_ptr<Ui::TSatMainf> SetUpUi(TSatMainf& window) {
+  auto ui = std::make_unique<Ui::TSatMainf>();
+  ui->setupUi(&window);
+  return ui;
+}
 
 // The run's satellites go to as many workers as the machine has cores.
 int RunThreads() {
@@ -104,10 +96,10 @@ TSatMainf::TSatMainf(QWidget* parent) : TSatMainf(SettingsFilePath(), parent) {}
 
 TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent),
-      ui_(std::make_unique<Ui::TSatMainf>()),
+      ui_(SetUpUi(*this)),
       table_(new TableModel(this)),
-      shown_(new VisiblePassFilter(this)) {
-  ui_->setupUi(this);
+      shown_(new VisiblePassFilter(this)),
+      header_(*ui_->ZahlaviL, {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
   SatMainf = this;
   shown_->setSourceModel(table_);
   announcer_ = new Announcer(SatSettings, *ui_->VystTabLB, this);
@@ -410,20 +402,9 @@ QFont TSatMainf::TableQFont() const {
 }
 
 void TSatMainf::ApplyTableFont(const QFont& font) {
-  QLabel* header = ui_->ZahlaviL;
-  TitleLabel* titles[] = {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL};
   // The header's place is the layout's; settle it before the titles are laid over it.
   if (centralWidget()->layout()) centralWidget()->layout()->activate();
-  for (TitleLabel* title : titles) title->move(title->x(), header->y());
-
-  const QFontMetrics metrics(font);
-  const int left = header->x();
-  ui_->SatelitL->move(left, header->y());
-  ui_->VychodL->move(left + metrics.horizontalAdvance(kUpToVychod), header->y());
-  ui_->ZapadL->move(left + metrics.horizontalAdvance(kUpToZapad), header->y());
-  ui_->MaxelevL->move(left + metrics.horizontalAdvance(kUpToMaxelev), header->y());
-
-  const int tableWidth = metrics.horizontalAdvance(kWholeHeader);
+  const int tableWidth = PassTableHeader::Width(font);
   const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect available = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1024, 768);
   const QRect outer = frameGeometry();
@@ -437,55 +418,12 @@ void TSatMainf::ApplyTableFont(const QFont& font) {
       move(available.left() + available.width() - tableWidth, outer.top());
     }
   }
-
-  const int headerHeight = std::max(TableDelegate::kRowHeight, metrics.height());
-  header->setFont(font);
-  header->setFixedHeight(headerHeight);
-  for (TitleLabel* title : titles) {
-    title->setFont(font);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, kTitleColour);
-    title->setPalette(palette);
-    title->resize(metrics.horizontalAdvance(title->text()), headerHeight);
-    title->raise();
-  }
+  header_.Lay(font, SatSettings.TrideniSat, SatSettings.TrideniPol);
   ui_->VystTabLB->setFont(font);
-
-  if (SatSettings.TrideniSat == 0) {
-    MarkTitle(ui_->SatelitL);
-  } else if (SatSettings.TrideniPol >= 0 && SatSettings.TrideniPol <= 2) {
-    MarkTitle(titles[1 + SatSettings.TrideniPol]);
-  }
-}
-
-bool TSatMainf::IsMarked(const TitleLabel* title) const {
-  return title->palette().color(QPalette::WindowText) == kMarkedColour;
-}
-
-void TSatMainf::MarkTitle(TitleLabel* title) {
-  QPalette palette = title->palette();
-  palette.setColor(QPalette::WindowText, kMarkedColour);
-  title->setPalette(palette);
 }
 
 void TSatMainf::ZahlClick(TitleLabel* title) {
-  if (IsMarked(title)) return;
-  for (TitleLabel* each : {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
-    QPalette palette = each->palette();
-    palette.setColor(QPalette::WindowText, kTitleColour);
-    each->setPalette(palette);
-  }
-  MarkTitle(title);
-  const QString name = title->objectName();
-  if (name == QLatin1String("SatelitL")) {
-    SatSettings.TrideniSat = 0;
-  } else {
-    SatSettings.TrideniSat = 1;
-    if (name == QLatin1String("VychodL")) SatSettings.TrideniPol = 0;
-    if (name == QLatin1String("ZapadL")) SatSettings.TrideniPol = 1;
-    if (name == QLatin1String("MaxelevL")) SatSettings.TrideniPol = 2;
-  }
-  SortTable();
+  if (header_.Choose(title, SatSettings.TrideniSat, SatSettings.TrideniPol)) SortTable();
 }
 
 void TSatMainf::Progress(int number, int count, const TPassTable& found) {

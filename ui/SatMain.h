@@ -13,6 +13,7 @@
 #include "platform/QtStatusLine.h"
 #include "settings/SatNastaveni.h"
 #include "ui/Announcer.h"
+#include "ui/PassTableHeader.h"
 #include "ui/PassWindow.h"
 #include "vypocet/PassRecord.h"
 #include "vypocet/SatHost.h"
@@ -122,12 +123,11 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void SetCommandsEnabled(bool enabled);
   void ShowNextPass();
   QList<TPassRecord> ShownRecords(bool selectedOnly) const;
-  bool IsMarked(const TitleLabel* title) const;
-  void MarkTitle(TitleLabel* title);
 
   std::unique_ptr<Ui::TSatMainf> ui_;
   TableModel* table_;
   VisiblePassFilter* shown_;  // what the list shows of table_
+  PassTableHeader header_;
   std::unique_ptr<platform::QtStatusLine> stLine_;
   std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
   HelpWindow* helpWindow_ = nullptr;
