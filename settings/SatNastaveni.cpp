@@ -20,8 +20,6 @@
 #include "settings/SettingsFile.h"
 #include "ui_SatNastaveni.h"
 
-TSatNastaveniF* SatNastaveniF = nullptr;
-
 namespace {
 
 constexpr int kListItemHeight = 16;  // pixels, as the lists were designed
@@ -148,13 +146,10 @@ TSatNastaveniF::TSatNastaveniF(SettingsDialogHost& host, const QString& settings
       host_(host),
       settingsPath_(settingsPath) {
   ui_->setupUi(this);
-  SatNastaveniF = this;
   FormCreate();
 }
 
-TSatNastaveniF::~TSatNastaveniF() {
-  if (SatNastaveniF == this) SatNastaveniF = nullptr;
-}
+TSatNastaveniF::~TSatNastaveniF() = default;
 
 void TSatNastaveniF::FormCreate() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

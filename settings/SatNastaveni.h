@@ -93,9 +93,6 @@ class TSatNastaveniF final : public QDialog {
   int widestNamePixels_ = 0;  // the widest of them in the lists' font
 };
 
-// The one settings dialog, while it exists.
-extern TSatNastaveniF* SatNastaveniF;
-
 // The start date and time as the dialog shows them: "12.10.99", "5.6.2050", " 8:05".
 QString StartDateText(int day, int month, int year);
 QString StartTimeText(int hour, int minute);

@@ -42,5 +42,7 @@ void Announcer::RunEnded(const QStringList& tableLines, int zoneHours) {
 
 void Announcer::Tick() {
   const bool tableInRiseOrder = settings_.TrideniSat == 2 && settings_.TrideniPol == 0;
-  AnnounceTick({riseList_, state_, index_, zone_, tableInRiseOrder}, &table_, SatVyslaf);
+  // The announcement window, made at the program's start, is the main window's child.
+  auto* window = parent()->findChild<TSatVyslaf*>(QString(), Qt::FindDirectChildrenOnly);
+  AnnounceTick({riseList_, state_, index_, zone_, tableInRiseOrder}, &table_, window);
 }

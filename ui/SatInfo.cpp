@@ -9,8 +9,6 @@
 
 #include "ui_SatInfo.h"
 
-TSatInfoF* SatInfoF = nullptr;
-
 TSatInfoF::TSatInfoF(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -36,12 +34,9 @@ TSatInfoF::TSatInfoF(QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  SatInfoF = this;
 }
 
-TSatInfoF::~TSatInfoF() {
-  if (SatInfoF == this) SatInfoF = nullptr;
-}
+TSatInfoF::~TSatInfoF() = default;
 
 void TSatInfoF::FormCreate() {
   QPalette palette = ui_->Panel1->palette();

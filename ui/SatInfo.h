@@ -35,6 +35,3 @@ class TSatInfoF final : public QDialog {
   std::unique_ptr<Ui::TSatInfoF> ui_;
   QImage logo_;
 };
-
-// The one about box, while it exists.
-extern TSatInfoF* SatInfoF;

@@ -40,8 +40,6 @@
 #include "vypocet/SatVypocet.h"
 #include "vypocet/TableSort.h"
 
-TSatMainf* SatMainf = nullptr;
-
 namespace {
 
 // The designed widgets, made before the members that work with them.
@@ -100,7 +98,6 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
       table_(new TableModel(this)),
       shown_(new VisiblePassFilter(this)),
       header_(*ui_->ZahlaviL, {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
-  SatMainf = this;
   shown_->setSourceModel(table_);
   announcer_ = new Announcer(SatSettings, *ui_->VystTabLB, this);
 
@@ -163,7 +160,6 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
 
 TSatMainf::~TSatMainf() {
   qApp->removeEventFilter(this);
-  if (SatMainf == this) SatMainf = nullptr;
 }
 
 void TSatMainf::FormCreate(const QString& settingsPath) {
@@ -199,12 +195,13 @@ void TSatMainf::FirstActivate() {
   startT_.setInterval(kStartDisplayMs);
   startT_.start();
   startPending_ = false;
-  if (SatInfoF) SatInfoF->exec();
+  if (TSatInfoF* info = InfoWindow()) info->exec();
   if (SatSettings.Vypocet) VypocetMIClick();
 }
 
 void TSatMainf::StartTTimer() {
-  if (SatInfoF && SatInfoF->isVisible()) SatInfoF->done(QDialog::Accepted);
+  TSatInfoF* info = InfoWindow();
+  if (info && info->isVisible()) info->done(QDialog::Accepted);
   startT_.stop();
 }
 
@@ -363,8 +360,12 @@ void TSatMainf::NapovedaMIClick() {
   helpWindow_->ShowContents();
 }
 
+TSatInfoF* TSatMainf::InfoWindow() const {
+  return findChild<TSatInfoF*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void TSatMainf::InfoMIClick() {
-  if (SatInfoF) SatInfoF->exec();
+  if (TSatInfoF* info = InfoWindow()) info->exec();
 }
 
 void TSatMainf::KonecMIClick() {

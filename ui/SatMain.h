@@ -28,6 +28,7 @@ class QListView;
 class ElementUpdate;
 class HelpWindow;
 class TableModel;
+class TSatInfoF;
 class TitleLabel;
 class VisiblePassFilter;
 
@@ -118,6 +119,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
 
  private:
   void FormCreate(const QString& settingsPath);
+  // The about box, a child of this window once the program's start has made it.
+  TSatInfoF* InfoWindow() const;
   void FirstActivate();
   void StartTTimer();
   void SetCommandsEnabled(bool enabled);
@@ -153,6 +156,3 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   bool closing_ = false;  // the window was closed during the run
   bool startPending_ = true;
 };
-
-// The one main window, while it exists.
-extern TSatMainf* SatMainf;

@@ -6,8 +6,6 @@
 
 #include "ui_SatVysla.h"
 
-TSatVyslaf* SatVyslaf = nullptr;
-
 TSatVyslaf::TSatVyslaf(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -27,12 +25,9 @@ TSatVyslaf::TSatVyslaf(QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  SatVyslaf = this;
 }
 
-TSatVyslaf::~TSatVyslaf() {
-  if (SatVyslaf == this) SatVyslaf = nullptr;
-}
+TSatVyslaf::~TSatVyslaf() = default;
 
 QLabel* TSatVyslaf::Radek1() const {
   return ui_->Radek1;

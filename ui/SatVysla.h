@@ -26,6 +26,3 @@ class TSatVyslaf final : public QDialog {
 
   std::unique_ptr<Ui::TSatVyslaf> ui_;
 };
-
-// The one announcement window, while it exists.
-extern TSatVyslaf* SatVyslaf;

@@ -28,9 +28,17 @@ class FixedClock final : public platform::Clock {
   QDateTime UtcNow() const override { return {QDate(2026, 5, 30), QTime(10, 0, 40), Qt::UTC}; }
 };
 
+// The settings dialog, owned by the main window.
+TSatNastaveniF* Dialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = widget->findChild<TSatNastaveniF*>()) return dialog;
+  }
+  return nullptr;
+}
+
 template <typename T>
 T* Control(const char* name) {
-  T* widget = SatNastaveniF->findChild<T*>(QLatin1String(name));
+  T* widget = Dialog()->findChild<T*>(QLatin1String(name));
   if (!widget) qFatal("no control %s", name);
   return widget;
 }
@@ -65,11 +73,12 @@ class UserPathTest : public QObject {
 
     auto main = std::make_unique<TSatMainf>(ini);
     CreateSettingsWindow(*main, *main, ini);
-    QVERIFY(SatNastaveniF);
+    TSatNastaveniF* const settingsDialog = main->findChild<TSatNastaveniF*>();
+    QVERIFY(settingsDialog);
 
     QStringList chosen;
     bool closed = false;
-    QTimer::singleShot(0, SatNastaveniF, [&] {
+    QTimer::singleShot(0, settingsDialog, [&] {
       Click("NactiBT");
       auto* left = Control<QListWidget>("DruzicevSouboruLB");
       for (int i = 0; i < left->count(); ++i) {
@@ -91,8 +100,8 @@ class UserPathTest : public QObject {
       Control<QCheckBox>("CasChB")->setChecked(false);
       Control<QCheckBox>("TiskChB")->setChecked(false);
       Click("Button1");
-      closed = !SatNastaveniF->isVisible();
-      if (!closed) SatNastaveniF->reject();
+      closed = !settingsDialog->isVisible();
+      if (!closed) settingsDialog->reject();
     });
     main->MenuItem(QStringLiteral("NastaveniMI"))->trigger();
     QVERIFY2(closed, qPrintable(dialogs.messages.join(u'|')));
