@@ -176,10 +176,27 @@ double CapRadius(double observerKm, double radiusKm, double h, double cosH) {
   return std::acos(std::clamp(observerKm / radiusKm * cosH, -1.0, 1.0)) - h;
 }
 
+// The horizon angle from the geocentric vertical that a satellite at range (km) from the observer
+// must clear to be up within windowSeconds, moving at speed (km/s) at most; -inf where the range
+// gives none. The sines of its elevations from the two verticals differ by the range's direction
+// along lean, the geodetic vertical less the geocentric one: the lean lowers the horizon on one
+// side of the sky and raises it on the other. Within the window the range's direction turns
+// little, by the satellite's speed across it and by the Earth's turn.
+double WindowHorizon(double sinHorizon, double windowSeconds, const Vector& range,
+                     const Vector& lean, double speed) {
+  const double rangeKm = Length(range);
+  const double nearestKm = rangeKm - speed * windowSeconds;
+  if (!(nearestKm > 0)) return -INFINITY;
+  const double turned = speed * windowSeconds / nearestKm + kEarthRotation * windowSeconds;
+  const double sine = sinHorizon - Dot(range, lean) / rangeKm - Length(lean) * turned;
+  if (!(sine > -1 && sine < 1)) return -INFINITY;
+  return std::asin(sine) - kVerticalMargin;
+}
+
 }  // namespace
 
 TRiseBounds::TRiseBounds(const TObserverSite& site, double horizonAngle, double windowDays)
-    : windowSeconds_(windowDays * kSecondsPerDay) {
+    : sinHorizon_(std::sin(horizonAngle)), windowSeconds_(windowDays * kSecondsPerDay) {
   // The elevation is measured from the geodetic vertical, the cap from the geocentric one: the
   // angle between them, the same at every instant, narrows the cap.
   const TSiteConstants k = SiteConstantsOf(site);
@@ -237,7 +254,14 @@ TRiseBound TRiseBounds::Of(const TSatVector& position, const TSatVector& velocit
   if (!(clear.after >= windowSeconds_ && clear.before >= windowSeconds_)) {
     const double reachKm =
         std::min(ellipse.apogeeKm, rLength + (radialRate + kRadialSpeedMargin) * windowSeconds_);
-    const Seconds near = OutsideCap(approach, CapRadius(oLength, reachKm, h_, cosH_));
+    // Fastest at the perigee, its speed across the range adds the observer's.
+    const double speed =
+        kRateMargin * ellipse.momentum / ellipse.perigeeKm + Length(AsVector(observer.Velocity));
+    const Vector up = {observer.CosLatitude * observer.CosSidereal,
+                       observer.CosLatitude * observer.SinSidereal, observer.SinLatitude};
+    const double h =
+        std::max(h_, WindowHorizon(sinHorizon_, windowSeconds_, Minus(r, o), Minus(up, u), speed));
+    const Seconds near = OutsideCap(approach, CapRadius(oLength, reachKm, h, std::cos(h)));
     clear = {std::max(clear.after, std::min(near.after, windowSeconds_)),
              std::max(clear.before, std::min(near.before, windowSeconds_))};
   }

@@ -27,6 +27,7 @@ class TRiseBounds {
                 const TObserverState& observer) const;
 
  private:
+  double sinHorizon_;     // of the horizon angle
   double h_;              // the horizon angle from the geocentric vertical, less a margin
   double cosH_;           // its cosine
   double windowSeconds_;  // windowDays in seconds

@@ -52,7 +52,7 @@ bool ReadReal(QStringView field, double& value) {
   }
   if (k != n) return false;
   bool ok = false;
-  value = field.mid(begin).toString().toDouble(&ok);
+  value = field.mid(begin).toDouble(&ok);
   return ok;
 }
 
@@ -66,7 +66,7 @@ bool ReadInteger(QStringView field, int& value) {
   while (k < n && IsDigit(field[k])) ++k;
   if (k != n) return false;
   bool ok = false;
-  value = field.mid(begin).toString().toInt(&ok);
+  value = field.mid(begin).toInt(&ok);
   return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordingDialogs.h"
+#include "vypocet/PassTable.h"
 #include "vypocet/TableSort.h"
 
 namespace {
@@ -166,6 +167,26 @@ TEST_F(TableSort, UnknownNameRoleSortsNamesFirst) {
   QStringList lines = kFixture;
   ASSERT_TRUE(SortTableLines(lines, TSortMode::Display, 7, 0));
   EXPECT_EQ(lines, Reordered(kFixture, {3, 1, 4, 2, 0}));
+}
+
+// The table's records follow their lines. Equal lines (one element set twice under two numbers)
+// take their records in the order of their rows, whatever order the exchanges leave them in: the
+// lines of A, B and D are one text, which the procedure leaves as C, B, A, D.
+TEST_F(TableSort, RecordsFollowTheirLinesAndEqualLinesTakeThemInRowOrder) {
+  const QString same = PassLine("A", 2461200.2, 2461200.3, 10);
+  TPassTable table;
+  const QStringList catalogNumbers = {"1", "2", "3", "4"};
+  const QStringList lines = {same, same, PassLine("C", 2461200.1, 2461200.3, 10), same};
+  for (qsizetype k = 0; k < lines.size(); ++k) {
+    TPassRecord pass;
+    pass.catalogNumber = catalogNumbers[k];
+    table.Append(lines[k], pass);
+  }
+  ASSERT_TRUE(table.Sort(TSortMode::Display, 2, 0));
+  EXPECT_EQ(table.lines, QStringList({lines[2], same, same, same}));
+  QStringList sortedNumbers;
+  for (const TPassRecord& pass : table.passes) sortedNumbers.append(pass.catalogNumber);
+  EXPECT_EQ(sortedNumbers, QStringList({"3", "1", "2", "4"}));
 }
 
 }  // namespace

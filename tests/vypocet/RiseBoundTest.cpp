@@ -193,4 +193,35 @@ TEST(RiseBoundAfterSet, ClearsMoreThanHalfARevolution) {
   EXPECT_GT(sets, 2);
 }
 
+// The geodetic vertical of a northern observer leans north of the direction from the Earth's
+// centre. A satellite rising in the southern half of the sky, five seconds before it rises, has
+// not been up within a step before: the lean, which would hide it, does not reach that side.
+TEST(RiseBoundBeforeRise, ClearsTheStepBeforeOnTheSideTheVerticalLeansFrom) {
+  const TSatModel model = ModelOf(Orbit{"Station", 51.6, 0.0005, 30, 15.5, 1e-4});
+  const TObserverSite site = SiteOf({49.7, 14.4, 0.3});
+  const TRiseBounds bounds(site, 0, kCoarse);
+  const double epoch = model.Elements().EpochJulian;
+  constexpr double kStep = 1 * kSecondDays;
+  bool wasUp = true;
+  int rises = 0;
+  for (double t = epoch; t < epoch + 2; t += kStep) {
+    TLookAngles look;
+    TSatVector position;
+    TSatVector velocity;
+    model.PropagateKm(t, position, velocity);
+    LookAngles(position, velocity, ObserverStateAt(site, t), look);
+    const bool up = look.Elevation > 0;
+    if (!wasUp && up && std::fabs(look.Azimuth - std::numbers::pi) < std::numbers::pi / 2) {
+      ++rises;
+      const double before = t - 5 * kSecondDays;
+      model.PropagateKm(before, position, velocity);
+      const TRiseBound bound = bounds.Of(position, velocity, ObserverStateAt(site, before));
+      EXPECT_GE(bound.beforeDays, kCoarse)
+          << "before the rise " << (t - epoch) * 1440 << " min from the epoch";
+    }
+    wasUp = up;
+  }
+  EXPECT_GT(rises, 2);
+}
+
 }  // namespace
