@@ -40,8 +40,7 @@ int fuzz::ElementFileInput(const std::uint8_t* data, std::size_t size) {
   const auto fileLines = platform::ReadTextLines(path);
   Check(fileLines.has_value(), "a file just written reads");
 
-  TSatSettings& s = SatSettings;
-  s = TSatSettings{};
+  TSatSettings s;
   s.Soubor = path;
   s.PocDen_den = 31;
   s.PocDen_mesic = 5;
@@ -55,7 +54,7 @@ int fuzz::ElementFileInput(const std::uint8_t* data, std::size_t size) {
   const QStringList selected = s.Druzice;
 
   QuietHost host;
-  const TRunOutcome outcome = host.Compute(SatSettings);
+  const TRunOutcome outcome = host.Compute(s);
   // A file that holds no element set at all is refused whole, with the reader's own reason.
   const bool refused =
       outcome == TRunOutcome::ElementFileUnreadable && !ReadElementSets(path).error.isEmpty();

@@ -95,16 +95,13 @@ void CheckSameSettings(const TSatSettings& a, const TSatSettings& b) {
 
 TSatSettings Load(const QString& path, CountingDialogs& dialogs) {
   const platform::ScopedDialogs use(dialogs);
-  SatSettings = TSatSettings{};
-  SatSettings = LoadSettings(path, SatSettings).settings;
-  return SatSettings;
+  return LoadSettings(path).settings;
 }
 
 void Save(const TSatSettings& settings, const QString& path) {
   CountingDialogs dialogs;
   const platform::ScopedDialogs use(dialogs);
-  SatSettings = settings;
-  Check(SaveSettings(path, SatSettings), "Sat.ini in a writable folder saves");
+  Check(SaveSettings(path, settings), "Sat.ini in a writable folder saves");
 }
 
 // The loaded settings over two real satellites (one low, one geostationary), with the
@@ -122,13 +119,13 @@ void RunWith(const TSatSettings& loaded) {
                          reinterpret_cast<const std::uint8_t*>(sets.data()),
                          std::size_t(sets.size()));
   }();
-  SatSettings = loaded;
-  SatSettings.Soubor = elementFile;
-  SatSettings.Druzice = {QStringLiteral("ISS (ZARYA)"), QStringLiteral("EUTELSAT 16A")};
-  SatSettings.DelkaDnu = 0;
-  SatSettings.DelkaHodin = std::min(std::max(loaded.DelkaHodin, 0), 3);
+  TSatSettings settings = loaded;
+  settings.Soubor = elementFile;
+  settings.Druzice = {QStringLiteral("ISS (ZARYA)"), QStringLiteral("EUTELSAT 16A")};
+  settings.DelkaDnu = 0;
+  settings.DelkaHodin = std::min(std::max(loaded.DelkaHodin, 0), 3);
   QuietHost host;
-  (void)host.Compute(SatSettings);
+  (void)host.Compute(settings);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
-#include "settings/SettingsFile.h"
 #include "ui_SatNastaveni.h"
 
 namespace {
@@ -139,12 +138,8 @@ QString StartTimeText(int hour, int minute) {
          QString::number(minute).rightJustified(2, u'0');
 }
 
-TSatNastaveniF::TSatNastaveniF(SettingsDialogHost& host, const QString& settingsPath,
-                               QWidget* parent)
-    : QDialog(parent),
-      ui_(std::make_unique<Ui::TSatNastaveniF>()),
-      host_(host),
-      settingsPath_(settingsPath) {
+TSatNastaveniF::TSatNastaveniF(SettingsDialogHost& host, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TSatNastaveniF>()), host_(host) {
   ui_->setupUi(this);
   FormCreate();
 }
@@ -195,15 +190,15 @@ void TSatNastaveniF::FormCreate() {
   ui_->NastaveniPC->setCurrentWidget(ui_->DruziceTS);
 }
 
-bool TSatNastaveniF::Execute() {
-  TransferIn();
-  const bool confirmed = exec() == QDialog::Accepted;
-  if (confirmed) TransferOut();
-  return confirmed;
+std::optional<TSatSettings> TSatNastaveniF::Execute(const TSatSettings& current) {
+  TransferIn(current);
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  return TransferOut();
 }
 
-void TSatNastaveniF::TransferIn() {
-  const TSatSettings& s = SatSettings;
+void TSatNastaveniF::TransferIn(const TSatSettings& current) {
+  edited_ = current;
+  const TSatSettings& s = edited_;
   RestoreSize();
   ui_->DruziceSouborE->setText(s.Soubor);
   ShowSource(s.Zdroj);
@@ -335,8 +330,8 @@ bool TSatNastaveniF::FormCloseQuery() {
   return true;
 }
 
-void TSatNastaveniF::TransferOut() {
-  TSatSettings& s = SatSettings;
+TSatSettings TSatNastaveniF::TransferOut() const {
+  TSatSettings s = edited_;
   s.Soubor = ui_->DruziceSouborE->text();
   s.Zdroj = SourceUrl();
   s.Druzice.clear();
@@ -375,10 +370,7 @@ void TSatNastaveniF::TransferOut() {
   s.Cas = ui_->CasChB->isChecked();
   s.TrideniSat = trideniSatGroup_->checkedId();
   s.TrideniPol = trideniPolGroup_->checkedId();
-
-  host_.SetAnnouncing(s.Ohlasovat);
-  platform::CurrentStatusLine().SetPanelText(1, AnnouncingText(s.Ohlasovat));
-  SaveSettings(settingsPath_, s);
+  return s;
 }
 
 bool TSatNastaveniF::ReadElementNames(const QString& path) {
@@ -452,14 +444,15 @@ void TSatNastaveniF::OdeberBTClick() {
 }
 
 void TSatNastaveniF::VyberSBtClick() {
-  const QFileInfo stored(SatSettings.Soubor);
+  const QFileInfo stored(edited_.Soubor);
   const std::optional<QString> chosen = platform::CurrentChoosers().ChooseOpenFile(
       this, QStringLiteral("Výběr soubory s údaji o družicích"),
       {QStringLiteral("Soubory TLE (*.tle)"), QStringLiteral("Textové soubory (*.txt)"),
        QStringLiteral("Všechny soubory (*)")},
       stored.path(), stored.fileName());
   if (!chosen) return;
-  SatSettings.Soubor = *chosen;
+  edited_.Soubor = *chosen;
+  host_.TakeElementFile(*chosen);
   ui_->DruziceSouborE->setText(*chosen);
   NactiBTClick();
 }
@@ -502,21 +495,22 @@ void TSatNastaveniF::StahniBTClick() {
 }
 
 void TSatNastaveniF::RestoreSize() {
-  const QSize remembered(SatSettings.NastaveniSirka, SatSettings.NastaveniVyska);
+  const QSize remembered(edited_.NastaveniSirka, edited_.NastaveniVyska);
   resize(remembered.isValid() && !remembered.isEmpty() ? remembered.expandedTo(kDesignedSize)
                                                        : kDesignedSize);
 }
 
-void TSatNastaveniF::RememberSize() const {
-  const bool designed = size() == kDesignedSize;
-  SatSettings.NastaveniSirka = designed ? 0 : width();
-  SatSettings.NastaveniVyska = designed ? 0 : height();
+void TSatNastaveniF::RememberSize() {
+  const QSize kept = size() == kDesignedSize ? QSize(0, 0) : size();
+  edited_.NastaveniSirka = kept.width();
+  edited_.NastaveniVyska = kept.height();
+  host_.TakeDialogSize(kept);
 }
 
 void TSatNastaveniF::Button3Click() {
   const std::optional<QFont> font = platform::CurrentChoosers().ChooseFont(
       this, host_.TableFont(), kFontMinPoints, kFontMaxPoints);
-  if (font) host_.TakeTableFont(*font);
+  if (font) edited_.TableFont = host_.TakeTableFont(*font);
 }
 
 bool TSatNastaveniF::PocVypDenEKeyPress(QChar typed) const {

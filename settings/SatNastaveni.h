@@ -1,50 +1,53 @@
-// The settings dialog "Nastavení parametrů", the editor of SatSettings: created once,
-// filled from the settings on every opening, and, when confirmed with "O. K." and its
-// values pass the close check, the values go back into the settings and Sat.ini.
-// Choosing an element file or a table font takes effect at once, even if the dialog is
-// then cancelled. The dialog can be resized (its lists grow with it) and keeps the size
-// the user left it at in SatSettings, and so in Sat.ini.
+// The settings dialog "Nastavení parametrů": created once, filled from the settings it is
+// given on every opening, and, when confirmed with "O. K." and its values pass the close
+// check, it answers the edited copy. Choosing an element file or a table font takes effect
+// at once through its host, even if the dialog is then cancelled. The dialog can be resized
+// (its lists grow with it) and the host keeps the size the user left it at.
 #pragma once
 
 #include <QDialog>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "settings/NameFilter.h"
+#include "settings/SatSettings.h"
 
 namespace Ui {
 class TSatNastaveniF;
 }
 class QButtonGroup;
 
-// What the dialog changes in the main window.
+// What the dialog changes in the main window at once, whether it is then confirmed or not.
 class SettingsDialogHost {
  public:
   virtual ~SettingsDialogHost() = default;
-  // SatSettings.TableFont as the table shows it.
+  // The settings' table font as the table shows it.
   virtual QFont TableFont() const = 0;
-  // Puts the font into SatSettings.TableFont and lays the main window out with it.
-  virtual void TakeTableFont(const QFont& font) = 0;
-  // The announcement timer runs exactly when on.
-  virtual void SetAnnouncing(bool on) = 0;
+  // Lays the main window out with the font and keeps it; answers it as the settings hold it.
+  virtual FontRecord TakeTableFont(const QFont& font) = 0;
+  // The element file chosen with the file chooser.
+  virtual void TakeElementFile(const QString& path) = 0;
+  // The size the dialog closed at: 0 x 0 for its designed size.
+  virtual void TakeDialogSize(QSize size) = 0;
 };
 
 class TSatNastaveniF final : public QDialog {
   Q_OBJECT
 
  public:
-  // settingsPath: the Sat.ini that confirming writes.
-  TSatNastaveniF(SettingsDialogHost& host, const QString& settingsPath, QWidget* parent = nullptr);
+  explicit TSatNastaveniF(SettingsDialogHost& host, QWidget* parent = nullptr);
   ~TSatNastaveniF() override;
 
-  // The "Nastavení" command: fills the dialog, shows it modally and, when it returns
-  // confirmed, takes its values back. Answers whether it was confirmed.
-  bool Execute();
-  // Copies SatSettings into the controls and reads the element file into the lists.
-  void TransferIn();
-  // Copies the controls into SatSettings, applies announcements and saves Sat.ini.
-  void TransferOut();
+  // The "Nastavení" command: fills the dialog from current, shows it modally and answers
+  // the edited copy when it was confirmed.
+  std::optional<TSatSettings> Execute(const TSatSettings& current);
+  // Copies the settings into the controls and reads the element file into the lists.
+  void TransferIn(const TSatSettings& current);
+  // The settings last transferred in, with what the controls and the host changed.
+  TSatSettings TransferOut() const;
 
   // The close check of "O. K.": shows every message its values call for and answers
   // whether the dialog may close.
@@ -80,11 +83,11 @@ class TSatNastaveniF final : public QDialog {
   QString SourceUrl() const;
   void ShowSource(const QString& url);
   void RestoreSize();
-  void RememberSize() const;
+  void RememberSize();
 
   std::unique_ptr<Ui::TSatNastaveniF> ui_;
   SettingsDialogHost& host_;
-  QString settingsPath_;
+  TSatSettings edited_;  // what TransferIn was given, with what took effect at once
   QButtonGroup* sjGroup_;
   QButtonGroup* vzGroup_;
   QButtonGroup* trideniSatGroup_;

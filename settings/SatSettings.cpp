@@ -4,8 +4,6 @@
 
 #include "platform/Platform.h"
 
-TSatSettings SatSettings;
-
 QString AnnouncingText(bool ohlasovat) {
   return ohlasovat ? QStringLiteral("Ohlašování zapnuto") : QString();
 }

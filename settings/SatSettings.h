@@ -87,9 +87,6 @@ constexpr int kPresnostCasuMax = 100;
 // date and time.
 void TakeStartFromClocks(TSatSettings& settings);
 
-// The record the windows show and edit.
-extern TSatSettings SatSettings;
-
 // The status line's second panel: "Ohlašování zapnuto" while rises are announced, else empty.
 QString AnnouncingText(bool ohlasovat);
 

@@ -53,8 +53,9 @@ QString FileAgeText(const QString& path, const QDateTime& now) {
   return QStringLiteral("Elementy: stáří %1 d").arg(seconds / kSecondsPerDay);
 }
 
-ElementUpdate::ElementUpdate(QMainWindow& window, QAction& enabledWith)
-    : QObject(&window), window_(window) {
+ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
+                             QAction& enabledWith)
+    : QObject(&window), settings_(settings), window_(window) {
   command_ = new QAction(QStringLiteral("Aktualizovat data"), &window);
   command_->setObjectName(QStringLiteral("AktualizovatMI"));
   command_->setToolTip(QStringLiteral("Stáhne soubor s elementy z jeho zdroje"));
@@ -78,14 +79,14 @@ ElementUpdate::ElementUpdate(QMainWindow& window, QAction& enabledWith)
 
 void ElementUpdate::Update() {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
-  if (SatSettings.Zdroj.trimmed().isEmpty()) {
+  if (settings_.Zdroj.trimmed().isEmpty()) {
     dialogs.ShowMessage(
         QStringLiteral("Soubor s elementy nemá zdroj. Zvolte jej v Nastavení na kartě Družice "
                        "(Zdroj)."));
     return;
   }
   const DownloadResult result =
-      DownloadWithProgress(&window_, ElementFileRequest(SatSettings.Zdroj, SatSettings.Soubor));
+      DownloadWithProgress(&window_, ElementFileRequest(settings_.Zdroj, settings_.Soubor));
   if (!result.Succeeded()) {
     dialogs.ShowMessage(result.message);
     return;
@@ -109,5 +110,5 @@ void ElementUpdate::RunEnded(double oldestAgeDays) {
 }
 
 void ElementUpdate::ShowFileAge() {
-  fileAge_->setText(FileAgeText(SatSettings.Soubor, QDateTime::currentDateTime()));
+  fileAge_->setText(FileAgeText(settings_.Soubor, QDateTime::currentDateTime()));
 }

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "settings/SatSettings.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -20,10 +22,10 @@ class ElementUpdate final : public QObject {
 
   // Puts the command into window's menu bar after enabledWith, which it follows in
   // being enabled (no update during a run), the age into the status bar and the bar
-  // at the bottom of the central widget's layout.
-  ElementUpdate(QMainWindow& window, QAction& enabledWith);
+  // at the bottom of the central widget's layout. settings: the window's current ones.
+  ElementUpdate(const TSatSettings& settings, QMainWindow& window, QAction& enabledWith);
 
-  // The command: downloads SatSettings.Soubor from SatSettings.Zdroj with a progress
+  // The command: downloads the settings' Soubor from their Zdroj with a progress
   // dialog; a failure is shown in a message box, success in the status line.
   void Update();
   // After a run: oldestAgeDays is the largest element-set age at the run's start.
@@ -32,6 +34,7 @@ class ElementUpdate final : public QObject {
   void ShowFileAge();
 
  private:
+  const TSatSettings& settings_;
   QMainWindow& window_;
   QAction* command_;
   QFrame* bar_;

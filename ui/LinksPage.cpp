@@ -1,11 +1,15 @@
 #include "ui/LinksPage.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QUrl>
 
+#include "platform/AppFolders.h"
+#include "platform/Platform.h"
 #include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
 
@@ -63,4 +67,21 @@ QString WriteLinksPage(const QString& templatePath, const TSatSettings& settings
         .arg(QDir::toNativeSeparators(target), written.reason);
   }
   return {};
+}
+
+void OpenLinksPage(const TSatSettings& settings) {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  const QString page = LinksPagePath();
+  const QString notWritten =
+      WriteLinksPage(platform::FindDataFile(QStringLiteral("Kolvex.htm")), settings, page);
+  if (!notWritten.isEmpty()) {
+    dialogs.ShowMessage(notWritten);
+    return;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+    dialogs.ShowMessage(
+        QStringLiteral("Stránku s odkazy %1 se nepodařilo otevřít: nelze spustit webový "
+                       "prohlížeč.")
+            .arg(QDir::toNativeSeparators(page)));
+  }
 }

@@ -19,3 +19,7 @@ QString FillLinksPage(const QString& page, const TSatSettings& settings);
 // otherwise a Czech message that names the file and says why not.
 QString WriteLinksPage(const QString& templatePath, const TSatSettings& settings,
                        const QString& target);
+
+// The "Odkazy" command: writes the page for the observer of settings and opens it in the
+// desktop's browser; a message says what failed.
+void OpenLinksPage(const TSatSettings& settings);

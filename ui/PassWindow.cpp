@@ -12,6 +12,7 @@
 
 #include "mat/SatMat.h"
 #include "platform/JulianClock.h"
+#include "platform/Platform.h"
 #include "ui/SkyPlot.h"
 #include "ui/TrackTable.h"
 #include "vypocet/PassTrack.h"
@@ -160,4 +161,25 @@ QString PassWindow::Summary() const {
     text += QStringLiteral("\nPouhým okem neviditelný");
   }
   return text;
+}
+
+PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, double downlinkMHz,
+                              QWidget* parent) {
+  platform::Dialogs& dialogs = platform::CurrentDialogs();
+  if (record.neverSets) {
+    dialogs.ShowMessage(QStringLiteral("Družice nezapadá, přelet nemá východ ani západ."));
+    return nullptr;
+  }
+  const auto elements = run.elements.constFind(record.name);
+  if (elements == run.elements.cend()) {
+    dialogs.ShowMessage(
+        QStringLiteral("Dráhové elementy družice %1 nejsou k dispozici.").arg(record.name));
+    return nullptr;
+  }
+  const TRunFrame& frame = run.frame;
+  auto* window = new PassWindow(record, TSatModel(*elements),
+                                {frame.ObserverSite, frame.HorizonAngle, frame.ZoneOffset},
+                                downlinkMHz, parent);
+  window->show();
+  return window;
 }

@@ -10,6 +10,7 @@
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 #include "vypocet/PassRecord.h"
+#include "vypocet/SatVypocet.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -69,3 +70,9 @@ class PassWindow final : public QWidget {
   QLabel* nowLabel_;
   QTimer nowTimer_;
 };
+
+// Opens the window of a table line's pass with the run's site and the satellite's element set;
+// null, after a message that says why, for a satellite that never sets or one the run has no
+// element set of.
+PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, double downlinkMHz,
+                              QWidget* parent);

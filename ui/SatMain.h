@@ -1,36 +1,34 @@
 // The main window: the menu commands, the pass table under its clickable header, the
-// status line, the start-up sequence and the two timers. It is the calculation run's
-// host: the run fills the table, writes the status text and asks for the sorting and
-// the output file through it.
+// status line, the start-up sequence and the two timers. It owns the current settings and
+// is the calculation run's host: the run reports its progress through it, and the window
+// shows the table the run returns, sorts it and offers the output file.
 #pragma once
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QFont>
+#include <QLabel>
 #include <QMainWindow>
-#include <QStringList>
 #include <QTimer>
 #include <memory>
 
 #include "platform/QtStatusLine.h"
 #include "settings/SatNastaveni.h"
+#include "settings/SatSettings.h"
 #include "ui/Announcer.h"
-#include "ui/PassTableHeader.h"
-#include "ui/PassWindow.h"
-#include "vypocet/PassRecord.h"
+#include "ui/PassTableView.h"
+#include "ui/RunInterrupt.h"
+#include "ui/TitleLabel.h"
 #include "vypocet/SatHost.h"
 #include "vypocet/SatVypocet.h"
 
 namespace Ui {
 class TSatMainf;
 }
-class QAction;
-class QLabel;
 class QListView;
 class ElementUpdate;
 class HelpWindow;
-class TableModel;
 class TSatInfoF;
-class TitleLabel;
-class VisiblePassFilter;
 
 class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
   Q_OBJECT
@@ -43,12 +41,12 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
 
   // Menu commands.
   void VypocetMIClick();
-  void TiskMIClick();
+  void TiskMIClick() { WriteShownTable(); }
   void NastaveniMIClick();
   void OdkazyMIClick();
   void NapovedaMIClick();
   void InfoMIClick();
-  void KonecMIClick();
+  void KonecMIClick() { close(); }
 
   // The pass commands: the window of the pass on a line of the list (double-click or
   // Enter), only visible passes or all, and the passes as an iCalendar file.
@@ -58,20 +56,14 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   // The pass window of the first line of the list that holds a pass (the screenshot's).
   void OpenFirstPassWindow();
 
-  // A pass line with the record it was formatted from: the pass window, the marking of
-  // visible passes, the filter, the countdown and the export read the record.
-  void AddTablePass(const QString& line, const TPassRecord& record);
-  void AddTableLine(const QString& line, const TPassRecord& record) { AddTablePass(line, record); }
-  void ClearTable();
-  int TableLineCount() const;
-  // What the pass window needs besides the record: the run's site, and the element sets the
-  // run computed, by satellite name. A run sets them when it ends.
-  void SetPassSite(const PassSite& site, const QHash<QString, TSatElements>& elements);
-  // "Další: NAME za M:SS" for the next rise after now among the table's passes (H:MM:SS
-  // an hour or more ahead); empty when none is ahead. The label under it ticks every second.
-  QString NextPassText() const;
-  QLabel* NextPassLabel() const { return nextPassL_; }
+  const TSatSettings& Settings() const { return settings_; }
+  // Makes settings the current ones and applies them to the announcements; Sat.ini stays.
+  void UseSettings(const TSatSettings& settings);
+  // The last run's result, which the pass windows and the output file read.
+  const TRunResult& LastRun() const { return lastRun_; }
 
+  PassTableView& PassTable() { return *passTable_; }
+  const PassTableView& PassTable() const { return *passTable_; }
   // Lays the header out for font, widens the window to the table and gives the font
   // to the header, the titles and the table; marks the title of the current sort.
   void ApplyTableFont(const QFont& font);
@@ -84,33 +76,34 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
 
   // SatHost: what the calculation run asks of the window.
   void Progress(int number, int count, const TPassTable& found) override;
-  void ProcessMessages() override;
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
   // While the window closes during a run, the question whether to stop is answered Yes
   // without being shown.
-  bool InterruptConfirmed() override;
+  bool InterruptConfirmed() override { return interrupt_->Confirmed(); }
   // Escape was pressed and no run has asked about it yet.
-  bool InterruptRequested() const { return interruptRequest_; }
+  bool InterruptRequested() const { return interrupt_->Requested(); }
 
-  // SettingsDialogHost: what the settings dialog changes in the window.
+  // SettingsDialogHost: what the settings dialog changes in the window at once.
   QFont TableFont() const override { return TableQFont(); }
-  void TakeTableFont(const QFont& font) override;
-  void SetAnnouncing(bool on) override;
+  FontRecord TakeTableFont(const QFont& font) override;
+  void TakeElementFile(const QString& path) override { settings_.Soubor = path; }
+  void TakeDialogSize(QSize size) override;
 
-  // The controls and state the settings dialog and the announcements work with.
+  // The controls and state the tests and the program's start work with.
   QTimer& SatT() { return announcer_->Timer(); }
   QTimer& StartT() { return startT_; }
   platform::QtStatusLine& StLine() { return *stLine_; }
-  QListView* VystTabLB() const;
-  QLabel* ZahlaviL() const;
-  TitleLabel* Title(const QString& name) const;  // SatelitL, VychodL, ZapadL, MaxelevL
-  QAction* MenuItem(const QString& name) const;
-  const TableModel& Table() const { return *table_; }
+  QListView* VystTabLB() const { return &passTable_->List(); }
+  QLabel* ZahlaviL() const { return findChild<QLabel*>(QStringLiteral("ZahlaviL")); }
+  // SatelitL, VychodL, ZapadL, MaxelevL
+  TitleLabel* Title(const QString& name) const { return findChild<TitleLabel*>(name); }
+  QAction* MenuItem(const QString& name) const { return findChild<QAction*>(name); }
+  QLabel* NextPassLabel() const { return nextPassL_; }
   const QStringList& RiseList() const { return announcer_->RiseList(); }
   TAnnounceState AnnounceState() const { return announcer_->State(); }
   bool StartPending() const { return startPending_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  signals:
@@ -118,6 +111,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void RunFinished();
 
  private:
+  void ConnectCommands();
   void FormCreate(const QString& settingsPath);
   // The about box, a child of this window once the program's start has made it.
   TSatInfoF* InfoWindow() const;
@@ -125,34 +119,25 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void StartTTimer();
   void SetCommandsEnabled(bool enabled);
   void ShowNextPass();
-  QList<TPassRecord> ShownRecords(bool selectedOnly) const;
-
-  std::unique_ptr<Ui::TSatMainf> ui_;
-  TableModel* table_;
-  VisiblePassFilter* shown_;  // what the list shows of table_
-  PassTableHeader header_;
-  std::unique_ptr<platform::QtStatusLine> stLine_;
-  std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
-  HelpWindow* helpWindow_ = nullptr;
-  ElementUpdate* elementUpdate_;
-  Announcer* announcer_;  // the rise list, its state and SatT  // the update command, the data's
-                          // age, the stale-data bar
-  QTimer startT_;
-  QTimer nextPassT_;
-  QLabel* nextPassL_;
-  // The lines the list shows, in its order: what "Tisk" writes.
-  QStringList ShownLines() const;
   // Asks for the output file's name and writes the shown lines with the last run's ages.
   void WriteShownTable();
 
+  std::unique_ptr<Ui::TSatMainf> ui_;
+  TSatSettings settings_;
+  PassTableView* passTable_;
+  std::unique_ptr<platform::QtStatusLine> stLine_;
+  std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
+  HelpWindow* helpWindow_ = nullptr;
+  ElementUpdate* elementUpdate_;  // the update command, the data's age, the stale-data bar
+  Announcer* announcer_;          // the rise list, its state and SatT
+  RunInterrupt* interrupt_;
+  QTimer startT_;
+  QTimer nextPassT_;
+  QLabel* nextPassL_;
+
   QString settingsPath_;
-  PassSite passSite_;
-  QHash<QString, TSatElements> passElements_;  // of the last run's satellites, by name
   QFont designFont_;  // the header's font as designed; TableFont's other attributes
 
-  TRunResult lastRun_;  // data ages and frame of the last run
-  bool interruptRequest_ = false;
-  bool running_ = false;  // a run is in progress
-  bool closing_ = false;  // the window was closed during the run
+  TRunResult lastRun_;
   bool startPending_ = true;
 };

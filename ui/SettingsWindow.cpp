@@ -2,15 +2,16 @@
 
 #include <QWidget>
 
-void CreateSettingsWindow(QWidget& owner, SettingsDialogHost& host, const QString& settingsPath) {
-  new TSatNastaveniF(host, settingsPath, &owner);
+void CreateSettingsWindow(QWidget& owner, SettingsDialogHost& host) {
+  new TSatNastaveniF(host, &owner);
 }
 
-void ShowSettingsWindow(QWidget& owner, SettingsDialogHost& host) {
+std::optional<TSatSettings> ShowSettingsWindow(QWidget& owner, SettingsDialogHost& host,
+                                               const TSatSettings& current) {
   auto* dialog = owner.findChild<TSatNastaveniF*>(QString(), Qt::FindDirectChildrenOnly);
   if (!dialog) {
     CreateSettingsWindow(owner, host);
     dialog = owner.findChild<TSatNastaveniF*>(QString(), Qt::FindDirectChildrenOnly);
   }
-  dialog->Execute();
+  return dialog->Execute(current);
 }

@@ -1,17 +1,17 @@
 // The window of the "Nastavení" command, created at start after the about box.
 #pragma once
 
-#include <QString>
+#include <optional>
 
 #include "settings/SatNastaveni.h"
-#include "settings/SettingsFile.h"
+#include "settings/SatSettings.h"
 
 class QWidget;
 
-// Creates the settings dialog (third of the program's windows), owned by owner; confirming it
-// saves to settingsPath, the Sat.ini the main window was loaded from. host is what the dialog
-// changes in the main window.
-void CreateSettingsWindow(QWidget& owner, SettingsDialogHost& host,
-                          const QString& settingsPath = SettingsFilePath());
-// Shows owner's settings dialog modally, created first if it is not there yet.
-void ShowSettingsWindow(QWidget& owner, SettingsDialogHost& host);
+// Creates the settings dialog (third of the program's windows), owned by owner; host is what
+// the dialog changes in the main window at once.
+void CreateSettingsWindow(QWidget& owner, SettingsDialogHost& host);
+// Shows owner's settings dialog modally over current, created first if it is not there yet;
+// the edited copy when confirmed.
+std::optional<TSatSettings> ShowSettingsWindow(QWidget& owner, SettingsDialogHost& host,
+                                               const TSatSettings& current);

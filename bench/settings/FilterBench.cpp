@@ -19,15 +19,21 @@ const QString kStarlink = QStringLiteral(KOLVEX_TEST_DATA "/starlink.tle");
 class NoHost final : public SettingsDialogHost {
  public:
   QFont TableFont() const override { return {}; }
-  void TakeTableFont(const QFont&) override {}
-  void SetAnnouncing(bool) override {}
+  FontRecord TakeTableFont(const QFont&) override { return {}; }
+  void TakeElementFile(const QString&) override {}
+  void TakeDialogSize(QSize) override {}
 };
 
+TSatSettings StarlinkFile() {
+  TSatSettings settings;
+  settings.Soubor = kStarlink;
+  return settings;
+}
+
 QStringList StarlinkNames() {
-  SatSettings.Soubor = kStarlink;
   NoHost host;
-  TSatNastaveniF dialog(host, QString());
-  dialog.TransferIn();
+  TSatNastaveniF dialog(host);
+  dialog.TransferIn(StarlinkFile());
   QStringList names;
   const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("DruzicevSouboruLB"));
   for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
@@ -47,10 +53,9 @@ BENCHMARK(MatchingOnly)->Unit(benchmark::kMillisecond);
 // Alternates between "s", which every name holds, and nothing: each keystroke then
 // refills the list with all 10,395 names, the dearest case.
 void Keystroke(benchmark::State& state) {
-  SatSettings.Soubor = kStarlink;
   NoHost host;
-  TSatNastaveniF dialog(host, QString());
-  dialog.TransferIn();
+  TSatNastaveniF dialog(host);
+  dialog.TransferIn(StarlinkFile());
   dialog.show();
   auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("FiltrE"));
   auto* list = dialog.findChild<QListWidget*>(QStringLiteral("DruzicevSouboruLB"));

@@ -112,12 +112,13 @@ class AnnounceTest : public QObject {
 
   std::unique_ptr<TableModel> tableModel_;
   std::unique_ptr<QListView> table_;
+  TSatSettings settings_;  // the sort the ticks assume; Sat.ini of the main window
   std::unique_ptr<TSatMainf> main_;
   std::unique_ptr<TSatVyslaf> window_;
 };
 
 void AnnounceTest::init() {
-  ResetSettings();
+  settings_ = TSatSettings{};
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
   clock_ = std::make_unique<FixedClock>();
@@ -146,7 +147,7 @@ void AnnounceTest::cleanup() {
 }
 
 void AnnounceTest::Tick() {
-  const bool tableInRiseOrder = SatSettings.TrideniSat == 2 && SatSettings.TrideniPol == 0;
+  const bool tableInRiseOrder = settings_.TrideniSat == 2 && settings_.TrideniPol == 0;
   AnnounceTick({riseList_, state_, index_, zone_, tableInRiseOrder}, table_.get(), window_.get());
 }
 
@@ -158,23 +159,22 @@ void AnnounceTest::ShowInTable(const QStringList& lines) {
 
 void AnnounceTest::CreateMainWindow() {
   folder_ = std::make_unique<WorkFolder>();
-  SatSettings.Cas = false;
-  SatSettings.Vypocet = false;
-  SatSettings.Tisk = false;
-  SatSettings.Ohlasovat = false;  // the tests fire SatT themselves
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_den = 30;
-  SatSettings.Pochod_hodina = 0;
-  SatSettings.Pochod_minuta = 0;
-  SatSettings.DelkaDnu = 1;
-  SatSettings.PresnostCasu = 10;
-  SatSettings.CasPasmo = 2;
-  SatSettings.Druzice = SampleSatellites();
-  const QString settings = folder_->SaveSettingsHere();
-  ResetSettings();
+  settings_.Cas = false;
+  settings_.Vypocet = false;
+  settings_.Tisk = false;
+  settings_.Ohlasovat = false;  // the tests fire SatT themselves
+  settings_.PocDen_rok = 2026;
+  settings_.PocDen_mesic = 5;
+  settings_.PocDen_den = 30;
+  settings_.Pochod_hodina = 0;
+  settings_.Pochod_minuta = 0;
+  settings_.DelkaDnu = 1;
+  settings_.PresnostCasu = 10;
+  settings_.CasPasmo = 2;
+  settings_.Druzice = SampleSatellites();
+  const QString satIni = folder_->SaveSettingsHere(settings_);
   window_.reset();  // the program's own announcement window comes after the main window
-  main_ = std::make_unique<TSatMainf>(settings);
+  main_ = std::make_unique<TSatMainf>(satIni);
   window_ = std::make_unique<TSatVyslaf>(main_.get());
 }
 
@@ -368,8 +368,8 @@ void AnnounceTest::SelectionFollowsOnlyInPlainRiseOrder() {
   QFETCH(int, trideniPol);
   QFETCH(bool, tableInRiseOrder);
   QFETCH(bool, follows);
-  SatSettings.TrideniSat = trideniSat;
-  SatSettings.TrideniPol = trideniPol;
+  settings_.TrideniSat = trideniSat;
+  settings_.TrideniPol = trideniPol;
 
   const double t = JulianUt(Wall(2026, 5, 30, 18, 0, 0));
   riseList_ = {TestLine("ZULU", t - 60 * kSecond, t + 600 * kSecond, 30),
@@ -470,13 +470,15 @@ void AnnounceTest::NothingMovesWhileIdleComputingOrEmpty() {
 
 void AnnounceTest::TimerHookAnnouncesTheRunsPasses() {
   CreateMainWindow();
-  SatSettings.TrideniSat = 2;
-  SatSettings.TrideniPol = 0;
+  ChangeSettings(*main_, [](TSatSettings& s) {
+    s.TrideniSat = 2;
+    s.TrideniPol = 0;
+  });
   main_->VypocetMIClick();
   QCOMPARE(main_->AnnounceState(), asComputed);
   const QStringList rises = main_->RiseList();
   QVERIFY2(rises.size() >= 3, "the sample's four satellites pass several times a day");
-  QCOMPARE(main_->Table().Lines(), rises);  // the shown table is in the same rise order
+  QCOMPARE(main_->PassTable().Table().Lines(), rises);  // the shown table is in the same rise order
 
   // The zone of the run: the clock reads local time in zone 2.
   SetLocal(LocalAt(RiseInstant(rises[0]) - 60 * kSecond, 2));
@@ -518,8 +520,10 @@ void AnnounceTest::RunStartedInsideTheTickStopsTheTick() {
   SetLocal(LocalAt(RiseInstant(rises[2]) + 1 * kSecond, 2));
   bool ranInside = false;
   QTimer::singleShot(0, main_.get(), [&] {
-    SatSettings.PocDen_den = startDay;
-    if (noSatellites) SatSettings.Druzice.clear();
+    ChangeSettings(*main_, [&](TSatSettings& s) {
+      s.PocDen_den = startDay;
+      if (noSatellites) s.Druzice.clear();
+    });
     main_->VypocetMIClick();
     ranInside = true;
   });

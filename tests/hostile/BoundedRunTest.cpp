@@ -62,15 +62,15 @@ TEST_F(BoundedRun, DecayingAndAbsurdElementSetsEndTheRun) {
       {"GEO NULOVY", kGeoLine1, Columns(kGeoLine2, 27, "0000000")},
   };
   QByteArray file;
-  SatSettings.Druzice.clear();
+  settings.Druzice.clear();
   for (const Set& set : sets) {
     file += Record(set.name, set.line1, set.line2);
-    SatSettings.Druzice.append(QString::fromLatin1(set.name));
+    settings.Druzice.append(QString::fromLatin1(set.name));
   }
   file += Record(kIssName, kIssLine1, kIssLine2);
-  SatSettings.Druzice.append(QStringLiteral("ISS (ZARYA)"));
-  SatSettings.DelkaDnu = 3;
-  SatSettings.PresnostCasu = 20;
+  settings.Druzice.append(QStringLiteral("ISS (ZARYA)"));
+  settings.DelkaDnu = 3;
+  settings.PresnostCasu = 20;
 
   EXPECT_EQ(RunOn(WriteFile(QStringLiteral("absurd.tle"), file)), TRunOutcome::Completed);
   ExpectTableLayout();
@@ -81,12 +81,12 @@ TEST_F(BoundedRun, DecayingAndAbsurdElementSetsEndTheRun) {
 // An epoch and a start some 190 million years on, at a precision of 1 second: there
 // the instants a double can hold are 1.3 s apart, more than the bisection's tolerance.
 TEST_F(BoundedRun, PassesWhereInstantsAreCoarserThanTheToleranceEndTheRun) {
-  UseTestSettings();
-  SatSettings.PocDen_rok = 190001900;
-  SatSettings.PocDen_mesic = 1;
-  SatSettings.PocDen_den = 1;
-  SatSettings.CasPasmo = 0;
-  SatSettings.PresnostCasu = 1;
+  settings = TestSettings();
+  settings.PocDen_rok = 190001900;
+  settings.PocDen_mesic = 1;
+  settings.PocDen_den = 1;
+  settings.CasPasmo = 0;
+  settings.PresnostCasu = 1;
   const QByteArray line1 = Columns(kIssLine1, 19, "190000000001.5");
   EXPECT_EQ(RunOn(WriteFile(QStringLiteral("far.tle"), Record(kIssName, line1, kIssLine2))),
             TRunOutcome::Completed);
@@ -142,9 +142,9 @@ TEST_F(BoundedRun, AbsurdSettingsEndTheRun) {
                 Record(kIssName, kIssLine1, kIssLine2) + Record(kGeoName, kGeoLine1, kGeoLine2));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    UseTestSettings();
-    SatSettings.Druzice = {QStringLiteral("ISS (ZARYA)"), QString::fromLatin1(kGeoName)};
-    c.set(SatSettings);
+    settings = TestSettings();
+    settings.Druzice = {QStringLiteral("ISS (ZARYA)"), QString::fromLatin1(kGeoName)};
+    c.set(settings);
     EXPECT_EQ(RunOn(file), c.outcome);
     ExpectTableLayout();
     if (c.outcome == TRunOutcome::SettingsRefused) {

@@ -19,8 +19,9 @@ namespace {
 class NoMainWindow final : public SettingsDialogHost {
  public:
   QFont TableFont() const override { return {}; }
-  void TakeTableFont(const QFont&) override {}
-  void SetAnnouncing(bool) override {}
+  FontRecord TakeTableFont(const QFont&) override { return {}; }
+  void TakeElementFile(const QString&) override {}
+  void TakeDialogSize(QSize) override {}
 };
 
 QByteArray Record(const QByteArray& name) {
@@ -59,15 +60,8 @@ TEST(HostileDialog, ElementFileListsTheNamesItHoldsOrIsReported) {
        {kUnreadable}},
   };
   ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.tle")));
-  const QString satIni = dir.filePath("Sat.ini");
-  const QByteArray satIniBytes = BinaryBytes(4096);
-  {
-    QFile file(satIni);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(satIniBytes);
-  }
   NoMainWindow host;
-  TSatNastaveniF dialog(host, satIni);
+  TSatNastaveniF dialog(host);
   auto* list = dialog.findChild<QListWidget*>(QStringLiteral("DruzicevSouboruLB"));
   ASSERT_NE(list, nullptr);
 
@@ -78,19 +72,18 @@ TEST(HostileDialog, ElementFileListsTheNamesItHoldsOrIsReported) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(*c.bytes);
     }
-    UseTestSettings();
-    SatSettings.Soubor = c.path;
+    TSatSettings settings = TestSettings();
+    settings.Soubor = c.path;
     fuzz::CountingDialogs dialogs;
     {
       const platform::ScopedDialogs use(dialogs);
       const Watchdog watchdog(std::chrono::seconds(120), "reading the element file's names");
-      dialog.TransferIn();
+      dialog.TransferIn(settings);
     }
     QStringList names;
     for (int k = 0; k < list->count(); ++k) names.append(list->item(k)->text());
     EXPECT_EQ(names, c.names);
     EXPECT_EQ(dialogs.messages > 0 ? QStringList{dialogs.lastMessage} : QStringList{}, c.messages);
-    EXPECT_EQ(fuzz::ReadWholeFile(satIni), satIniBytes) << "Sat.ini is as it was";
   }
 
   // A binary file lists whatever its name lines hold, without a message.
@@ -99,14 +92,14 @@ TEST(HostileDialog, ElementFileListsTheNamesItHoldsOrIsReported) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(BinaryBytes(1 << 16));
   file.close();
-  SatSettings.Soubor = binary;
+  TSatSettings settings = TestSettings();
+  settings.Soubor = binary;
   fuzz::CountingDialogs dialogs;
   {
     const platform::ScopedDialogs use(dialogs);
-    dialog.TransferIn();
+    dialog.TransferIn(settings);
   }
   EXPECT_EQ(dialogs.messages, 0);
-  EXPECT_EQ(fuzz::ReadWholeFile(satIni), satIniBytes);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(HostileElementFile, FilesWithoutTheSatelliteEndTheRunWithAMessage) {
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.what);
-    UseTestSettings();
+    settings = TestSettings();
     const QString path = c.make();
     EXPECT_EQ(RunOn(path), c.outcome);
     ASSERT_EQ(host_.messages.size(), 1);
@@ -110,7 +110,7 @@ TEST_F(HostileElementFile, TenMegabyteLineLeavesTheFollowingRecordsAlone) {
 
   // Selected itself, the giant record converts to nothing that can be propagated: it
   // is named as skipped and the ISS is still computed.
-  SatSettings.Druzice = {QStringLiteral("OBR"), QStringLiteral("ISS (ZARYA)")};
+  settings.Druzice = {QStringLiteral("OBR"), QStringLiteral("ISS (ZARYA)")};
   EXPECT_EQ(RunOn(path), TRunOutcome::Completed);
   EXPECT_EQ(host_.lines, goodLines_);
   ASSERT_EQ(host_.messages.size(), 1);

@@ -23,33 +23,33 @@ QByteArray BinaryBytes(int count) {
   return bytes;
 }
 
-void UseTestSettings() {
-  SatSettings = TSatSettings{};
-  SatSettings.PocDen_den = 31;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.Pochod_hodina = 12;
-  SatSettings.Pochod_minuta = 0;
-  SatSettings.DelkaDnu = 1;
-  SatSettings.DelkaHodin = 0;
-  SatSettings.Tisk = false;
-  SatSettings.Druzice = {QStringLiteral("ISS (ZARYA)")};
+TSatSettings TestSettings() {
+  TSatSettings settings;
+  settings.PocDen_den = 31;
+  settings.PocDen_mesic = 5;
+  settings.PocDen_rok = 2026;
+  settings.Pochod_hodina = 12;
+  settings.Pochod_minuta = 0;
+  settings.DelkaDnu = 1;
+  settings.DelkaHodin = 0;
+  settings.Tisk = false;
+  settings.Druzice = {QStringLiteral("ISS (ZARYA)")};
+  return settings;
 }
 
 void HostileFiles::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   goodFile_ = WriteFile(QStringLiteral("stations.tle"),
                         fuzz::ReadWholeFile(QStringLiteral(KOLVEX_TEST_DATA "/stations.tle")));
-  UseTestSettings();
-  SatSettings.Soubor = goodFile_;
+  settings = TestSettings();
+  settings.Soubor = goodFile_;
   satIni_ = Path(QStringLiteral("Sat.ini"));
   {
     fuzz::CountingDialogs dialogs;
     const platform::ScopedDialogs use(dialogs);
-    ASSERT_TRUE(SaveSettings(satIni_, SatSettings));
+    ASSERT_TRUE(SaveSettings(satIni_, settings));
     // The program's start.
-    SatSettings = TSatSettings{};
-    SatSettings = LoadSettings(satIni_, SatSettings).settings;
+    settings = LoadSettings(satIni_).settings;
     ASSERT_EQ(dialogs.messages, 0);
   }
   satIniBytes_ = fuzz::ReadWholeFile(satIni_);
@@ -68,14 +68,14 @@ QString HostileFiles::WriteFile(const QString& name, const QByteArray& bytes) co
 }
 
 TRunOutcome HostileFiles::RunOn(const QString& elementFile) {
-  SatSettings.Soubor = elementFile;
+  settings.Soubor = elementFile;
   host_ = fuzz::QuietHost{};
   const Watchdog watchdog(std::chrono::seconds(120), "a calculation run");
-  return host_.Compute(SatSettings);
+  return host_.Compute(settings);
 }
 
 void HostileFiles::ExpectProgramGoesOn() {
-  UseTestSettings();
+  settings = TestSettings();
   EXPECT_EQ(RunOn(goodFile_), TRunOutcome::Completed);
   EXPECT_EQ(host_.lines, goodLines_) << "the good file computes as before";
   EXPECT_TRUE(host_.messages.isEmpty());

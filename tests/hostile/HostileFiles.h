@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "fuzz/FuzzSupport.h"
+#include "settings/SatSettings.h"
 #include "vypocet/SatVypocet.h"
 
 // The ISS record of the bundled stations, line by line.
@@ -26,7 +27,7 @@ QByteArray BinaryBytes(int count);
 
 // The settings of the tests: Třinec, 31.5.2026 12:00 in zone 1 (the date of the
 // bundled element sets), one day, the ISS selected, no output file.
-void UseTestSettings();
+TSatSettings TestSettings();
 
 class HostileFiles : public ::testing::Test {
  protected:
@@ -43,6 +44,7 @@ class HostileFiles : public ::testing::Test {
   // passes, and Sat.ini holds the bytes it held at start.
   void ExpectProgramGoesOn();
 
+  TSatSettings settings;  // what the program has loaded and runs with
   QTemporaryDir dir_;
   QString satIni_;
   QByteArray satIniBytes_;

@@ -27,9 +27,8 @@ class HostileSettingsFile : public HostileFiles {
     QStringList messages;
     {
       const platform::ScopedDialogs use(dialogs);
-      SatSettings = TSatSettings{};
       const Watchdog watchdog(std::chrono::seconds(120), "loading Sat.ini");
-      SatSettings = LoadSettings(path, SatSettings).settings;
+      settings = LoadSettings(path).settings;
     }
     if (dialogs.messages > 0) messages.append(dialogs.lastMessage);
     EXPECT_LE(dialogs.messages, 1);
@@ -73,7 +72,7 @@ void ExpectDefaults(const TSatSettings& s) {
 
 TEST_F(HostileSettingsFile, BinarySatIniGivesTheDefaultsQuietly) {
   EXPECT_TRUE(LoadBytes(BinaryBytes(1 << 16)).isEmpty());
-  ExpectDefaults(SatSettings);
+  ExpectDefaults(settings);
   ExpectProgramGoesOn();
 }
 
@@ -88,10 +87,10 @@ TEST_F(HostileSettingsFile, HugeSatIniLoadsWhatItHolds) {
   bytes +=
       "[Druzice]\nPocet=1000000000\nd1=ISS (ZARYA)\nd999999999=NOAA 19\n[Cas]\nPocDen_rok=2027\n";
   EXPECT_TRUE(LoadBytes(bytes).isEmpty());
-  EXPECT_EQ(SatSettings.Misto, QStringLiteral("Lysa hora"));
-  EXPECT_EQ(SatSettings.Sirka, 49.546);
-  EXPECT_EQ(SatSettings.PocDen_rok, 2027);
-  EXPECT_EQ(SatSettings.Druzice, (QStringList{"ISS (ZARYA)", "NOAA 19"}));
+  EXPECT_EQ(settings.Misto, QStringLiteral("Lysa hora"));
+  EXPECT_EQ(settings.Sirka, 49.546);
+  EXPECT_EQ(settings.PocDen_rok, 2027);
+  EXPECT_EQ(settings.Druzice, (QStringList{"ISS (ZARYA)", "NOAA 19"}));
   ExpectProgramGoesOn();
 }
 
@@ -121,11 +120,11 @@ TEST_F(HostileSettingsFile, SatIniCutInTheMiddleOfALineKeepsWhatCameBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(LoadBytes(c.bytes), c.messages);
-    EXPECT_EQ(SatSettings.Misto, c.misto);
-    EXPECT_EQ(SatSettings.Sirka, c.sirka);
-    EXPECT_EQ(SatSettings.Delka, c.delka);
-    EXPECT_EQ(SatSettings.NadmVyska, 350);
-    EXPECT_EQ(SatSettings.PocDen_rok, 1999);
+    EXPECT_EQ(settings.Misto, c.misto);
+    EXPECT_EQ(settings.Sirka, c.sirka);
+    EXPECT_EQ(settings.Delka, c.delka);
+    EXPECT_EQ(settings.NadmVyska, 350);
+    EXPECT_EQ(settings.PocDen_rok, 1999);
     ExpectProgramGoesOn();
   }
 }
@@ -137,12 +136,12 @@ TEST_F(HostileSettingsFile, UnreadableSatIniGivesTheDefaultsAndIsNotReplaced) {
   ASSERT_TRUE(QDir().mkpath(folder));
   ASSERT_TRUE(QFile::copy(satIni_, folder + QStringLiteral("/inside.txt")));
   EXPECT_TRUE(Load(folder).isEmpty());
-  ExpectDefaults(SatSettings);
+  ExpectDefaults(settings);
 
   fuzz::CountingDialogs dialogs;
   {
     const platform::ScopedDialogs use(dialogs);
-    EXPECT_FALSE(SaveSettings(folder, SatSettings));
+    EXPECT_FALSE(SaveSettings(folder, settings));
   }
   EXPECT_EQ(dialogs.messages, 1);
   EXPECT_TRUE(
@@ -156,7 +155,7 @@ TEST_F(HostileSettingsFile, SatIniWithoutReadPermissionGivesTheDefaults) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
   ASSERT_TRUE(QFile::setPermissions(satIni_, QFileDevice::Permissions()));
   EXPECT_TRUE(Load(satIni_).isEmpty());
-  ExpectDefaults(SatSettings);
+  ExpectDefaults(settings);
   ASSERT_TRUE(QFile::setPermissions(satIni_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   ExpectProgramGoesOn();
 }
@@ -167,7 +166,7 @@ TEST_F(HostileSettingsFile, FifoSatIniGivesTheDefaultsWithoutWaiting) {
   const QString fifo = Path(QStringLiteral("hostile/Sat.ini"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   EXPECT_TRUE(Load(fifo).isEmpty());
-  ExpectDefaults(SatSettings);
+  ExpectDefaults(settings);
   struct stat status {};
   ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
@@ -181,7 +180,7 @@ TEST_F(HostileSettingsFile, OversizedSatIniGivesTheDefaults) {
   QFile file(path);
   ASSERT_TRUE(file.resize(platform::kMaxTextFileBytes + 1));  // sparse: no bytes on disk
   EXPECT_TRUE(Load(path).isEmpty());
-  ExpectDefaults(SatSettings);
+  ExpectDefaults(settings);
   ExpectProgramGoesOn();
 }
 

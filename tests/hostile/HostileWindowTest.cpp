@@ -28,7 +28,6 @@ class HostileWindow : public ::testing::Test {
     WriteFile(satIni_, satIniBytes_);
     good_ = dir_.filePath(QStringLiteral("stations.tle"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/stations.tle"), good_));
-    SatSettings = TSatSettings{};
     window_ = std::make_unique<TSatMainf>(satIni_);
   }
 
@@ -45,8 +44,9 @@ class HostileWindow : public ::testing::Test {
 
   // "Výpočet" over the element file; answers the messages it showed.
   QStringList Compute(const QString& elementFile) {
-    UseTestSettings();
-    SatSettings.Soubor = elementFile;
+    TSatSettings settings = TestSettings();
+    settings.Soubor = elementFile;
+    window_->UseSettings(settings);
     return Trigger("VypocetMI");
   }
 
@@ -77,9 +77,9 @@ class HostileWindow : public ::testing::Test {
 };
 
 TEST_F(HostileWindow, BinarySatIniStartsTheWindowOnTheDefaults) {
-  EXPECT_EQ(SatSettings.Misto, QStringLiteral("Trinec"));
-  EXPECT_EQ(SatSettings.PresnostCasu, 120);
-  EXPECT_TRUE(SatSettings.Druzice.isEmpty());
+  EXPECT_EQ(window_->Settings().Misto, QStringLiteral("Trinec"));
+  EXPECT_EQ(window_->Settings().PresnostCasu, 120);
+  EXPECT_TRUE(window_->Settings().Druzice.isEmpty());
   ExpectCommandsEnabled();
 }
 
@@ -93,7 +93,7 @@ TEST_F(HostileWindow, HostileElementFilesAreReportedAndTheNextRunComputes) {
             QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\nSoubor „%1“ "
                            "neobsahuje žádnou sadu elementů.")
                 .arg(binary));
-  EXPECT_EQ(window_->Table().rowCount(), 0);
+  EXPECT_EQ(window_->PassTable().Table().rowCount(), 0);
   ExpectCommandsEnabled();
 
   const QString folder = dir_.filePath(QStringLiteral("folder.tle"));
@@ -103,11 +103,11 @@ TEST_F(HostileWindow, HostileElementFilesAreReportedAndTheNextRunComputes) {
   EXPECT_TRUE(folderMessages[0].startsWith(
       QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n")));
   EXPECT_TRUE(folderMessages[0].contains(folder));
-  EXPECT_EQ(window_->Table().rowCount(), 0);
+  EXPECT_EQ(window_->PassTable().Table().rowCount(), 0);
   ExpectCommandsEnabled();
 
   EXPECT_TRUE(Compute(good_).isEmpty());
-  EXPECT_GT(window_->Table().rowCount(), 0);
+  EXPECT_GT(window_->PassTable().Table().rowCount(), 0);
   ExpectCommandsEnabled();
 }
 
@@ -118,7 +118,8 @@ TEST_F(HostileWindow, OutputFileInAMissingFolderIsReportedAndTheNextOneIsWritten
             QStringList{QStringLiteral("Nepodařilo se vytvořit výstupní soubor")});
   EXPECT_FALSE(QFile::exists(missing));
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("chybi"))));
-  EXPECT_EQ(SatSettings.ParTisk.Soubor, missing) << "the name entered is kept for next time";
+  EXPECT_EQ(window_->Settings().ParTisk.Soubor, missing)
+      << "the name entered is kept for next time";
 
   const QString written = dir_.filePath(QStringLiteral("vystup.txt"));
   EXPECT_TRUE(Trigger("TiskMI", {written}).isEmpty());

@@ -39,24 +39,22 @@ const QString kTimeMessage =
     QStringLiteral("Pole Počátek výpočtu - čas neobsahuje platný čas ve formátu hh:mm");
 const QString kUnreadable = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
 
+// Keeps what the dialog hands over at once, as the main window does.
 class FakeHost final : public SettingsDialogHost {
  public:
   QFont TableFont() const override { return font; }
-  void TakeTableFont(const QFont& f) override {
+  FontRecord TakeTableFont(const QFont& f) override {
     font = f;
     ++fontsTaken;
+    return {f.family(), f.pointSize(), f.bold(), f.italic()};
   }
-  void SetAnnouncing(bool on) override { announcing = on; }
+  void TakeElementFile(const QString& path) override { elementFile = path; }
+  void TakeDialogSize(QSize size) override { dialogSize = size; }
 
   QFont font{QStringLiteral("Courier New"), 10};
   int fontsTaken = 0;
-  std::optional<bool> announcing;
-};
-
-class RecordingStatusLine final : public platform::StatusLine {
- public:
-  void SetPanelText(int panel, const QString& text) override { panels[panel] = text; }
-  QMap<int, QString> panels;
+  QString elementFile;  // null until one is chosen
+  std::optional<QSize> dialogSize;
 };
 
 QString Data(const char* name) {
@@ -96,13 +94,13 @@ class SatNastaveniTest : public QObject {
   void cleanup() { TearDown(); }
 
   void OpensOnTheSatelliteSheetWithTheSettingsFilledIn() {
-    SatSettings.Druzice = {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18")};
-    SatSettings.PocDen_den = 12;
-    SatSettings.PocDen_mesic = 10;
-    SatSettings.PocDen_rok = 1999;
-    SatSettings.Pochod_hodina = 8;
-    SatSettings.Pochod_minuta = 5;
-    SatSettings.DelkaVZ = 1;
+    settings_.Druzice = {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18")};
+    settings_.PocDen_den = 12;
+    settings_.PocDen_mesic = 10;
+    settings_.PocDen_rok = 1999;
+    settings_.Pochod_hodina = 8;
+    settings_.Pochod_minuta = 5;
+    settings_.DelkaVZ = 1;
     OpenShown();
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Nastavení parametrů"));
     QCOMPARE(dialog_->size(), QSize(432, 322));
@@ -111,7 +109,7 @@ class SatNastaveniTest : public QObject {
     QCOMPARE(Find<QLineEdit>("DruziceSouborE")->text(), Data("weather.tle"));
     QCOMPARE(Left().count(), 74);  // the weather file's records
     QCOMPARE(Left().item(0)->text(), QStringLiteral("DMSP 5D-3 F16 (USA 172) "));
-    QCOMPARE(Entries(Right()), SatSettings.Druzice);
+    QCOMPARE(Entries(Right()), settings_.Druzice);
     QCOMPARE(Find<QLineEdit>("MistoE")->text(), QStringLiteral("Trinec"));
     QCOMPARE(Find<TFloatEdit>("SirkaFE")->text(), QStringLiteral("49,661"));
     QCOMPARE(Find<TFloatEdit>("DelkaFE")->text(), QStringLiteral("18,678"));
@@ -142,15 +140,15 @@ class SatNastaveniTest : public QObject {
   }
 
   void YearOutsideTwoDigitsShowsInFullAndIsRefused() {
-    SatSettings.PocDen_den = 5;
-    SatSettings.PocDen_mesic = 6;
-    SatSettings.PocDen_rok = 2050;
+    settings_.PocDen_den = 5;
+    settings_.PocDen_mesic = 6;
+    settings_.PocDen_rok = 2050;
     const auto outcome = RunModal([] {});
     QVERIFY(outcome.refused);
     QVERIFY(!outcome.confirmed);
     QCOMPARE(outcome.shownDate, QStringLiteral("5.6.2050"));
     QCOMPARE(dialogs_.messages, QStringList{kDateMessage});
-    QCOMPARE(SatSettings.PocDen_rok, 2050);
+    QCOMPARE(settings_.PocDen_rok, 2050);
   }
 
   void StartDatesAndTimesOnConfirming() {
@@ -182,13 +180,13 @@ class SatNastaveniTest : public QObject {
       const bool closed = ClickOk();
       QVERIFY2(closed == c.accepted, c.date);
       if (c.accepted) {
-        dialog_->TransferOut();
+        TakeConfirmed();
         QVERIFY2(dialogs_.messages.isEmpty(), c.date);
-        QVERIFY2(SatSettings.PocDen_den == c.day, c.date);
-        QVERIFY2(SatSettings.PocDen_mesic == c.month, c.date);
-        QVERIFY2(SatSettings.PocDen_rok == c.year, c.date);
-        QVERIFY2(SatSettings.Pochod_hodina == c.hour, c.date);
-        QVERIFY2(SatSettings.Pochod_minuta == c.minute, c.date);
+        QVERIFY2(settings_.PocDen_den == c.day, c.date);
+        QVERIFY2(settings_.PocDen_mesic == c.month, c.date);
+        QVERIFY2(settings_.PocDen_rok == c.year, c.date);
+        QVERIFY2(settings_.Pochod_hodina == c.hour, c.date);
+        QVERIFY2(settings_.Pochod_minuta == c.minute, c.date);
       } else {
         QVERIFY2(dialogs_.messages == QStringList{kDateMessage}, c.date);
       }
@@ -206,10 +204,10 @@ class SatNastaveniTest : public QObject {
   }
 
   void PrecisionAboveTheFieldLimitIsStoredAsTheLimit() {
-    SatSettings.PresnostCasu = 120;
+    settings_.PresnostCasu = 120;
     const auto outcome = RunModal([] {});
     QVERIFY(outcome.confirmed);
-    QCOMPARE(SatSettings.PresnostCasu, 100);
+    QCOMPARE(settings_.PresnostCasu, 100);
   }
 
   void RangeMessages() {
@@ -313,9 +311,9 @@ class SatNastaveniTest : public QObject {
     Find<QRadioButton>("TrideniSatRG1")->setChecked(true);
     Find<QRadioButton>("TrideniPolRG2")->setChecked(true);
     QVERIFY(ClickOk());
-    dialog_->TransferOut();
+    TakeConfirmed();
 
-    const TSatSettings& s = SatSettings;
+    const TSatSettings& s = settings_;
     QCOMPARE(s.Druzice, (QStringList{Left().item(1)->text(), Left().item(3)->text()}));
     QCOMPARE(s.Misto, QStringLiteral("Frydek-Mistek po"));
     QCOMPARE(s.Sirka, 49.68);
@@ -331,19 +329,16 @@ class SatNastaveniTest : public QObject {
     QVERIFY(!s.Cas);
     QCOMPARE(s.TrideniSat, 1);
     QCOMPARE(s.TrideniPol, 2);
-    QCOMPARE(host_.announcing, std::optional<bool>(true));
-    QCOMPARE(status_.panels.value(1), QStringLiteral("Ohlašování zapnuto"));
 
-    const TSatSettings confirmed = SatSettings;
-    SatSettings = TSatSettings();
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
+    const TSatSettings confirmed = settings_;
+    settings_ = LoadSettings(IniPath()).settings;
     // Sat.ini keeps no blanks at the end of a value.
-    QCOMPARE(SatSettings.Druzice.size(), 2);
-    QCOMPARE(SatSettings.Druzice[0], confirmed.Druzice[0].trimmed());
-    QCOMPARE(SatSettings.Druzice[1], confirmed.Druzice[1].trimmed());
-    QCOMPARE(SatSettings.Misto, confirmed.Misto);
-    QCOMPARE(SatSettings.CasPasmo, -2);
-    QCOMPARE(SatSettings.TrideniPol, 2);
+    QCOMPARE(settings_.Druzice.size(), 2);
+    QCOMPARE(settings_.Druzice[0], confirmed.Druzice[0].trimmed());
+    QCOMPARE(settings_.Druzice[1], confirmed.Druzice[1].trimmed());
+    QCOMPARE(settings_.Misto, confirmed.Misto);
+    QCOMPARE(settings_.CasPasmo, -2);
+    QCOMPARE(settings_.TrideniPol, 2);
   }
 
   void CoordinatesTakeADecimalCommaOrPoint_data() {
@@ -381,30 +376,20 @@ class SatNastaveniTest : public QObject {
       QTest::keyClicks(field, text);
     }
     QVERIFY2(ClickOk(), qPrintable(dialogs_.messages.join(u'|')));
-    dialog_->TransferOut();
-    QCOMPARE(SatSettings.Sirka, sirka);
-    QCOMPARE(SatSettings.Delka, delka);
+    TakeConfirmed();
+    QCOMPARE(settings_.Sirka, sirka);
+    QCOMPARE(settings_.Delka, delka);
     QCOMPARE(dialogs_.beeps, 0);
 
-    SatSettings = TSatSettings();
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    QCOMPARE(SatSettings.Sirka, sirka);
+    settings_ = LoadSettings(IniPath()).settings;
+    QCOMPARE(settings_.Sirka, sirka);
     OpenShown();
     QCOMPARE(Find<TFloatEdit>("SirkaFE")->text(), shownLatitude);
   }
 
-  void AnnouncementsOffClearTheStatusPanel() {
-    SatSettings.Ohlasovat = true;
-    status_.panels[1] = QStringLiteral("Ohlašování zapnuto");
-    const auto outcome = RunModal([this] { Find<QCheckBox>("OhlasChb")->setChecked(false); });
-    QVERIFY(outcome.confirmed);
-    QCOMPARE(host_.announcing, std::optional<bool>(false));
-    QCOMPARE(status_.panels.value(1), QString());
-  }
-
   void RadioGroupsShowTheLastItemForLargeValuesAndNoneForNegative() {
-    SatSettings.TrideniSat = 7;
-    SatSettings.TrideniPol = -1;
+    settings_.TrideniSat = 7;
+    settings_.TrideniPol = -1;
     const auto outcome = RunModal([this] {
       QVERIFY(Find<QRadioButton>("TrideniSatRG2")->isChecked());
       for (const char* name : {"TrideniPolRG0", "TrideniPolRG1", "TrideniPolRG2"}) {
@@ -412,13 +397,12 @@ class SatNastaveniTest : public QObject {
       }
     });
     QVERIFY(outcome.confirmed);
-    QCOMPARE(SatSettings.TrideniSat, 2);
-    QCOMPARE(SatSettings.TrideniPol, -1);
+    QCOMPARE(settings_.TrideniSat, 2);
+    QCOMPARE(settings_.TrideniPol, -1);
   }
 
   void CancelTakesNothingBack() {
-    SatSettings.Druzice = {QStringLiteral("NOAA 15")};
-    const TSatSettings before = SatSettings;
+    settings_.Druzice = {QStringLiteral("NOAA 15")};
     const auto outcome = RunModal(
         [this] {
           SetText("ObzorLE", "20");
@@ -427,11 +411,8 @@ class SatNastaveniTest : public QObject {
         },
         /*confirm=*/false);
     QVERIFY(!outcome.confirmed);
-    QCOMPARE(SatSettings.Obzor, before.Obzor);
-    QCOMPARE(SatSettings.PocDen_rok, before.PocDen_rok);
-    QCOMPARE(SatSettings.Druzice, before.Druzice);
-    QVERIFY(!QFile::exists(IniPath()));
-    QVERIFY(!host_.announcing.has_value());
+    QVERIFY(host_.elementFile.isNull());
+    QCOMPARE(host_.fontsTaken, 0);
   }
 
   void ChosenElementFileStaysAfterCancel() {
@@ -442,8 +423,7 @@ class SatNastaveniTest : public QObject {
     QVERIFY(QFile::copy(Data("weather.tle"), longName));
     QVERIFY(longName.size() > 60);
     choosers_.fileAnswer = longName;
-    SatSettings.Druzice = {QStringLiteral("NOAA 15")};
-    const TSatSettings before = SatSettings;
+    settings_.Druzice = {QStringLiteral("NOAA 15")};
 
     const auto outcome = RunModal(
         [this, &longName] {
@@ -461,36 +441,34 @@ class SatNastaveniTest : public QObject {
                                              QStringLiteral("Všechny soubory (*)")}));
     QCOMPARE(choosers_.directory, QStringLiteral(KOLVEX_TEST_DATA));
     QCOMPARE(choosers_.fileName, QStringLiteral("weather.tle"));
-    QCOMPARE(SatSettings.Soubor, longName);
-    QCOMPARE(SatSettings.Druzice, before.Druzice);
-    QCOMPARE(SatSettings.Obzor, before.Obzor);
+    QCOMPARE(host_.elementFile, longName);
   }
 
   void CancelledFileChooserChangesNothing() {
     OpenShown();
     Right().addItem(QStringLiteral("NOAA 15"));
     Click("VyberSBt");
-    QCOMPARE(SatSettings.Soubor, Data("weather.tle"));
+    QVERIFY(host_.elementFile.isNull());
+    QCOMPARE(Find<QLineEdit>("DruziceSouborE")->text(), Data("weather.tle"));
     QCOMPARE(Right().count(), 1);
   }
 
   void UnreadableElementFileEmptiesBothListsAndSavesNoSatellites() {
-    SatSettings.Soubor = dir_->filePath(QStringLiteral("missing.tle"));
-    SatSettings.Druzice = {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18")};
+    settings_.Soubor = dir_->filePath(QStringLiteral("missing.tle"));
+    settings_.Druzice = {QStringLiteral("NOAA 15"), QStringLiteral("NOAA 18")};
     const auto outcome = RunModal([this] {
       QCOMPARE(Left().count(), 0);
       QCOMPARE(Right().count(), 0);
     });
     QCOMPARE(dialogs_.messages, QStringList{kUnreadable});
     QVERIFY(outcome.confirmed);
-    QVERIFY(SatSettings.Druzice.isEmpty());
+    QVERIFY(settings_.Druzice.isEmpty());
     QFile ini(IniPath());
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ini.readAll());
     QVERIFY2(text.contains(QStringLiteral("\nPocet=0\n")), qPrintable(text));
-    SatSettings.Druzice = {QStringLiteral("NOAA 15")};
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    QVERIFY(SatSettings.Druzice.isEmpty());
+    settings_ = LoadSettings(IniPath()).settings;
+    QVERIFY(settings_.Druzice.isEmpty());
   }
 
   void LoadButtonRereadsTheNamedFile() {
@@ -521,7 +499,7 @@ class SatNastaveniTest : public QObject {
         "\r\n1 2U\r\n2 2\r\n"
         "LAST\r\n1 3U\r\n");
     file.close();
-    SatSettings.Soubor = path;
+    settings_.Soubor = path;
     OpenShown();
     QCOMPARE(Entries(Left()), (QStringList{QStringLiteral("NOAA 15                 "),
                                            QStringLiteral("    "), QStringLiteral("LAST")}));
@@ -620,7 +598,7 @@ class SatNastaveniTest : public QObject {
       QCOMPARE(Entries(Right()), QStringList{padded});
     });
     QVERIFY(outcome.confirmed);
-    QCOMPARE(SatSettings.Druzice, QStringList{padded});
+    QCOMPARE(settings_.Druzice, QStringList{padded});
 
     outcome = RunModal([this, &padded] {
       QCOMPARE(Entries(Right()), QStringList{padded.left(20)});
@@ -628,18 +606,18 @@ class SatNastaveniTest : public QObject {
       Click("PridejBT");
     });
     QVERIFY(outcome.confirmed);
-    QCOMPARE(SatSettings.Druzice, (QStringList{padded.left(20), padded}));
+    QCOMPARE(settings_.Druzice, (QStringList{padded.left(20), padded}));
   }
 
   void CombinedElementTextsShowAsNames() {
     const QString combined = QStringLiteral("NOAA 15             ") +
                              QStringLiteral("1 25338U 98030A   26150.5").leftJustified(70) +
                              QStringLiteral("2 25338  98.5");
-    SatSettings.Druzice = {combined};
+    settings_.Druzice = {combined};
     const auto outcome = RunModal([] {}, /*confirm=*/false);
     QVERIFY(!outcome.confirmed);
     QCOMPARE(outcome.rightOnShow, QStringList{QStringLiteral("NOAA 15             ")});
-    QCOMPARE(SatSettings.Druzice, QStringList{combined});
+    QCOMPARE(settings_.Druzice, QStringList{combined});
   }
 
   void DateAndTimeFieldsRefuseOtherKeys() {
@@ -710,8 +688,8 @@ class SatNastaveniTest : public QObject {
   void FilterNarrowsTheFileListIgnoringCaseAndDiacritics() {
     QFETCH(QString, typed);
     QFETCH(QStringList, listed);
-    SatSettings.Soubor = dir_->filePath(QStringLiteral("names.tle"));
-    QFile file(SatSettings.Soubor);
+    settings_.Soubor = dir_->filePath(QStringLiteral("names.tle"));
+    QFile file(settings_.Soubor);
     QVERIFY(file.open(QIODevice::WriteOnly));
     for (const char* name : {"Družice Česká", "NOAA 19", "noaa 18 ", "METEOR-M 2", "Škola"}) {
       file.write(QByteArray(name) + "\r\n1 line\r\n2 line\r\n");
@@ -729,7 +707,7 @@ class SatNastaveniTest : public QObject {
   }
 
   void FilterNarrowsTheWholeStarlinkCatalogue() {
-    SatSettings.Soubor = Data("starlink.tle");
+    settings_.Soubor = Data("starlink.tle");
     OpenShown();
     QCOMPARE(Left().count(), 10395);
     QTest::keyClicks(Find<QLineEdit>("FiltrE"), QStringLiteral("starlink-11"));
@@ -767,15 +745,16 @@ class SatNastaveniTest : public QObject {
     QVERIFY(Left().height() > leftHeight + 100);
     QVERIFY(Right().width() > leftWidth + 100);
     QVERIFY(ClickOk());
-    dialog_->TransferOut();
-    QCOMPARE(SatSettings.NastaveniSirka, 800);
-    QCOMPARE(SatSettings.NastaveniVyska, 600);
+    QCOMPARE(host_.dialogSize, std::optional<QSize>(QSize(800, 600)));
+    TakeConfirmed();
+    QCOMPARE(settings_.NastaveniSirka, 800);
+    QCOMPARE(settings_.NastaveniVyska, 600);
     QVERIFY(FileBytes(IniPath()).contains("[Okna]\nNastaveniSirka=800\nNastaveniVyska=600"));
 
-    SatSettings = TSatSettings();
-    SatSettings.Soubor = Data("weather.tle");
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    dialog_ = std::make_unique<TSatNastaveniF>(host_, IniPath());
+    TSatSettings base;
+    base.Soubor = Data("weather.tle");
+    settings_ = LoadSettings(IniPath(), base).settings;
+    dialog_ = std::make_unique<TSatNastaveniF>(host_);
     OpenShown();
     QCOMPARE(dialog_->size(), QSize(800, 600));
   }
@@ -783,8 +762,8 @@ class SatNastaveniTest : public QObject {
   void ListsShowWholeNames() {
     const QString longName =
         QStringLiteral("OBJECT WITH A NAME FAR WIDER THAN THE LIST 2026-001ZZ");
-    SatSettings.Soubor = dir_->filePath(QStringLiteral("long.tle"));
-    QFile file(SatSettings.Soubor);
+    settings_.Soubor = dir_->filePath(QStringLiteral("long.tle"));
+    QFile file(settings_.Soubor);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("ISS\n1 a\n2 b\n" + longName.toUtf8() + "\n1 a\n2 b\n");
     file.close();
@@ -798,8 +777,8 @@ class SatNastaveniTest : public QObject {
   }
 
   void SizeBelowTheDesignedOneIsNotTaken() {
-    SatSettings.NastaveniSirka = 100;
-    SatSettings.NastaveniVyska = 50;
+    settings_.NastaveniSirka = 100;
+    settings_.NastaveniVyska = 50;
     OpenShown();
     QCOMPARE(dialog_->size(), QSize(432, 322));
   }
@@ -817,33 +796,33 @@ class SatNastaveniTest : public QObject {
   void SourceChoiceIsStoredAndShownAgain() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    SatSettings.Zdroj = QStringLiteral("http://127.0.0.1:1/before.csv");
+    settings_.Zdroj = QStringLiteral("http://127.0.0.1:1/before.csv");
     const Outcome outcome = RunModal([&] {
       QComboBox* combo = Find<QComboBox>("ZdrojCB");
-      QCOMPARE(combo->currentText(), SatSettings.Zdroj);
+      QCOMPARE(combo->currentText(), settings_.Zdroj);
       combo->setEditText(typed);
     });
     QVERIFY(outcome.confirmed);
-    QCOMPARE(SatSettings.Zdroj, stored);
+    QCOMPARE(settings_.Zdroj, stored);
     QCOMPARE(IniFile(platform::ReadTextLines(IniPath()).value())
                  .ReadString(QStringLiteral("Druzice"), QStringLiteral("Zdroj"), QString()),
              stored);
-    dialog_->TransferIn();
+    dialog_->TransferIn(settings_);
     QCOMPARE(Find<QComboBox>("ZdrojCB")->currentText(), typed);
   }
 
   void DownloadButtonFetchesTheSourceAndReloadsTheNames() {
     LocalHttpServer server;
     server.Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
-    SatSettings.Soubor = CopyOfWeather();
-    SatSettings.Druzice = {QStringLiteral("NOAA 19")};
+    settings_.Soubor = CopyOfWeather();
+    settings_.Druzice = {QStringLiteral("NOAA 19")};
     OpenShown();
     Find<QComboBox>("ZdrojCB")->setEditText(server.Url("/stations.csv").toString());
     Click("StahniBT");
     QCOMPARE(dialogs_.messages.size(), 1);
     QVERIFY2(dialogs_.messages[0].contains(QStringLiteral("aktualizován")),
              qPrintable(dialogs_.messages[0]));
-    QCOMPARE(FileBytes(SatSettings.Soubor), SampleElementText());
+    QCOMPARE(FileBytes(settings_.Soubor), SampleElementText());
     QCOMPARE(Entries(Left()), NamesIn(Data("stations.tle")));
     QCOMPARE(Entries(Right()), QStringList{"NOAA 19"});
     QVERIFY(server.Requests()[0].headers.value("user-agent").startsWith("Kolvex/"));
@@ -863,23 +842,23 @@ class SatNastaveniTest : public QObject {
     QFETCH(QString, reason);
     LocalHttpServer server;
     server.Serve("/x", response);
-    SatSettings.Soubor = CopyOfWeather();
-    const QByteArray before = FileBytes(SatSettings.Soubor);
+    settings_.Soubor = CopyOfWeather();
+    const QByteArray before = FileBytes(settings_.Soubor);
     OpenShown();
     Find<QComboBox>("ZdrojCB")->setEditText(server.Url("/x").toString());
     Click("StahniBT");
     QCOMPARE(dialogs_.messages.size(), 1);
     QVERIFY2(dialogs_.messages[0].contains(reason), qPrintable(dialogs_.messages[0]));
     QVERIFY(dialogs_.messages[0].contains(server.Url("/x").toDisplayString()));
-    QCOMPARE(FileBytes(SatSettings.Soubor), before);
+    QCOMPARE(FileBytes(settings_.Soubor), before);
     QCOMPARE(Left().count(), 74);
   }
 
   void DownloadCanBeCancelledFromItsProgressDialog() {
     LocalHttpServer server;
     server.Serve("/slow", LocalHttpServer::Silent());
-    SatSettings.Soubor = CopyOfWeather();
-    const QByteArray before = FileBytes(SatSettings.Soubor);
+    settings_.Soubor = CopyOfWeather();
+    const QByteArray before = FileBytes(settings_.Soubor);
     OpenShown();
     Find<QComboBox>("ZdrojCB")->setEditText(server.Url("/slow").toString());
     bool progressShown = false;
@@ -892,7 +871,7 @@ class SatNastaveniTest : public QObject {
     QVERIFY(progressShown);
     QCOMPARE(dialogs_.messages.size(), 1);
     QVERIFY(dialogs_.messages[0].contains(QStringLiteral("přerušeno")));
-    QCOMPARE(FileBytes(SatSettings.Soubor), before);
+    QCOMPARE(FileBytes(settings_.Soubor), before);
   }
 
   void DownloadWithoutSourceSaysWhatIsMissing() {
@@ -930,19 +909,16 @@ class SatNastaveniTest : public QObject {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     dialogs_ = RecordingDialogs();
     choosers_ = FakeChoosers();
-    status_ = RecordingStatusLine();
     host_ = FakeHost();
     dialogsGuard_ = std::make_unique<platform::ScopedDialogs>(dialogs_);
     choosersGuard_ = std::make_unique<platform::ScopedChoosers>(choosers_);
-    statusGuard_ = std::make_unique<platform::ScopedStatusLine>(status_);
     dir_ = std::make_unique<QTemporaryDir>();
-    SatSettings = TSatSettings();
-    SatSettings.Soubor = Data("weather.tle");
-    dialog_ = std::make_unique<TSatNastaveniF>(host_, IniPath());
+    settings_ = TSatSettings();
+    settings_.Soubor = Data("weather.tle");
+    dialog_ = std::make_unique<TSatNastaveniF>(host_);
   }
   void TearDown() {
     dialog_.reset();
-    statusGuard_.reset();
     choosersGuard_.reset();
     dialogsGuard_.reset();
     dir_.reset();
@@ -959,10 +935,15 @@ class SatNastaveniTest : public QObject {
   QListWidget& Right() const { return *Find<QListWidget>("VybranedruziceLB"); }
 
   void OpenShown() {
-    dialog_->TransferIn();
+    dialog_->TransferIn(settings_);
     dialog_->show();
   }
   // Clicks "O. K." on the shown dialog; true when the dialog closed with it.
+  // Takes the confirmed dialog's settings and saves them, as the main window does.
+  void TakeConfirmed() {
+    settings_ = dialog_->TransferOut();
+    QVERIFY(SaveSettings(IniPath(), settings_));
+  }
   bool ClickOk() {
     Click("Button1");
     return !dialog_->isVisible() && dialog_->result() == QDialog::Accepted;
@@ -987,18 +968,23 @@ class SatNastaveniTest : public QObject {
         Click("Button2");
       }
     });
-    outcome.confirmed = dialog_->Execute();
+    const std::optional<TSatSettings> edited = dialog_->Execute(settings_);
+    outcome.confirmed = edited.has_value();
+    if (edited) {
+      settings_ = *edited;
+      SaveSettings(IniPath(), settings_);
+    }
     return outcome;
   }
 
   RecordingDialogs dialogs_;
   FakeChoosers choosers_;
-  RecordingStatusLine status_;
   FakeHost host_;
   std::unique_ptr<platform::ScopedDialogs> dialogsGuard_;
   std::unique_ptr<platform::ScopedChoosers> choosersGuard_;
-  std::unique_ptr<platform::ScopedStatusLine> statusGuard_;
   std::unique_ptr<QTemporaryDir> dir_;
+  // What the dialog opens over; after a confirmed dialog, what it gave back.
+  TSatSettings settings_;
   std::unique_ptr<TSatNastaveniF> dialog_;
 };
 

@@ -69,10 +69,9 @@ class UserPathTest : public QObject {
     QVERIFY(QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/weather.tle"),
                         work.filePath(QStringLiteral("Noaa.tle"))));
     const QString ini = work.filePath(QStringLiteral("Sat.ini"));
-    SatSettings = TSatSettings();
 
     auto main = std::make_unique<TSatMainf>(ini);
-    CreateSettingsWindow(*main, *main, ini);
+    CreateSettingsWindow(*main, *main);
     TSatNastaveniF* const settingsDialog = main->findChild<TSatNastaveniF*>();
     QVERIFY(settingsDialog);
 
@@ -99,6 +98,7 @@ class UserPathTest : public QObject {
       SetText("DelkaVypHodinLE", "6");
       Control<QCheckBox>("CasChB")->setChecked(false);
       Control<QCheckBox>("TiskChB")->setChecked(false);
+      Control<QCheckBox>("OhlasChb")->setChecked(true);
       Click("Button1");
       closed = !settingsDialog->isVisible();
       if (!closed) settingsDialog->reject();
@@ -106,10 +106,13 @@ class UserPathTest : public QObject {
     main->MenuItem(QStringLiteral("NastaveniMI"))->trigger();
     QVERIFY2(closed, qPrintable(dialogs.messages.join(u'|')));
     QCOMPARE(chosen.size(), 2);
-    QCOMPARE(SatSettings.Druzice, chosen);
+    QCOMPARE(main->Settings().Druzice, chosen);
+    // Announcing turned on takes effect at once.
+    QVERIFY(main->SatT().isActive());
+    QCOMPARE(main->StLine().PanelText(1), QStringLiteral("Ohlašování zapnuto"));
 
     main->VypocetMIClick();
-    const QStringList lines = main->Table().Lines();
+    const QStringList lines = main->PassTable().Table().Lines();
     QVERIFY(!lines.isEmpty());
     int metop = 0;
     int noaa = 0;
@@ -122,23 +125,24 @@ class UserPathTest : public QObject {
     QCOMPARE(metop + noaa, int(lines.size()));
 
     main.reset();
-    SatSettings = TSatSettings();
     main = std::make_unique<TSatMainf>(ini);
-    QCOMPARE(SatSettings.Misto, QStringLiteral("Ostrava"));
-    QCOMPARE(SatSettings.Sirka, 49.835);
-    QCOMPARE(SatSettings.Delka, 18.292);
-    QCOMPARE(SatSettings.NadmVyska, 260);
-    QCOMPARE(SatSettings.PocDen_den, 30);
-    QCOMPARE(SatSettings.PocDen_mesic, 5);
-    QCOMPARE(SatSettings.PocDen_rok, 2026);
-    QCOMPARE(SatSettings.Pochod_hodina, 12);
-    QCOMPARE(SatSettings.DelkaDnu, 1);
-    QCOMPARE(SatSettings.DelkaHodin, 6);
-    QVERIFY(!SatSettings.Cas);
-    QVERIFY(!SatSettings.Tisk);
-    QCOMPARE(SatSettings.Druzice.size(), 2);
-    QCOMPARE(SatSettings.Druzice[0], chosen[0].trimmed());
-    QCOMPARE(SatSettings.Druzice[1], chosen[1].trimmed());
+    const TSatSettings& restarted = main->Settings();
+    QVERIFY(restarted.Ohlasovat);
+    QCOMPARE(restarted.Misto, QStringLiteral("Ostrava"));
+    QCOMPARE(restarted.Sirka, 49.835);
+    QCOMPARE(restarted.Delka, 18.292);
+    QCOMPARE(restarted.NadmVyska, 260);
+    QCOMPARE(restarted.PocDen_den, 30);
+    QCOMPARE(restarted.PocDen_mesic, 5);
+    QCOMPARE(restarted.PocDen_rok, 2026);
+    QCOMPARE(restarted.Pochod_hodina, 12);
+    QCOMPARE(restarted.DelkaDnu, 1);
+    QCOMPARE(restarted.DelkaHodin, 6);
+    QVERIFY(!restarted.Cas);
+    QVERIFY(!restarted.Tisk);
+    QCOMPARE(restarted.Druzice.size(), 2);
+    QCOMPARE(restarted.Druzice[0], chosen[0].trimmed());
+    QCOMPARE(restarted.Druzice[1], chosen[1].trimmed());
 
     main.reset();
     QDir::setCurrent(previousFolder);

@@ -75,7 +75,7 @@ class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    SatSettings = TSatSettings{};
+    settings = TSatSettings{};
   }
 
   QString IniPath() const { return dir_.filePath("Sat.ini"); }
@@ -94,6 +94,7 @@ class SettingsFile : public ::testing::Test {
 
   IniFile SavedIni() const { return IniFile(platform::ReadTextLines(IniPath()).value()); }
 
+  TSatSettings settings;
   QTemporaryDir dir_;
   RecordingDialogs dialogs_;
   RecordingStatusLine status_;
@@ -102,9 +103,9 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST_F(SettingsFile, FirstStartWithoutTheFileGivesTheDefaults) {
-  SatSettings.Druzice = {"left over"};
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  const TSatSettings& s = SatSettings;
+  settings.Druzice = {"left over"};
+  settings = LoadSettings(IniPath(), settings).settings;
+  const TSatSettings& s = settings;
   EXPECT_EQ(s.Misto, "Trinec");
   EXPECT_EQ(s.Sirka, 49.661);
   EXPECT_EQ(s.SirkaSJ, 0);
@@ -213,11 +214,11 @@ TEST_F(SettingsFile, SaveThenLoadGivesBackEveryField) {
   for (const Case& c : cases) {
     TSatSettings expected;
     c.change(expected);
-    SatSettings = expected;
-    ASSERT_TRUE(SaveSettings(IniPath(), SatSettings)) << c.name;
-    SatSettings = TSatSettings{};
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    EXPECT_EQ(Describe(SatSettings), Describe(expected)) << c.name;
+    settings = expected;
+    ASSERT_TRUE(SaveSettings(IniPath(), settings)) << c.name;
+    settings = TSatSettings{};
+    settings = LoadSettings(IniPath(), settings).settings;
+    EXPECT_EQ(Describe(settings), Describe(expected)) << c.name;
   }
   EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
 }
@@ -266,9 +267,9 @@ TEST_F(SettingsFile, ReadingRulesForIntegersBooleansAndHemispheres) {
   };
   for (const Case& c : cases) {
     WriteIni(QString("[%1]\n%2=%3\n").arg(c.section, c.key, c.value).toUtf8());
-    SatSettings = TSatSettings{};
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    EXPECT_EQ(c.field(SatSettings), c.expected) << c.key << "=" << c.value;
+    settings = TSatSettings{};
+    settings = LoadSettings(IniPath(), settings).settings;
+    EXPECT_EQ(c.field(settings), c.expected) << c.key << "=" << c.value;
   }
   EXPECT_TRUE(dialogs_.messages.isEmpty()) << "integers never show a message";
 }
@@ -293,11 +294,11 @@ TEST_F(SettingsFile, ReadingRulesForLatitudeAndLongitude) {
   };
   for (const Case& c : cases) {
     WriteIni(QByteArray("[Pozorovatel]\n") + c.file);
-    SatSettings = TSatSettings{};
+    settings = TSatSettings{};
     dialogs_.messages.clear();
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    EXPECT_EQ(SatSettings.Sirka, c.sirka) << c.file;
-    EXPECT_EQ(SatSettings.Delka, c.delka) << c.file;
+    settings = LoadSettings(IniPath(), settings).settings;
+    EXPECT_EQ(settings.Sirka, c.sirka) << c.file;
+    EXPECT_EQ(settings.Delka, c.delka) << c.file;
     EXPECT_EQ(dialogs_.messages, c.messages) << c.file;
   }
 }
@@ -314,14 +315,14 @@ TEST_F(SettingsFile, FontStyleOutsideZeroToThreeKeepsTheWindowsStyle) {
   };
   for (const Case& c : cases) {
     WriteIni(QByteArray("[Ruzne]\nFontName=Liberation Mono\nFontSize=14\nFontStyle=") + c.style);
-    SatSettings = TSatSettings{};
-    SatSettings.TableFont.bold = true;  // the header font as the window gave it
-    SatSettings.TableFont.italic = true;
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    EXPECT_EQ(SatSettings.TableFont.bold, c.bold) << "FontStyle=" << c.style;
-    EXPECT_EQ(SatSettings.TableFont.italic, c.italic) << "FontStyle=" << c.style;
-    EXPECT_EQ(SatSettings.TableFont.face, "Liberation Mono");
-    EXPECT_EQ(SatSettings.TableFont.points, 14);
+    settings = TSatSettings{};
+    settings.TableFont.bold = true;  // the header font as the window gave it
+    settings.TableFont.italic = true;
+    settings = LoadSettings(IniPath(), settings).settings;
+    EXPECT_EQ(settings.TableFont.bold, c.bold) << "FontStyle=" << c.style;
+    EXPECT_EQ(settings.TableFont.italic, c.italic) << "FontStyle=" << c.style;
+    EXPECT_EQ(settings.TableFont.face, "Liberation Mono");
+    EXPECT_EQ(settings.TableFont.points, 14);
   }
 }
 
@@ -331,10 +332,10 @@ TEST_F(SettingsFile, PlaceIsCutAndFileNamesAreKeptWhole) {
   WriteIni(("[Pozorovatel]\nMisto=" + place20 + "X\n[Druzice]\nSoubor=" + path70 +
             "\n[Tisk]\nSoubor=" + path70 + path70 + "\n")
                .toUtf8());
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  EXPECT_EQ(SatSettings.Misto, place20.left(16));
-  EXPECT_EQ(SatSettings.Soubor, path70) << "a cut element file path names no file";
-  EXPECT_EQ(SatSettings.ParTisk.Soubor, path70 + path70) << "the output file name is not cut";
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.Misto, place20.left(16));
+  EXPECT_EQ(settings.Soubor, path70) << "a cut element file path names no file";
+  EXPECT_EQ(settings.ParTisk.Soubor, path70 + path70) << "the output file name is not cut";
 }
 
 // A binary or damaged Sat.ini: the place reaches the status line and the dialog, so
@@ -345,9 +346,9 @@ TEST_F(SettingsFile, ControlCharactersOfTheDamagedPlaceComeInAsQuestionMarks) {
       "[Pozorovatel]\nMisto=\x1b[2J\x07Os\0trava\x81\x7f\tX\x01Y\r\r\n"
       "[Cas]\nDelkaDnu=3\n";
   WriteIni(QByteArray(damaged, sizeof damaged - 1));
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  EXPECT_EQ(SatSettings.Misto.toStdString(), "?[2J?Os?trava???");
-  EXPECT_EQ(SatSettings.DelkaDnu, 3) << "the rest of the file still reads";
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.Misto.toStdString(), "?[2J?Os?trava???");
+  EXPECT_EQ(settings.DelkaDnu, 3) << "the rest of the file still reads";
 }
 
 TEST_F(SettingsFile, EntriesAreReadUpToPocetSkippingGaps) {
@@ -370,16 +371,16 @@ TEST_F(SettingsFile, EntriesAreReadUpToPocetSkippingGaps) {
   };
   for (const Case& c : cases) {
     WriteIni(QByteArray("[Druzice]\n") + c.file);
-    SatSettings = TSatSettings{};
-    SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-    EXPECT_EQ(SatSettings.Druzice, c.entries) << c.name;
+    settings = TSatSettings{};
+    settings = LoadSettings(IniPath(), settings).settings;
+    EXPECT_EQ(settings.Druzice, c.entries) << c.name;
   }
 }
 
 TEST_F(SettingsFile, SavingRenumbersTheEntriesAndDropsEveryOldKey) {
   WriteIni("[Druzice]\nSoubor=Noaa.tle\nPocet=5\nd1=A\nd2=B\nd3=C\nd4=D\nd5=E\n");
-  SatSettings.Druzice = {"NOAA 15", "NOAA 19"};
-  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+  settings.Druzice = {"NOAA 15", "NOAA 19"};
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
   const IniFile saved = SavedIni();
   EXPECT_EQ(saved.Keys("Druzice"), QStringList({"Soubor", "Pocet", "d1", "d2"}));
   EXPECT_EQ(saved.ReadString("Druzice", "Pocet", ""), "2");
@@ -387,9 +388,9 @@ TEST_F(SettingsFile, SavingRenumbersTheEntriesAndDropsEveryOldKey) {
   EXPECT_EQ(saved.ReadString("Druzice", "d2", ""), "NOAA 19");
 
   WriteIni("[Druzice]\nPocet=3\nd1=NOAA 15\nd3=NOAA 19\n");
-  SatSettings = TSatSettings{};
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+  settings = TSatSettings{};
+  settings = LoadSettings(IniPath(), settings).settings;
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
   EXPECT_EQ(SavedIni().Keys("Druzice"), QStringList({"Soubor", "Pocet", "d1", "d2"}));
   EXPECT_EQ(SavedIni().ReadString("Druzice", "d2", ""), "NOAA 19");
 }
@@ -404,8 +405,8 @@ TEST_F(SettingsFile, RealsAreWrittenWithFourDecimalsInEightCharacters) {
       {1000, "Sirka=1000.0000"}, {-12.25, "Sirka=-12.2500"}, {0.00004, "Sirka=  0.0000"},
   };
   for (const Case& c : cases) {
-    SatSettings.Sirka = c.value;
-    ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+    settings.Sirka = c.value;
+    ASSERT_TRUE(SaveSettings(IniPath(), settings));
     const QStringList lines = platform::ReadTextLines(IniPath()).value();
     EXPECT_TRUE(lines.contains(QString::fromLatin1(c.written))) << c.written << "\n"
                                                                 << lines.join('\n').toStdString();
@@ -413,8 +414,8 @@ TEST_F(SettingsFile, RealsAreWrittenWithFourDecimalsInEightCharacters) {
 }
 
 TEST_F(SettingsFile, NewFileHoldsTheSectionsAndKeysInOrderWithLineFeeds) {
-  SatSettings.Druzice = {"NOAA 19"};
-  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+  settings.Druzice = {"NOAA 19"};
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
   const QByteArray expected =
       "[Pozorovatel]\nMisto=Trinec\nSirka= 49.6610\nDelka= 18.6780\nSirkaSJ=0\nDelkaVZ=0\n"
       "NadmVyska=350\nCasPasmo=1\n\n"
@@ -429,8 +430,8 @@ TEST_F(SettingsFile, NewFileHoldsTheSectionsAndKeysInOrderWithLineFeeds) {
 
 TEST_F(SettingsFile, SavingKeepsWhatElseTheFileHolds) {
   WriteIni("; poznámka\n[Pozorovatel]\nMisto=Ostrava\nVlastni=ano\n[Jine]\nKlic=1\n");
-  SatSettings.Misto = "Brno";
-  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+  settings.Misto = "Brno";
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
   const QStringList lines = platform::ReadTextLines(IniPath()).value();
   EXPECT_EQ(lines.first(), QString::fromUtf8("; poznámka"));
   const IniFile saved(lines);
@@ -441,64 +442,62 @@ TEST_F(SettingsFile, SavingKeepsWhatElseTheFileHolds) {
 
 TEST_F(SettingsFile, DownlinkIsWrittenAloneAndOnlyOnceGiven) {
   WriteIni("[Druzice]\nd1=NOAA 19\nPocet=1\n");
-  SatSettings.Druzice = {"NOAA 18 chosen but not saved"};
-  SatSettings.DownlinkMHz = 0;
-  ASSERT_TRUE(SaveDownlink(IniPath(), SatSettings.DownlinkMHz));
+  settings.Druzice = {"NOAA 18 chosen but not saved"};
+  settings.DownlinkMHz = 0;
+  ASSERT_TRUE(SaveDownlink(IniPath(), settings.DownlinkMHz));
   EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n") << "no frequency, no key";
 
-  SatSettings.DownlinkMHz = 145.8;
-  ASSERT_TRUE(SaveDownlink(IniPath(), SatSettings.DownlinkMHz));
+  settings.DownlinkMHz = 145.8;
+  ASSERT_TRUE(SaveDownlink(IniPath(), settings.DownlinkMHz));
   EXPECT_EQ(IniBytes(), "[Druzice]\nd1=NOAA 19\nPocet=1\n\n[Prelet]\nDownlink=145.800000\n");
 
   // Once the file has the key, clearing the frequency is remembered too.
-  SatSettings.DownlinkMHz = 0;
-  ASSERT_TRUE(SaveDownlink(IniPath(), SatSettings.DownlinkMHz));
+  settings.DownlinkMHz = 0;
+  ASSERT_TRUE(SaveDownlink(IniPath(), settings.DownlinkMHz));
   EXPECT_EQ(SavedIni().ReadString("Prelet", "Downlink", "missing"), "0.000000");
-  SatSettings.DownlinkMHz = 1;
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  EXPECT_EQ(SatSettings.DownlinkMHz, 0);
+  settings.DownlinkMHz = 1;
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.DownlinkMHz, 0);
 }
 
 TEST_F(SettingsFile, DownlinkThatDoesNotReadIsNone) {
   WriteIni("[Prelet]\nDownlink=137,1 MHz\n");
-  SatSettings.DownlinkMHz = 5;
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  EXPECT_EQ(SatSettings.DownlinkMHz, 0);
+  settings.DownlinkMHz = 5;
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.DownlinkMHz, 0);
   EXPECT_TRUE(dialogs_.messages.isEmpty());
 }
 
 TEST_F(SettingsFile, DownlinkIntoAMissingFolderNamesTheFile) {
   const QString path = dir_.filePath("chybi/Sat.ini");
-  SatSettings.DownlinkMHz = 437.1;
-  EXPECT_FALSE(SaveDownlink(path, SatSettings.DownlinkMHz));
+  settings.DownlinkMHz = 437.1;
+  EXPECT_FALSE(SaveDownlink(path, settings.DownlinkMHz));
   EXPECT_EQ(dialogs_.messages,
             QStringList(QStringLiteral("Chyba při zápisu inicializačního souboru ") +
                         QDir::toNativeSeparators(path)));
 }
 
 TEST_F(SettingsFile, WindowsFileInCodePage1250WithCrLfLoadsWithTheRightLetters) {
-  SatSettings =
-      LoadSettings(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"), SatSettings).settings;
-  EXPECT_EQ(SatSettings.Misto, QString::fromUtf8("Třinec"));
-  EXPECT_EQ(SatSettings.Druzice,
-            QStringList({"ISS (ZARYA)", QString::fromUtf8("Družice Žluťoučká")}));
-  EXPECT_EQ(SatSettings.ParTisk.Soubor, QString::fromUtf8("výsledky.txt"));
-  EXPECT_EQ(SatSettings.Sirka, 49.661);
-  EXPECT_EQ(SatSettings.PresnostCasu, 100);
-  EXPECT_EQ(SatSettings.TableFont.face, "Courier New") << "no CR left at the end of a value";
+  settings = LoadSettings(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"), settings).settings;
+  EXPECT_EQ(settings.Misto, QString::fromUtf8("Třinec"));
+  EXPECT_EQ(settings.Druzice, QStringList({"ISS (ZARYA)", QString::fromUtf8("Družice Žluťoučká")}));
+  EXPECT_EQ(settings.ParTisk.Soubor, QString::fromUtf8("výsledky.txt"));
+  EXPECT_EQ(settings.Sirka, 49.661);
+  EXPECT_EQ(settings.PresnostCasu, 100);
+  EXPECT_EQ(settings.TableFont.face, "Courier New") << "no CR left at the end of a value";
   EXPECT_TRUE(dialogs_.messages.isEmpty());
 
   // Saved again, it is UTF-8 with LF line ends and reads the same.
-  const TSatSettings loaded = SatSettings;
+  const TSatSettings loaded = settings;
   QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/Sat-windows.ini"), IniPath());
   QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::WriteOwner);
-  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
   const QByteArray bytes = IniBytes();
   EXPECT_FALSE(bytes.contains('\r'));
   EXPECT_TRUE(bytes.contains("Misto=T\xC5\x99inec\n"));
-  SatSettings = TSatSettings{};
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  EXPECT_EQ(Describe(SatSettings), Describe(loaded));
+  settings = TSatSettings{};
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(Describe(settings), Describe(loaded));
 }
 
 TEST_F(SettingsFile, AnnouncementsOnGiveTheSecondStatusPanelsText) {
@@ -560,17 +559,17 @@ class ReadOnlyFolder {
 TEST_F(SettingsFile, SaveIntoAReadOnlyFolderNamesTheFileAndKeepsTheOldOne) {
   const QByteArray old = "[Pozorovatel]\r\nMisto=Ostrava\r\n[Druzice]\r\nPocet=1\r\nd1=NOAA 19\r\n";
   WriteIni(old);
-  SatSettings.Misto = "Brno";
+  settings.Misto = "Brno";
   {
     ReadOnlyFolder readOnly(dir_.path());
     if (!readOnly.Refuses()) GTEST_SKIP() << "this file system lets the folder be written";
-    EXPECT_FALSE(SaveSettings(IniPath(), SatSettings));
+    EXPECT_FALSE(SaveSettings(IniPath(), settings));
   }
   EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
                                             QDir::toNativeSeparators(IniPath())}));
   EXPECT_EQ(IniBytes(), old);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"Sat.ini"}));
-  EXPECT_EQ(SatSettings.Misto, "Brno") << "the settings in memory stay as they were set";
+  EXPECT_EQ(settings.Misto, "Brno") << "the settings in memory stay as they were set";
 }
 
 TEST_F(SettingsFile, ReadOnlySatIniIsNotReplaced) {
@@ -578,8 +577,8 @@ TEST_F(SettingsFile, ReadOnlySatIniIsNotReplaced) {
   WriteIni(old);
   QFile::setPermissions(IniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   if (QFileInfo(IniPath()).isWritable()) GTEST_SKIP() << "permissions do not stop this user";
-  SatSettings.Misto = "Brno";
-  EXPECT_FALSE(SaveSettings(IniPath(), SatSettings));
+  settings.Misto = "Brno";
+  EXPECT_FALSE(SaveSettings(IniPath(), settings));
   EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
                                             QDir::toNativeSeparators(IniPath())}));
   EXPECT_EQ(IniBytes(), old);
@@ -587,7 +586,7 @@ TEST_F(SettingsFile, ReadOnlySatIniIsNotReplaced) {
 
 TEST_F(SettingsFile, SaveIntoAMissingFolderNamesTheFile) {
   const QString path = dir_.filePath("gone/Sat.ini");
-  EXPECT_FALSE(SaveSettings(path, SatSettings));
+  EXPECT_FALSE(SaveSettings(path, settings));
   EXPECT_EQ(dialogs_.messages, QStringList({"Chyba při zápisu inicializačního souboru " +
                                             QDir::toNativeSeparators(path)}));
   EXPECT_FALSE(QFile::exists(path));
@@ -608,14 +607,14 @@ TEST_F(SettingsFile, SourceAndDialogSizeAreReadAndWrittenWhenSet) {
   WriteIni(
       "[Druzice]\nSoubor=weather.csv\nZdroj=https://127.0.0.1/gp?GROUP=weather&FORMAT=csv\n"
       "Pocet=0\n[Okna]\nNastaveniSirka=700\nNastaveniVyska=500\n");
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  EXPECT_EQ(SatSettings.Zdroj, "https://127.0.0.1/gp?GROUP=weather&FORMAT=csv");
-  EXPECT_EQ(SatSettings.NastaveniSirka, 700);
-  EXPECT_EQ(SatSettings.NastaveniVyska, 500);
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.Zdroj, "https://127.0.0.1/gp?GROUP=weather&FORMAT=csv");
+  EXPECT_EQ(settings.NastaveniSirka, 700);
+  EXPECT_EQ(settings.NastaveniVyska, 500);
 
-  SatSettings.Zdroj = "http://127.0.0.1:8080/stations.csv";
-  SatSettings.NastaveniSirka = 640;
-  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+  settings.Zdroj = "http://127.0.0.1:8080/stations.csv";
+  settings.NastaveniSirka = 640;
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
   const IniFile saved = SavedIni();
   EXPECT_EQ(saved.Keys("Druzice"), QStringList({"Soubor", "Zdroj", "Pocet"}));
   EXPECT_EQ(saved.ReadString("Druzice", "Zdroj", ""), "http://127.0.0.1:8080/stations.csv");
@@ -624,10 +623,10 @@ TEST_F(SettingsFile, SourceAndDialogSizeAreReadAndWrittenWhenSet) {
 }
 
 TEST_F(SettingsFile, NoSourceAndDesignedSizeAddNoKeys) {
-  SatSettings = LoadSettings(IniPath(), SatSettings).settings;
-  EXPECT_EQ(SatSettings.Zdroj, "");
-  EXPECT_EQ(SatSettings.NastaveniSirka, 0);
-  ASSERT_TRUE(SaveSettings(IniPath(), SatSettings));
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.Zdroj, "");
+  EXPECT_EQ(settings.NastaveniSirka, 0);
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
   EXPECT_EQ(SavedIni().ReadString("Druzice", "Zdroj", "none"), "none");
   EXPECT_FALSE(IniBytes().contains("[Okna]"));
 }

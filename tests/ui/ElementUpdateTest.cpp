@@ -61,17 +61,17 @@ void ElementUpdateTest::initTestCase() {
 
 void ElementUpdateTest::init() {
   QFile::remove(DefaultDownloadLogPath());
-  ResetSettings();
-  SatSettings.Cas = false;
-  SatSettings.Vypocet = false;
-  SatSettings.Tisk = false;
-  UseSampleRun();
+  TSatSettings settings;
+  settings.Cas = false;
+  settings.Vypocet = false;
+  settings.Tisk = false;
+  UseSampleRun(settings);
   folder_ = std::make_unique<WorkFolder>();
   server_ = std::make_unique<LocalHttpServer>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
-  SatSettings.Zdroj = server_->Url("/stations.csv").toString();
-  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere());
+  settings.Zdroj = server_->Url("/stations.csv").toString();
+  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere(settings));
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -122,12 +122,12 @@ void ElementUpdateTest::FailedUpdateSaysWhyAndKeepsTheFile() {
   window_->MenuItem(QStringLiteral("AktualizovatMI"))->trigger();
   QCOMPARE(dialogs_->messages.size(), 1);
   QVERIFY2(dialogs_->messages[0].contains(reason), qPrintable(dialogs_->messages[0]));
-  QVERIFY(dialogs_->messages[0].contains(SatSettings.Zdroj));
+  QVERIFY(dialogs_->messages[0].contains(window_->Settings().Zdroj));
   QCOMPARE(FileBytes(folder_->Path(QStringLiteral("Noaa.tle"))), before);
 }
 
 void ElementUpdateTest::UpdateWithoutSourceSaysWhereToChooseOne() {
-  SatSettings.Zdroj.clear();
+  ChangeSettings(*window_, [](TSatSettings& s) { s.Zdroj.clear(); });
   window_->MenuItem(QStringLiteral("AktualizovatMI"))->trigger();
   QCOMPARE(dialogs_->messages,
            QStringList{"Soubor s elementy nemá zdroj. Zvolte jej v Nastavení na kartě Družice "
@@ -148,8 +148,10 @@ void ElementUpdateTest::StaleElementsShowTheBarWithoutAMessageBox() {
   QFETCH(int, month);
   QFETCH(int, day);
   QFETCH(bool, stale);
-  SatSettings.PocDen_mesic = month;
-  SatSettings.PocDen_den = day;
+  ChangeSettings(*window_, [&](TSatSettings& s) {
+    s.PocDen_mesic = month;
+    s.PocDen_den = day;
+  });
   Compute();
   QCOMPARE(Bar()->isVisible(), stale);
   QVERIFY(dialogs_->messages.isEmpty());
@@ -162,7 +164,7 @@ void ElementUpdateTest::StaleElementsShowTheBarWithoutAMessageBox() {
 
 void ElementUpdateTest::BarOffersTheUpdate() {
   server_->Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
-  SatSettings.PocDen_mesic = 7;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.PocDen_mesic = 7; });
   Compute();
   QVERIFY(Bar()->isVisible());
   QTest::mouseClick(Bar()->findChild<QPushButton*>(QStringLiteral("AktualizovatBT")),

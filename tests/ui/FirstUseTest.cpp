@@ -21,6 +21,7 @@
 #include "settings/SatSettings.h"
 #include "ui/SatInfo.h"
 #include "ui/SatMain.h"
+#include "ui/TableModel.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ class FirstUseTest : public QObject {
   void ClickMenuBar(const char* item);
 
   bool translationInstalled_ = false;
+  TSatSettings settings_;  // what Sat.ini holds when the window is made
   std::unique_ptr<WorkFolder> folder_;
   std::unique_ptr<RecordingDialogs> dialogs_;
   std::unique_ptr<platform::ScopedDialogs> dialogsInstalled_;
@@ -78,14 +80,14 @@ void FirstUseTest::initTestCase() {
 }
 
 void FirstUseTest::init() {
-  ResetSettings();
-  SatSettings.Cas = false;
-  SatSettings.Vypocet = false;
-  SatSettings.Tisk = false;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_den = 30;
-  SatSettings.CasPasmo = 2;
+  settings_ = TSatSettings{};
+  settings_.Cas = false;
+  settings_.Vypocet = false;
+  settings_.Tisk = false;
+  settings_.PocDen_rok = 2026;
+  settings_.PocDen_mesic = 5;
+  settings_.PocDen_den = 30;
+  settings_.CasPasmo = 2;
   folder_ = std::make_unique<WorkFolder>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
@@ -99,7 +101,7 @@ void FirstUseTest::cleanup() {
 }
 
 void FirstUseTest::CreateWindow() {
-  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere());
+  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere(settings_));
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -212,13 +214,13 @@ void FirstUseTest::AboutBoxShowsVersionLicenceAndWhereTheHelpIs() {
 }
 
 void FirstUseTest::VypocetWithoutSatellitesSaysWhereToChooseThem() {
-  SatSettings.Druzice.clear();
+  settings_.Druzice.clear();
   CreateWindow();
   ClickMenuBar("VypocetMI");
   QCOMPARE(dialogs_->messages,
            QStringList{
                QStringLiteral("Nejsou vybrány žádné družice. Vyberte je v Nastavení → Družice.")});
-  QCOMPARE(window_->TableLineCount(), 0);
+  QCOMPARE(window_->PassTable().Table().Count(), 0);
   // The hint names what the user finds: the menu command and the page of the dialog.
   QCOMPARE(window_->MenuItem(QStringLiteral("NastaveniMI"))->text(), QStringLiteral("Nastavení"));
   for (const char* item : {"VypocetMI", "TiskMI", "NastaveniMI"}) {
@@ -227,23 +229,24 @@ void FirstUseTest::VypocetWithoutSatellitesSaysWhereToChooseThem() {
 
   // Once a satellite is chosen, the same click computes and says nothing.
   dialogs_->messages.clear();
-  SatSettings.Druzice = QStringList{QStringLiteral("METOP-B")};
+  ChangeSettings(*window_,
+                 [&](TSatSettings& s) { s.Druzice = QStringList{QStringLiteral("METOP-B")}; });
   ClickMenuBar("VypocetMI");
   QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.join('|')));
-  QVERIFY(window_->TableLineCount() > 0);
+  QVERIFY(window_->PassTable().Table().Count() > 0);
 
   // All removed again: the hint, and the passes of satellites no longer chosen go.
-  SatSettings.Druzice.clear();
+  ChangeSettings(*window_, [](TSatSettings& s) { s.Druzice.clear(); });
   ClickMenuBar("VypocetMI");
   QCOMPARE(dialogs_->messages.size(), 1);
-  QCOMPARE(window_->TableLineCount(), 0);
+  QCOMPARE(window_->PassTable().Table().Count(), 0);
 }
 
 void FirstUseTest::DamagedSettingsTextsReachTheStatusLineAsQuestionMarks() {
-  SatSettings.Druzice = QStringList{QStringLiteral("METOP-B")};
-  const QString settings = folder_->SaveSettingsHere();
+  settings_.Druzice = QStringList{QStringLiteral("METOP-B")};
+  const QString satIni = folder_->SaveSettingsHere(settings_);
   // The place as a damaged file holds it: an escape sequence, a bell, a C1 byte.
-  QFile file(settings);
+  QFile file(satIni);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QByteArray bytes = file.readAll();
   file.close();
@@ -252,7 +255,7 @@ void FirstUseTest::DamagedSettingsTextsReachTheStatusLineAsQuestionMarks() {
   file.write(bytes);
   file.close();
 
-  window_ = std::make_unique<TSatMainf>(settings);
+  window_ = std::make_unique<TSatMainf>(satIni);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   ClickMenuBar("VypocetMI");

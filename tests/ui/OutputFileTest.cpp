@@ -64,12 +64,12 @@ class OutputFileTest : public QObject {
 };
 
 void OutputFileTest::init() {
-  ResetSettings();
-  SatSettings.Cas = false;
+  TSatSettings settings;
+  settings.Cas = false;
   folder_ = std::make_unique<WorkFolder>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
-  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere());
+  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere(settings));
 }
 
 void OutputFileTest::cleanup() {
@@ -81,12 +81,12 @@ void OutputFileTest::cleanup() {
 
 void OutputFileTest::FillThree() {
   const double day = 2461191.0;
-  window_->AddTableLine(TestLine(QStringLiteral("CHARLIE"), day + 0.10, day + 0.11, 25),
-                        TPassRecord{});
-  window_->AddTableLine(TestLine(QStringLiteral("ALFA"), day + 0.30, day + 0.31, 10),
-                        TPassRecord{});
-  window_->AddTableLine(TestLine(QStringLiteral("BRAVO"), day + 0.20, day + 0.21, 40),
-                        TPassRecord{});
+  window_->PassTable().Append(TestLine(QStringLiteral("CHARLIE"), day + 0.10, day + 0.11, 25),
+                              TPassRecord{});
+  window_->PassTable().Append(TestLine(QStringLiteral("ALFA"), day + 0.30, day + 0.31, 10),
+                              TPassRecord{});
+  window_->PassTable().Append(TestLine(QStringLiteral("BRAVO"), day + 0.20, day + 0.21, 40),
+                              TPassRecord{});
 }
 
 void OutputFileTest::EmptyTableIsReportedWithoutPrompt() {
@@ -122,16 +122,18 @@ void OutputFileTest::HeaderLinesByteForByte() {
   QFETCH(int, zone);
   QFETCH(QByteArray, line1);
   QFETCH(QByteArray, line2);
-  SatSettings.Sirka = sirka;
-  SatSettings.SirkaSJ = static_cast<std::uint16_t>(sirkaSJ);
-  SatSettings.Delka = delka;
-  SatSettings.DelkaVZ = static_cast<std::uint16_t>(delkaVZ);
-  SatSettings.CasPasmo = zone;
+  ChangeSettings(*window_, [&](TSatSettings& s) {
+    s.Sirka = sirka;
+    s.SirkaSJ = static_cast<std::uint16_t>(sirkaSJ);
+    s.Delka = delka;
+    s.DelkaVZ = static_cast<std::uint16_t>(delkaVZ);
+    s.CasPasmo = zone;
+  });
   FillThree();
   dialogs_->inputAnswers = {QStringLiteral("vystup.txt")};
   window_->MenuItem("TiskMI")->trigger();
   QCOMPARE(dialogs_->prompts, QStringList{kPrompt + "sat.txt"});
-  QCOMPARE(SatSettings.ParTisk.Soubor, QStringLiteral("vystup.txt"));
+  QCOMPARE(window_->Settings().ParTisk.Soubor, QStringLiteral("vystup.txt"));
 
   const QList<QByteArray> lines = FileLines(folder_->Path("vystup.txt"));
   QCOMPARE(lines.size(), 5 + 3);
@@ -154,7 +156,7 @@ void OutputFileTest::TableLinesInShownOrderWithoutHiddenColumns() {
   window_->MenuItem("TiskMI")->trigger();
   const QList<QByteArray> lines = FileLines(folder_->Path("poradi.txt"));
   QCOMPARE(lines.size(), 8);
-  const QStringList shown = window_->Table().Lines();
+  const QStringList shown = window_->PassTable().Table().Lines();
   for (int i = 0; i < 3; ++i) {
     QCOMPARE(lines[5 + i], (shown[i].left(kVisibleLength) + u'\r').toUtf8());
   }
@@ -171,7 +173,8 @@ void OutputFileTest::OnlyVisiblePassesWriteTheLinesShown() {
     TPassRecord record;
     record.name = QString::fromLatin1(name);
     record.visibility.visible = visible;
-    window_->AddTableLine(TestLine(record.name, day + offset, day + offset + 0.01, 25), record);
+    window_->PassTable().Append(TestLine(record.name, day + offset, day + offset + 0.01, 25),
+                                record);
   }
   window_->MenuItem("ViditelneMI")->trigger();
   dialogs_->inputAnswers = {QStringLiteral("viditelne.txt")};
@@ -188,8 +191,10 @@ void OutputFileTest::OnlyVisiblePassesWriteTheLinesShown() {
 
 // The file offered at the end of "Výpočet" carries the run's element ages, as "Tisk" after it.
 void OutputFileTest::PromptAfterTheRunWritesTheRunsAges() {
-  SatSettings.Tisk = true;
-  UseSampleRun();
+  ChangeSettings(*window_, [](TSatSettings& s) {
+    s.Tisk = true;
+    UseSampleRun(s);
+  });
   dialogs_->inputAnswers = {QStringLiteral("po-vypoctu.txt"), QStringLiteral("tisk.txt")};
   window_->MenuItem("VypocetMI")->trigger();
   QCOMPARE(dialogs_->prompts.size(), 1);
@@ -203,12 +208,13 @@ void OutputFileTest::PromptAfterTheRunWritesTheRunsAges() {
 
 void OutputFileTest::CancelWritesNothing() {
   FillThree();
-  SatSettings.ParTisk.Soubor = QStringLiteral("minule.txt");
+  ChangeSettings(*window_,
+                 [&](TSatSettings& s) { s.ParTisk.Soubor = QStringLiteral("minule.txt"); });
   dialogs_->inputAnswers = {QString()};
   window_->MenuItem("TiskMI")->trigger();
   QCOMPARE(dialogs_->prompts, QStringList{kPrompt + "minule.txt"});
   QVERIFY(dialogs_->messages.isEmpty());
-  QCOMPARE(SatSettings.ParTisk.Soubor, QStringLiteral("minule.txt"));
+  QCOMPARE(window_->Settings().ParTisk.Soubor, QStringLiteral("minule.txt"));
   QVERIFY(!QFile::exists(folder_->Path("minule.txt")));
 }
 
@@ -220,7 +226,7 @@ void OutputFileTest::EmptyNameIsRefusedAndAskedAgain() {
   QCOMPARE(dialogs_->prompts[1], kPrompt + "sat.txt");  // the last good name comes back
   QCOMPARE(dialogs_->messages.size(), 2);
   QCOMPARE(dialogs_->messages[0], QStringLiteral("Zadejte prosím název výstupního souboru."));
-  QCOMPARE(SatSettings.ParTisk.Soubor, QStringLiteral("dalsi.txt"));
+  QCOMPARE(window_->Settings().ParTisk.Soubor, QStringLiteral("dalsi.txt"));
   QVERIFY(QFile::exists(folder_->Path("dalsi.txt")));
 }
 
@@ -230,7 +236,7 @@ void OutputFileTest::UncreatableFileIsReportedAndNameKept() {
   dialogs_->inputAnswers = {name};
   window_->MenuItem("TiskMI")->trigger();
   QCOMPARE(dialogs_->messages, QStringList{"Nepodařilo se vytvořit výstupní soubor"});
-  QCOMPARE(SatSettings.ParTisk.Soubor, name);
+  QCOMPARE(window_->Settings().ParTisk.Soubor, name);
   QVERIFY(!QFile::exists(name));
 }
 
@@ -262,9 +268,9 @@ void OutputFileTest::SameNameOverwrites() {
   FillThree();
   dialogs_->inputAnswers = {QStringLiteral("sat.txt")};
   window_->MenuItem("TiskMI")->trigger();
-  window_->ClearTable();
-  window_->AddTableLine(TestLine(QStringLiteral("DELTA"), 2461191.5, 2461191.51, 12),
-                        TPassRecord{});
+  window_->PassTable().Clear();
+  window_->PassTable().Append(TestLine(QStringLiteral("DELTA"), 2461191.5, 2461191.51, 12),
+                              TPassRecord{});
   dialogs_->inputAnswers = {QStringLiteral("sat.txt")};
   window_->MenuItem("TiskMI")->trigger();
   QCOMPARE(dialogs_->prompts.size(), 2);

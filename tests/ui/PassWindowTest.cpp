@@ -103,9 +103,29 @@ QString LineOf(const TPassRecord& record, double zoneOffsetDays) {
   return PassLine(record.name, zoneOffsetDays, record);
 }
 
+// The sample's satellites over a day from 30.5.2026 20:00 in zone 2, sorted by rise.
+TSatSettings PassSettings() {
+  TSatSettings settings;
+  settings.Cas = false;
+  settings.Tisk = false;
+  settings.CasPasmo = 2;
+  settings.PocDen_den = 30;
+  settings.PocDen_mesic = 5;
+  settings.PocDen_rok = 2026;
+  settings.Pochod_hodina = 20;
+  settings.Pochod_minuta = 0;
+  settings.DelkaDnu = 1;
+  settings.PresnostCasu = 10;
+  settings.Obzor = 5;
+  settings.TrideniSat = 1;
+  settings.TrideniPol = 0;
+  settings.Druzice = SampleSatellites();
+  return settings;
+}
+
 // The element set of a satellite of the element file, as the run finds it.
 TSatElements ElementsOf(const QString& name) {
-  const TElementFile file = ReadElementFile(SatSettings.Soubor);
+  const TElementFile file = ReadElementFile(PassSettings().Soubor);
   TSatElements found;
   bool any = false;
   for (const TElementRecord& record : file.records) {
@@ -119,7 +139,7 @@ TSatElements ElementsOf(const QString& name) {
 
 // The observer and zone of a run with the settings as they stand.
 TRunFrame Frame() {
-  return MakeRunFrame(SatSettings);
+  return MakeRunFrame(PassSettings());
 }
 
 QDateTime Utc(double julian) {
@@ -187,28 +207,13 @@ class PassWindowTest : public QObject {
 };
 
 void PassWindowTest::init() {
-  ResetSettings();
-  SatSettings.Cas = false;
-  SatSettings.Tisk = false;
-  SatSettings.CasPasmo = 2;
-  SatSettings.PocDen_den = 30;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.Pochod_hodina = 20;
-  SatSettings.Pochod_minuta = 0;
-  SatSettings.DelkaDnu = 1;
-  SatSettings.PresnostCasu = 10;
-  SatSettings.Obzor = 5;
-  SatSettings.TrideniSat = 1;
-  SatSettings.TrideniPol = 0;
-  SatSettings.Druzice = SampleSatellites();
   folder_ = std::make_unique<WorkFolder>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
   choosers_ = FakeChoosers();
   choosersInstalled_ = std::make_unique<platform::ScopedChoosers>(choosers_);
   clockInstalled_ = std::make_unique<platform::ScopedClock>(clock_);
-  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere());
+  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere(PassSettings()));
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   RunAndFill();
@@ -231,9 +236,9 @@ void PassWindowTest::RunAndFill() {
   clock_.local = clock_.utc.addSecs(2 * 3600);
   window_->VypocetMIClick();
   QVERIFY(dialogs_->messages.isEmpty());
-  QVERIFY(window_->TableLineCount() > 0);
-  window_->ClearTable();
-  for (const QString& entry : SatSettings.Druzice) {
+  QVERIFY(window_->PassTable().Table().Count() > 0);
+  window_->PassTable().Clear();
+  for (const QString& entry : window_->Settings().Druzice) {
     const TSatElements elements = ElementsOf(entry.left(20).trimmed());
     const TSatModel model(elements);
     const QString name = entry.left(20).trimmed();
@@ -242,18 +247,18 @@ void PassWindowTest::RunAndFill() {
       never.name = name;
       never.neverSets = true;
       never.rangeStart = start;
-      window_->AddTablePass(NeverSetsLine(name, never.range, start), never);
+      window_->PassTable().Append(NeverSetsLine(name, never.range, start), never);
       continue;
     }
     for (const TPassRecord& pass :
          FindPasses(name, model, Frame().ObserverSite, Frame().HorizonAngle, start, start + 1)) {
       passes_.append(pass);
-      window_->AddTablePass(LineOf(pass, Frame().ZoneOffset), pass);
+      window_->PassTable().Append(LineOf(pass, Frame().ZoneOffset), pass);
     }
   }
   // As the run ends: sorted, here by rise; each record follows its line.
   window_->SortTable();
-  QTRY_COMPARE(List()->model()->rowCount(), window_->TableLineCount());
+  QTRY_COMPARE(List()->model()->rowCount(), window_->PassTable().Table().Count());
 }
 
 TSatModel PassWindowTest::ModelOf(const TPassRecord& pass) const {
@@ -411,7 +416,7 @@ void PassWindowTest::DownlinkIsRememberedInSatIni() {
   QVERIFY(pass);
   QCOMPARE(pass->DownlinkEdit()->value(), 0.0);
   pass->DownlinkEdit()->setValue(145.8);
-  QCOMPARE(SatSettings.DownlinkMHz, 145.8);
+  QCOMPARE(window_->Settings().DownlinkMHz, 145.8);
   const IniFile saved(platform::ReadTextLines(folder_->Path(QStringLiteral("Sat.ini"))).value());
   QCOMPARE(saved.ReadString("Prelet", "Downlink", ""), QStringLiteral("145.800000"));
   // The frequency is written alone: the rest of Sat.ini, the selection too, stays.
@@ -558,14 +563,14 @@ void PassWindowTest::CalendarExportThatCannotWriteSaysSo() {
   QVERIFY(dialogs_->messages[0].startsWith(QStringLiteral("Nepodařilo se zapsat soubor ") + path));
 
   // An empty table has no passes to write.
-  window_->ClearTable();
+  window_->PassTable().Clear();
   window_->MenuItem(QStringLiteral("KalendarMI"))->trigger();
   QCOMPARE(dialogs_->messages.last(), QStringLiteral("Tabulka neobsahuje žádné přelety."));
 }
 
 void PassWindowTest::VisibleOnlyHidesPassesNoOneCanSee() {
   QAction* visibleOnly = window_->MenuItem(QStringLiteral("ViditelneMI"));
-  const int all = window_->TableLineCount();
+  const int all = window_->PassTable().Table().Count();
   QCOMPARE(List()->model()->rowCount(), all);
   visibleOnly->trigger();
   QVERIFY(visibleOnly->isChecked());
@@ -574,7 +579,7 @@ void PassWindowTest::VisibleOnlyHidesPassesNoOneCanSee() {
     shown.append(List()->model()->index(row, 0).data().toString());
   }
   QStringList expected;
-  for (const QString& line : window_->Table().Lines()) {
+  for (const QString& line : window_->PassTable().Table().Lines()) {
     for (const TPassRecord& pass : passes_) {
       if (pass.visibility.visible && line == LineOf(pass, Frame().ZoneOffset))
         expected.append(line);
@@ -583,7 +588,7 @@ void PassWindowTest::VisibleOnlyHidesPassesNoOneCanSee() {
   QVERIFY(!expected.isEmpty() && expected.size() < all);
   QCOMPARE(shown, expected);
   // The table itself keeps every line; showing all brings them back in their order.
-  QCOMPARE(window_->TableLineCount(), all);
+  QCOMPARE(window_->PassTable().Table().Count(), all);
   visibleOnly->trigger();
   QCOMPARE(List()->model()->rowCount(), all);
 }
@@ -618,20 +623,23 @@ void PassWindowTest::LineWithoutItsSatellitesElementsOpensNothing() {
   QCOMPARE(dialogs_->messages,
            QStringList(QStringLiteral("Družice nezapadá, přelet nemá východ ani západ.")));
 
-  window_->SetPassSite(PassSite(), {});
+  // A line of a satellite that the last run did not compute.
+  TPassRecord stranger = passes_[0];
+  stranger.name = QStringLiteral("NEZNAMA");
+  passes_.append(stranger);
+  window_->PassTable().Append(LineOf(stranger, Frame().ZoneOffset), stranger);
+  window_->PassTable().ShowNewLines();
   dialogs_->messages.clear();
-  QVERIFY(!OpenByDoubleClick(0));
-  QCOMPARE(
-      dialogs_->messages,
-      QStringList(
-          QStringLiteral("Dráhové elementy družice %1 nejsou k dispozici.").arg(passes_[0].name)));
+  QVERIFY(!OpenByDoubleClick(int(passes_.size()) - 1));
+  QCOMPARE(dialogs_->messages,
+           QStringList(QStringLiteral("Dráhové elementy družice NEZNAMA nejsou k dispozici.")));
 }
 
 void PassWindowTest::FirstPassWindowSkipsTheSatelliteThatNeverSets() {
   window_->OpenFirstPassWindow();
   PassWindow* pass = window_->findChild<PassWindow*>();
   QVERIFY(pass);
-  QCOMPARE(window_->Table().Record(1)->rise, pass->Record().rise);
+  QCOMPARE(window_->PassTable().Table().Record(1)->rise, pass->Record().rise);
   QVERIFY(dialogs_->messages.isEmpty());
 }
 

@@ -63,16 +63,16 @@ class RunTest : public QObject {
 };
 
 void RunTest::init() {
-  ResetSettings();
-  SatSettings.Cas = false;
-  SatSettings.Vypocet = false;
-  SatSettings.Tisk = true;
-  UseSampleRun();
-  SatSettings.CasPasmo = 2;
+  TSatSettings settings;
+  settings.Cas = false;
+  settings.Vypocet = false;
+  settings.Tisk = true;
+  UseSampleRun(settings);
+  settings.CasPasmo = 2;
   folder_ = std::make_unique<WorkFolder>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
-  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere());
+  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere(settings));
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -95,7 +95,9 @@ void RunTest::EscapeDuringRun() {
 }
 
 void RunTest::RunFillsSortsAndHoldsCommandsBack() {
-  SatSettings.Tisk = true;  // the prompt is the question whether to write; cancelled here
+  ChangeSettings(*window_, [&](TSatSettings& s) {
+    s.Tisk = true;
+  });  // the prompt is the question whether to write; cancelled here
   RunWatch watch;
   QTimer moment;
   moment.setInterval(0);
@@ -125,7 +127,7 @@ void RunTest::RunFillsSortsAndHoldsCommandsBack() {
   QVERIFY(QApplication::overrideCursor() == nullptr);
   QCOMPARE(window_->AnnounceState(), asComputed);
 
-  const QStringList lines = window_->Table().Lines();
+  const QStringList lines = window_->PassTable().Table().Lines();
   QVERIFY(lines.size() > 10);
   QVERIFY(dialogs_->messages.isEmpty());
   QCOMPARE(dialogs_->prompts, QStringList{"Výstupní soubor|Název souboru|sat.txt"});
@@ -162,32 +164,32 @@ void RunTest::RunFillsSortsAndHoldsCommandsBack() {
 }
 
 void RunTest::EscapeAnsweredYesStopsWithoutOutputPrompt() {
-  SatSettings.Tisk = false;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.Tisk = false; });
   Compute();
-  const qsizetype complete = window_->Table().Lines().size();
+  const qsizetype complete = window_->PassTable().Table().Lines().size();
 
-  SatSettings.Tisk = true;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.Tisk = true; });
   dialogs_->yesNoAnswer = true;
   EscapeDuringRun();
   Compute();
   QCOMPARE(dialogs_->questions, QStringList{kInterrupt});
   QVERIFY2(dialogs_->prompts.isEmpty(), "an interrupted run writes no file");
-  QVERIFY(window_->Table().Lines().size() < complete);
+  QVERIFY(window_->PassTable().Table().Lines().size() < complete);
   QVERIFY(window_->MenuItem("VypocetMI")->isEnabled());
   QCOMPARE(window_->AnnounceState(), asComputed);
   QVERIFY(!window_->InterruptRequested());
 }
 
 void RunTest::EscapeAnsweredNoGoesOn() {
-  SatSettings.Tisk = false;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.Tisk = false; });
   Compute();
-  const QStringList complete = window_->Table().Lines();
+  const QStringList complete = window_->PassTable().Table().Lines();
 
   dialogs_->yesNoAnswer = false;
   EscapeDuringRun();
   Compute();
   QCOMPARE(dialogs_->questions, QStringList{kInterrupt});
-  QCOMPARE(window_->Table().Lines(), complete);
+  QCOMPARE(window_->PassTable().Table().Lines(), complete);
 }
 
 void RunTest::EscapeReachesTheWindowFromAnyControl() {
@@ -204,18 +206,18 @@ void RunTest::EscapeReachesTheWindowFromAnyControl() {
 }
 
 void RunTest::StaleEscapeDoesNotInterrupt() {
-  SatSettings.Tisk = true;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.Tisk = true; });
   dialogs_->yesNoAnswer = true;
   QTest::keyClick(window_->VystTabLB(), Qt::Key_Escape);
   QVERIFY(window_->InterruptRequested());
   Compute();
   QVERIFY(dialogs_->questions.isEmpty());
   QCOMPARE(dialogs_->prompts.size(), 1);  // the run went to its end
-  QVERIFY(window_->Table().Lines().size() > 10);
+  QVERIFY(window_->PassTable().Table().Lines().size() > 10);
 }
 
 void RunTest::UnhandledFailureGivesTheCommandsBack() {
-  SatSettings.Tisk = true;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.Tisk = true; });
   dialogs_->questionFailure = QStringLiteral("Chyba vstupu/výstupu 5");
   EscapeDuringRun();
   Compute();
@@ -234,15 +236,15 @@ void RunTest::UnhandledFailureGivesTheCommandsBack() {
   dialogs_->messages.clear();
   Compute();
   QCOMPARE(window_->AnnounceState(), asComputed);
-  QVERIFY(window_->Table().Lines().size() > 10);
+  QVERIFY(window_->PassTable().Table().Lines().size() > 10);
 }
 
 void RunTest::KonecDuringRunStopsItWithoutQuestions() {
-  SatSettings.Tisk = false;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.Tisk = false; });
   Compute();
-  const qsizetype complete = window_->Table().Lines().size();
+  const qsizetype complete = window_->PassTable().Table().Lines().size();
 
-  SatSettings.Tisk = true;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.Tisk = true; });
   QTimer konec;
   konec.setSingleShot(true);
   konec.setInterval(0);
@@ -252,16 +254,18 @@ void RunTest::KonecDuringRunStopsItWithoutQuestions() {
   QVERIFY(!window_->isVisible());
   QVERIFY2(dialogs_->questions.isEmpty(), "closing is the answer");
   QVERIFY2(dialogs_->prompts.isEmpty(), "no output file behind a closed window");
-  QVERIFY(window_->Table().Lines().size() < complete);
+  QVERIFY(window_->PassTable().Table().Lines().size() < complete);
 }
 
 // Two months at a precision of a second: far longer than the test waits. A timer ticking every
 // 10 ms records the longest the window's event loop went without it; Escape a second in stops
 // the run with the question.
 void RunTest::LongRunKeepsTheWindowAliveAndStopsOnEscape() {
-  SatSettings.Tisk = true;
-  SatSettings.DelkaDnu = 60;
-  SatSettings.PresnostCasu = 1;
+  ChangeSettings(*window_, [](TSatSettings& s) {
+    s.Tisk = true;
+    s.DelkaDnu = 60;
+    s.PresnostCasu = 1;
+  });
   dialogs_->yesNoAnswer = true;
 
   QElapsedTimer sinceTick;

@@ -20,6 +20,7 @@
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
 #include "ui/SettingsWindow.h"
+#include "ui/TableModel.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ class StartTest : public QObject {
   std::unique_ptr<platform::ScopedDialogs> dialogsInstalled_;
   std::unique_ptr<FixedClock> clock_;
   std::unique_ptr<platform::ScopedClock> clockInstalled_;
+  TSatSettings settings_;  // what Sat.ini holds when the windows are made
   std::unique_ptr<TSatMainf> main_;
   std::unique_ptr<TSatInfoF> info_;
   std::unique_ptr<TSatVyslaf> vysla_;
@@ -87,7 +89,7 @@ void StartTest::initTestCase() {
 }
 
 void StartTest::init() {
-  ResetSettings();
+  settings_ = TSatSettings{};
   folder_ = std::make_unique<WorkFolder>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
@@ -109,13 +111,11 @@ void StartTest::cleanup() {
   folder_.reset();
 }
 
-// The program's four windows in their order; Sat.ini from SatSettings as set.
+// The program's four windows in their order; Sat.ini from settings_ as set.
 void StartTest::CreateWindows() {
-  const QString settings = folder_->SaveSettingsHere();
-  ResetSettings();  // what the window shows must come from the file
-  main_ = std::make_unique<TSatMainf>(settings);
+  main_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere(settings_));
   info_ = std::make_unique<TSatInfoF>(main_.get());
-  CreateSettingsWindow(*main_, *main_, settings);
+  CreateSettingsWindow(*main_, *main_);
   vysla_ = std::make_unique<TSatVyslaf>(main_.get());
 }
 
@@ -168,7 +168,7 @@ void StartTest::WindowsCaptionsAndMenu() {
 }
 
 void StartTest::VypocetOffShowsAboutBoxForThreeSecondsThenEmptyTable() {
-  SatSettings.Vypocet = false;
+  settings_.Vypocet = false;
   CreateWindows();
   // The about box runs its own loop; look at it from inside.
   bool shownAfterOneSecond = false;
@@ -186,25 +186,25 @@ void StartTest::VypocetOffShowsAboutBoxForThreeSecondsThenEmptyTable() {
   QVERIFY(!main_->StartT().isActive());
   QVERIFY2(elapsed.elapsed() >= 2900, qPrintable(QString::number(elapsed.elapsed())));
 
-  QCOMPARE(main_->TableLineCount(), 0);
+  QCOMPARE(main_->PassTable().Table().Count(), 0);
   main_->MenuItem("TiskMI")->trigger();
   QCOMPARE(dialogs_->messages, QStringList{kEmptyTable});
   QVERIFY(dialogs_->prompts.isEmpty());
 }
 
 void StartTest::OkClosesAboutBoxAtOnceAndRunsWhenVypocetOn() {
-  SatSettings.Vypocet = true;
-  SatSettings.Cas = false;
-  SatSettings.Tisk = false;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_den = 30;
-  SatSettings.CasPasmo = 2;
-  SatSettings.Druzice = SampleSatellites();
+  settings_.Vypocet = true;
+  settings_.Cas = false;
+  settings_.Tisk = false;
+  settings_.PocDen_rok = 2026;
+  settings_.PocDen_mesic = 5;
+  settings_.PocDen_den = 30;
+  settings_.CasPasmo = 2;
+  settings_.Druzice = SampleSatellites();
   CreateWindows();
   int rowsWhileShown = -1;
   QTimer::singleShot(300, this, [&] {
-    rowsWhileShown = main_->TableLineCount();
+    rowsWhileShown = main_->PassTable().Table().Count();
     QVERIFY(info_->isVisible());
     QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton);
   });
@@ -214,13 +214,13 @@ void StartTest::OkClosesAboutBoxAtOnceAndRunsWhenVypocetOn() {
   QTRY_VERIFY_WITH_TIMEOUT(main_->AnnounceState() == asComputed, 8000);
   QCOMPARE(rowsWhileShown, 0);  // the run comes after the box, not before
   QVERIFY(!info_->isVisible());
-  QVERIFY2(main_->TableLineCount() > 0,
+  QVERIFY2(main_->PassTable().Table().Count() > 0,
            qPrintable(main_->StLine().PanelText(0) + dialogs_->messages.join(u'|')));
   QVERIFY2(elapsed.elapsed() < 2900, "O. K. does not wait for the timer");
 }
 
 void StartTest::ActivatingAgainDoesNotRepeatTheStart() {
-  SatSettings.Vypocet = false;
+  settings_.Vypocet = false;
   CreateWindows();
   QTimer::singleShot(200, info_.get(),
                      [&] { QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton); });
@@ -274,20 +274,20 @@ void StartTest::ClocksGiveZoneAndStart() {
   QFETCH(QDateTime, local);
   QFETCH(int, zone);
   QFETCH(QDateTime, start);
-  SatSettings.Cas = cas;
+  settings_.Cas = cas;
   clock_->utc = utc;
   clock_->local = local;
   CreateWindows();
-  QCOMPARE(SatSettings.CasPasmo, zone);
-  QCOMPARE(SatSettings.PocDen_rok, start.date().year());
-  QCOMPARE(SatSettings.PocDen_mesic, start.date().month());
-  QCOMPARE(SatSettings.PocDen_den, start.date().day());
-  QCOMPARE(SatSettings.Pochod_hodina, start.time().hour());
-  QCOMPARE(SatSettings.Pochod_minuta, start.time().minute());
+  QCOMPARE(main_->Settings().CasPasmo, zone);
+  QCOMPARE(main_->Settings().PocDen_rok, start.date().year());
+  QCOMPARE(main_->Settings().PocDen_mesic, start.date().month());
+  QCOMPARE(main_->Settings().PocDen_den, start.date().day());
+  QCOMPARE(main_->Settings().Pochod_hodina, start.time().hour());
+  QCOMPARE(main_->Settings().Pochod_minuta, start.time().minute());
 }
 
 void StartTest::AnnouncementsOnStartTheTimerAndNote() {
-  SatSettings.Ohlasovat = true;
+  settings_.Ohlasovat = true;
   CreateWindows();
   QVERIFY(main_->SatT().isActive());
   QCOMPARE(main_->StLine().PanelText(1), QStringLiteral("Ohlašování zapnuto"));
@@ -370,11 +370,11 @@ void StartTest::LinksPageIsMadeForTheObserversPlace() {
   QFETCH(QString, address);
   QFETCH(QString, shown);
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-  SatSettings.Misto = misto;
-  SatSettings.Sirka = sirka;
-  SatSettings.SirkaSJ = std::uint16_t(sirkaSJ);
-  SatSettings.Delka = delka;
-  SatSettings.DelkaVZ = std::uint16_t(delkaVZ);
+  settings_.Misto = misto;
+  settings_.Sirka = sirka;
+  settings_.SirkaSJ = std::uint16_t(sirkaSJ);
+  settings_.Delka = delka;
+  settings_.DelkaVZ = std::uint16_t(delkaVZ);
   CreateWindows();
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
@@ -421,11 +421,11 @@ void StartTest::LinksPageThatCannotBeMadeIsNamed() {
   QFETCH(QString, shipped);
   QFETCH(QString, target);
   QFETCH(QString, named);
-  folder_->SaveSettingsHere();
+  folder_->SaveSettingsHere(settings_);
   const auto inFolder = [this](const QString& path) {
     return QDir::isAbsolutePath(path) ? path : folder_->Path(path);
   };
-  const QString message = WriteLinksPage(inFolder(shipped), SatSettings, inFolder(target));
+  const QString message = WriteLinksPage(inFolder(shipped), settings_, inFolder(target));
   QVERIFY2(message.contains(QDir::toNativeSeparators(inFolder(named))), qPrintable(message));
   QVERIFY(message.startsWith(QStringLiteral("Stránku s odkazy")));
   QVERIFY(!QFileInfo::exists(inFolder(target)));
@@ -450,7 +450,7 @@ void StartTest::SettingsCommandOpensItsWindow() {
                      [&] { QTest::mouseClick(OkButton(info_.get()), Qt::LeftButton); });
   Start();
   QTRY_VERIFY_WITH_TIMEOUT(!main_->StartPending() && !info_->isVisible(), 5000);
-  const TSatSettings before = SatSettings;
+  const TSatSettings before = main_->Settings();
   QString title;
   QTimer closer;
   closer.setInterval(50);
@@ -464,8 +464,8 @@ void StartTest::SettingsCommandOpensItsWindow() {
   closer.start();
   main_->MenuItem("NastaveniMI")->trigger();
   QCOMPARE(title, QStringLiteral("Nastavení parametrů"));
-  QCOMPARE(SatSettings.Misto, before.Misto);
-  QCOMPARE(SatSettings.Druzice, before.Druzice);
+  QCOMPARE(main_->Settings().Misto, before.Misto);
+  QCOMPARE(main_->Settings().Druzice, before.Druzice);
 }
 
 QTEST_MAIN(StartTest)

@@ -91,12 +91,12 @@ class TableViewTest : public QObject {
 };
 
 void TableViewTest::init() {
-  ResetSettings();
-  SatSettings.Cas = false;
+  TSatSettings settings;
+  settings.Cas = false;
   folder_ = std::make_unique<WorkFolder>();
   dialogs_ = std::make_unique<RecordingDialogs>();
   dialogsInstalled_ = std::make_unique<platform::ScopedDialogs>(*dialogs_);
-  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere());
+  window_ = std::make_unique<TSatMainf>(folder_->SaveSettingsHere(settings));
 }
 
 void TableViewTest::cleanup() {
@@ -107,10 +107,10 @@ void TableViewTest::cleanup() {
 }
 
 void TableViewTest::Fill(const QStringList& lines) {
-  window_->ClearTable();
-  for (const QString& line : lines) window_->AddTableLine(line, TPassRecord{});
+  window_->PassTable().Clear();
+  for (const QString& line : lines) window_->PassTable().Append(line, TPassRecord{});
   // The table holds them at once; the list shows them a moment later.
-  QCOMPARE(window_->TableLineCount(), lines.size());
+  QCOMPARE(window_->PassTable().Table().Count(), lines.size());
   QTRY_COMPARE(window_->VystTabLB()->model()->rowCount(), lines.size());
 }
 
@@ -134,9 +134,9 @@ void TableViewTest::TitleClicksChooseSortAndMarkRed() {
   for (const Case& c : cases) {
     QTest::mouseClick(window_->Title(c.title), Qt::LeftButton);
     QVERIFY2(Marked(*window_) == QStringList{c.title}, qPrintable(c.title));
-    QCOMPARE(SatSettings.TrideniSat, c.trideniSat);
-    QCOMPARE(SatSettings.TrideniPol, c.trideniPol);
-    QVERIFY2(Names(window_->Table().Lines()) == c.names, qPrintable(c.title));
+    QCOMPARE(window_->Settings().TrideniSat, c.trideniSat);
+    QCOMPARE(window_->Settings().TrideniPol, c.trideniPol);
+    QVERIFY2(Names(window_->PassTable().Table().Lines()) == c.names, qPrintable(c.title));
     for (const QString& name : kTitles) {
       if (name != c.title) QCOMPARE(TitleColour(*window_, name), kBlack);
     }
@@ -148,9 +148,9 @@ void TableViewTest::TitleClicksChooseSortAndMarkRed() {
 void TableViewTest::ClickOnMarkedTitleDoesNotResort() {
   window_->show();
   Fill(MixedLines());  // appended unsorted
-  const QStringList before = window_->Table().Lines();
+  const QStringList before = window_->PassTable().Table().Lines();
   QTest::mouseClick(window_->Title("SatelitL"), Qt::LeftButton);
-  QCOMPARE(window_->Table().Lines(), before);
+  QCOMPARE(window_->PassTable().Table().Lines(), before);
   QCOMPARE(Marked(*window_), QStringList{"SatelitL"});
 }
 
@@ -159,36 +159,40 @@ void TableViewTest::SatelitKeepsTheQuantity() {
   Fill(MixedLines());
   QTest::mouseClick(window_->Title("MaxelevL"), Qt::LeftButton);
   QTest::mouseClick(window_->Title("SatelitL"), Qt::LeftButton);
-  QCOMPARE(SatSettings.TrideniSat, 0);
-  QCOMPARE(SatSettings.TrideniPol, 2);
+  QCOMPARE(window_->Settings().TrideniSat, 0);
+  QCOMPARE(window_->Settings().TrideniPol, 2);
   // Names first, then the lowest culmination first: ALFA 10 before ALFA 70.
-  const QStringList lines = window_->Table().Lines();
+  const QStringList lines = window_->PassTable().Table().Lines();
   QCOMPARE(Names(lines), (QStringList{"ALFA", "ALFA", "BRAVO", "CHARLIE"}));
   QCOMPARE(lines[0].mid(62, 2), QStringLiteral("10"));
   QCOMPARE(lines[1].mid(62, 2), QStringLiteral("70"));
 }
 
 void TableViewTest::NoNameSortingMarksQuantityTitle() {
-  SatSettings.TrideniSat = 2;
-  SatSettings.TrideniPol = 1;
+  ChangeSettings(*window_, [&](TSatSettings& s) {
+    s.TrideniSat = 2;
+    s.TrideniPol = 1;
+  });
   window_->ApplyTableFont(window_->TableQFont());
   window_->show();
   QCOMPARE(Marked(*window_), QStringList{"ZapadL"});
 
   Fill(MixedLines());
-  const QStringList before = window_->Table().Lines();
+  const QStringList before = window_->PassTable().Table().Lines();
   QTest::mouseClick(window_->Title("ZapadL"), Qt::LeftButton);
-  QCOMPARE(SatSettings.TrideniSat, 2);
-  QCOMPARE(window_->Table().Lines(), before);
+  QCOMPARE(window_->Settings().TrideniSat, 2);
+  QCOMPARE(window_->PassTable().Table().Lines(), before);
 
   QTest::mouseClick(window_->Title("VychodL"), Qt::LeftButton);
-  QCOMPARE(SatSettings.TrideniSat, 1);
-  QCOMPARE(SatSettings.TrideniPol, 0);
+  QCOMPARE(window_->Settings().TrideniSat, 1);
+  QCOMPARE(window_->Settings().TrideniPol, 0);
   QCOMPARE(Marked(*window_), QStringList{"VychodL"});
 
   // A quantity the titles do not know marks none of them.
-  SatSettings.TrideniSat = 2;
-  SatSettings.TrideniPol = 7;
+  ChangeSettings(*window_, [&](TSatSettings& s) {
+    s.TrideniSat = 2;
+    s.TrideniPol = 7;
+  });
   window_->ApplyTableFont(window_->TableQFont());
   QCOMPARE(Marked(*window_), QStringList());
 }
@@ -245,9 +249,9 @@ void TableViewTest::WindowWidensForWideFonts() {
   const QRect before = window_->frameGeometry();
   QCOMPARE(before.width(), startWidth);
 
-  FontRecord record = SatSettings.TableFont;
+  FontRecord record = window_->Settings().TableFont;
   record.points = points;
-  SatSettings.TableFont = record;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.TableFont = record; });
   const QFont font = window_->TableQFont();
   const int tableWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral(
       "Satelit               datum   vychod azimut   zapad  azimut max.elev azimut  "));
@@ -310,15 +314,15 @@ void TableViewTest::ListDrawsOnlyTheVisibleColumns() {
   const QRect shortArea(0, row2.top(), 2 + metrics.horizontalAdvance(shortLine) + 2, 16);
   QVERIFY(InkPixels(image, shortArea) > 0);
   // The line is the whole 116 characters in the table; only the view cuts it.
-  QCOMPARE(window_->Table().Line(1).size(), kLineLength);
+  QCOMPARE(window_->PassTable().Table().Line(1).size(), kLineLength);
 }
 
 void TableViewTest::ListRowsAreSixteenPixelsWhateverTheFont() {
   window_->show();
   Fill(MixedLines());
-  FontRecord record = SatSettings.TableFont;
+  FontRecord record = window_->Settings().TableFont;
   record.points = 18;
-  SatSettings.TableFont = record;
+  ChangeSettings(*window_, [&](TSatSettings& s) { s.TableFont = record; });
   window_->ApplyTableFont(window_->TableQFont());
   QApplication::processEvents();
   QListView* list = window_->VystTabLB();

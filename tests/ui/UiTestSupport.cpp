@@ -7,6 +7,7 @@
 
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "ui/SatMain.h"
 #include "vypocet/PassLines.h"
 
 WorkFolder::WorkFolder() : previous_(QDir::currentPath()) {
@@ -18,14 +19,16 @@ WorkFolder::~WorkFolder() {
   QDir::setCurrent(previous_);
 }
 
-QString WorkFolder::SaveSettingsHere() const {
+QString WorkFolder::SaveSettingsHere(const TSatSettings& settings) const {
   const QString path = dir_.filePath(QStringLiteral("Sat.ini"));
-  SaveSettings(path, SatSettings);
+  SaveSettings(path, settings);
   return path;
 }
 
-void ResetSettings() {
-  SatSettings = TSatSettings();
+void ChangeSettings(TSatMainf& window, const std::function<void(TSatSettings&)>& change) {
+  TSatSettings settings = window.Settings();
+  change(settings);
+  window.UseSettings(settings);
 }
 
 QStringList SampleSatellites() {
@@ -34,14 +37,14 @@ QStringList SampleSatellites() {
           QStringLiteral("NOAA 20 (JPSS-1)"), QStringLiteral("METEOSAT-11 (MSG-4)")};
 }
 
-void UseSampleRun() {
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_den = 30;
-  SatSettings.Pochod_hodina = 12;
-  SatSettings.Pochod_minuta = 0;
-  SatSettings.DelkaDnu = 1;
-  SatSettings.Druzice = SampleSatellites();
+void UseSampleRun(TSatSettings& settings) {
+  settings.PocDen_rok = 2026;
+  settings.PocDen_mesic = 5;
+  settings.PocDen_den = 30;
+  settings.Pochod_hodina = 12;
+  settings.Pochod_minuta = 0;
+  settings.DelkaDnu = 1;
+  settings.Druzice = SampleSatellites();
 }
 
 QString TestLine(const QString& name, double rise, double set, int elevationDeg) {

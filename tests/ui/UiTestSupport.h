@@ -9,6 +9,7 @@
 
 #include "RecordingDialogs.h"
 #include "platform/Platform.h"
+#include "settings/SatSettings.h"
 
 class FixedClock final : public platform::Clock {
  public:
@@ -18,29 +19,32 @@ class FixedClock final : public platform::Clock {
   QDateTime utc;
 };
 
-// A temporary working folder made current for the test's life: Sat.ini written from
-// SatSettings as the test set it, and Noaa.tle copied from the bundled sample.
+// A temporary working folder made current for the test's life: Sat.ini written from the
+// test's settings, and Noaa.tle copied from the bundled sample.
 class WorkFolder {
  public:
   WorkFolder();
   ~WorkFolder();
   QString Path(const QString& name) const { return dir_.filePath(name); }
-  // Saves SatSettings as Sat.ini here and answers its path.
-  QString SaveSettingsHere() const;
+  // Saves the settings as Sat.ini here and answers its path.
+  QString SaveSettingsHere(const TSatSettings& settings) const;
 
  private:
   QTemporaryDir dir_;
   QString previous_;
 };
 
-// Puts SatSettings back to a first start's values.
-void ResetSettings();
+class TSatMainf;
+
+// Gives the window its current settings changed as change says, as a confirmed settings dialog
+// would, but leaves Sat.ini as it is.
+void ChangeSettings(TSatMainf& window, const std::function<void(TSatSettings&)>& change);
 
 // The satellites of the bundled sample that the run tests compute.
 QStringList SampleSatellites();
 
-// Sets SatSettings to compute those satellites for a day from 30.5.2026 12:00.
-void UseSampleRun();
+// Sets the settings to compute those satellites for a day from 30.5.2026 12:00.
+void UseSampleRun(TSatSettings& settings);
 
 // A pass-table line as the run writes it, from its name and instants (UT Julian dates),
 // with the culmination elevation in degrees.

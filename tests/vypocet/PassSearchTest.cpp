@@ -85,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Precisions, Culmination, ::testing::Values(1, 10, 100, 
 TEST_F(PassSearch, PassCutAtTheLimitEndsTheScanWithoutAMessage) {
   const TleRecord fengyun = FindRecord(weather, QStringLiteral("FENGYUN 2G"));
   ASSERT_FALSE(fengyun.name.isEmpty());
-  SatSettings.PocDen_den = 15;
-  SatSettings.PocDen_mesic = 12;
-  SatSettings.Pochod_hodina = 6;
-  SatSettings.DelkaDnu = 2;
-  SatSettings.PresnostCasu = 120;
+  settings.PocDen_den = 15;
+  settings.PocDen_mesic = 12;
+  settings.Pochod_hodina = 6;
+  settings.DelkaDnu = 2;
+  settings.PresnostCasu = 120;
   WriteElementFile(Record(fengyun.name, fengyun));
-  SatSettings.Druzice = {fengyun.name};
+  settings.Druzice = {fengyun.name};
   EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   EXPECT_EQ(host.lines.size(), 1);
   EXPECT_TRUE(host.messages.isEmpty());

@@ -19,24 +19,24 @@ constexpr double kStart = 2461191.5 + 11.0 / 24;
 class RunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    SatSettings = TSatSettings{};
-    SatSettings.PocDen_den = 31;
-    SatSettings.PocDen_mesic = 5;
-    SatSettings.PocDen_rok = 2026;
-    SatSettings.Pochod_hodina = 12;
-    SatSettings.Pochod_minuta = 0;
-    SatSettings.DelkaDnu = 1;
-    SatSettings.PresnostCasu = 10;  // a step of 40 s meets the short passes of CSS
-    SatSettings.Tisk = false;
+    settings = TSatSettings{};
+    settings.PocDen_den = 31;
+    settings.PocDen_mesic = 5;
+    settings.PocDen_rok = 2026;
+    settings.Pochod_hodina = 12;
+    settings.Pochod_minuta = 0;
+    settings.DelkaDnu = 1;
+    settings.PresnostCasu = 10;  // a step of 40 s meets the short passes of CSS
+    settings.Tisk = false;
     ASSERT_TRUE(dir.isValid());
-    SatSettings.Soubor = dir.filePath(QStringLiteral("sats.tle"));
+    settings.Soubor = dir.filePath(QStringLiteral("sats.tle"));
     stations = ReadTle(QStringLiteral(KOLVEX_TEST_DATA "/stations.tle"));
     weather = ReadTle(QStringLiteral(KOLVEX_TEST_DATA "/weather.tle"));
   }
 
   // Writes the lines with CR LF, as element files are published.
   void WriteElementFile(const QStringList& lines, bool finalLineEnd = true) {
-    QFile file(SatSettings.Soubor);
+    QFile file(settings.Soubor);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     QString text = lines.join(QStringLiteral("\r\n"));
     if (finalLineEnd) text += QStringLiteral("\r\n");
@@ -52,12 +52,13 @@ class RunFixture : public ::testing::Test {
   TleRecord Css() const { return FindRecord(stations, QStringLiteral("CSS (TIANHE)")); }
 
   // The run over the settings as they stand, on the test's thread.
-  TRunResult Run(int threads = 1) { return host.Compute(SatSettings, threads); }
+  TRunResult Run(int threads = 1) { return host.Compute(settings, threads); }
 
   static QString NotFound(const QString& entry) {
     return QStringLiteral("Data pro druzici ") + entry + QStringLiteral("v souboru nenalezena.");
   }
 
+  TSatSettings settings;  // what the run computes
   QTemporaryDir dir;
   RecordingHost host;
   std::vector<TleRecord> stations;

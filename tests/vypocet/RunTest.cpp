@@ -33,10 +33,10 @@ TEST_F(CalculationRun, NameLinesMatchEntriesByTheirFirstTwentyCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     WriteElementFile(Record(c.nameLine, Iss()));
-    SatSettings.Druzice = {c.entry};
+    settings.Druzice = {c.entry};
     host = RecordingHost{};
     Run();
-    EXPECT_EQ(SatSettings.Druzice[0], c.entry) << "the run leaves the settings alone";
+    EXPECT_EQ(settings.Druzice[0], c.entry) << "the run leaves the settings alone";
     if (c.found) {
       EXPECT_FALSE(host.lines.isEmpty());
       EXPECT_TRUE(host.messages.isEmpty());
@@ -49,7 +49,7 @@ TEST_F(CalculationRun, NameLinesMatchEntriesByTheirFirstTwentyCharacters) {
 
 TEST_F(CalculationRun, LaterRecordOfTheSameNameWins) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("ISS (ZARYA)", Css()));
-  SatSettings.Druzice = {"ISS (ZARYA)"};
+  settings.Druzice = {"ISS (ZARYA)"};
   Run();
   ASSERT_FALSE(host.passes.isEmpty());
   EXPECT_EQ(host.passes[0].catalogNumber, Css().line1.mid(2, 5).trimmed());
@@ -58,7 +58,7 @@ TEST_F(CalculationRun, LaterRecordOfTheSameNameWins) {
 // The first entry takes the record; the second finds none and is named as missing.
 TEST_F(CalculationRun, SameNameTwiceSelectedComputesItOnce) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
-  SatSettings.Druzice = {"ISS (ZARYA)", "ISS (ZARYA)"};
+  settings.Druzice = {"ISS (ZARYA)", "ISS (ZARYA)"};
   EXPECT_EQ(Run().outcome, TRunOutcome::SatellitesMissing);
   EXPECT_EQ(host.messages, QStringList{NotFound("ISS (ZARYA)")});
   EXPECT_FALSE(host.lines.isEmpty());
@@ -69,7 +69,7 @@ TEST_F(CalculationRun, SameNameTwiceSelectedComputesItOnce) {
 // named at the end.
 TEST_F(CalculationRun, FileEndingAfterLineOneIsFoundThenSkipped) {
   WriteElementFile({"ISS (ZARYA)", Iss().line1});
-  SatSettings.Druzice = {"ISS (ZARYA)"};
+  settings.Druzice = {"ISS (ZARYA)"};
   EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages[0].contains(QStringLiteral("ISS (ZARYA)")));
@@ -83,7 +83,7 @@ TEST_F(CalculationRun, SatellitesThatCannotBePropagatedAreNamedInOneMessage) {
   backwards.line2.replace(52, 11, QStringLiteral("-1.00000000"));
   WriteElementFile(Record("DEAD 1", noMotion) + Record("ISS (ZARYA)", Iss()) +
                    Record("DEAD 2", backwards));
-  SatSettings.Druzice = {"DEAD 1", "ISS (ZARYA)", "DEAD 2"};
+  settings.Druzice = {"DEAD 1", "ISS (ZARYA)", "DEAD 2"};
   EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages[0].endsWith(
@@ -106,14 +106,14 @@ TEST_F(CalculationRun, StartInstantIsLocalStartMinusTheZone) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
   const double epoch = Convert(Iss()).EpochJulian;
   for (const Case& c : cases) {
-    SatSettings.PocDen_den = c.day;
-    SatSettings.PocDen_mesic = c.month;
-    SatSettings.PocDen_rok = c.year;
-    SatSettings.Pochod_hodina = c.hour;
-    SatSettings.Pochod_minuta = c.minute;
-    SatSettings.CasPasmo = c.zone;
-    SatSettings.DelkaDnu = 0;
-    SatSettings.Druzice = {"ISS (ZARYA)"};
+    settings.PocDen_den = c.day;
+    settings.PocDen_mesic = c.month;
+    settings.PocDen_rok = c.year;
+    settings.Pochod_hodina = c.hour;
+    settings.Pochod_minuta = c.minute;
+    settings.CasPasmo = c.zone;
+    settings.DelkaDnu = 0;
+    settings.Druzice = {"ISS (ZARYA)"};
     const TRunResult result = Run();
     // Four units in the last place of a Julian date of this era.
     EXPECT_NEAR(result.DataAgeMin + epoch, c.start, 2e-9) << c.day << "." << c.month;
@@ -131,8 +131,8 @@ TEST_F(CalculationRun, LinesShowTheTimesOfTheZone) {
   };
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
   for (const int zone : {1, -5}) {
-    SatSettings.CasPasmo = zone;
-    SatSettings.Druzice = {"ISS (ZARYA)"};
+    settings.CasPasmo = zone;
+    settings.Druzice = {"ISS (ZARYA)"};
     host = RecordingHost{};
     Run();
     ASSERT_FALSE(host.lines.isEmpty());
@@ -153,7 +153,7 @@ TEST_F(CalculationRun, StatusTextsShowProgressAndTheAverageAge) {
   TleRecord css = Css();
   css.line1.replace(18, 14, QStringLiteral("26148.05833333"));
   WriteElementFile(Record("ISS (ZARYA)", iss) + Record("CSS (TIANHE)", css));
-  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  settings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
   const TRunResult result = Run();
   EXPECT_EQ(host.statusTexts, QStringList({" Probiha vypocet satelitu   1 z    2 Preruseni ESC",
                                            " Probiha vypocet satelitu   2 z    2 Preruseni ESC",
@@ -164,7 +164,7 @@ TEST_F(CalculationRun, StatusTextsShowProgressAndTheAverageAge) {
 
 TEST_F(CalculationRun, NoSatelliteSelectedShowsThePlaceAlone) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
-  SatSettings.Tisk = true;
+  settings.Tisk = true;
   const TRunResult result = Run();
   EXPECT_EQ(result.outcome, TRunOutcome::Completed);
   EXPECT_EQ(host.statusTexts, QStringList({"Probíhá třídění výsledné tabulky",
@@ -175,8 +175,8 @@ TEST_F(CalculationRun, NoSatelliteSelectedShowsThePlaceAlone) {
 
 TEST_F(CalculationRun, MissingSatelliteIsSkippedAndTheOthersAreComputed) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
-  SatSettings.Druzice = {"CSS (TIANHE)", "NOSUCH", "ISS (ZARYA)"};
-  SatSettings.Tisk = true;
+  settings.Druzice = {"CSS (TIANHE)", "NOSUCH", "ISS (ZARYA)"};
+  settings.Tisk = true;
   const TRunResult result = Run();
   EXPECT_EQ(result.outcome, TRunOutcome::SatellitesMissing);
   EXPECT_EQ(result.missing, QStringList{"NOSUCH"});
@@ -195,7 +195,7 @@ TEST_F(CalculationRun, SeveralMissingSatellitesAreNamedInOneMessage) {
   const TleRecord metop = FindRecord(weather, QStringLiteral("METOP-B"));
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()) +
                    Record(metop.name, metop));
-  SatSettings.Druzice = {"ISS (ZARYA)", "GONE ONE", "CSS (TIANHE)", "GONE TWO", metop.name};
+  settings.Druzice = {"ISS (ZARYA)", "GONE ONE", "CSS (TIANHE)", "GONE TWO", metop.name};
   const TRunResult result = Run();
   EXPECT_EQ(result.outcome, TRunOutcome::SatellitesMissing);
   ASSERT_EQ(host.messages.size(), 1);
@@ -212,7 +212,7 @@ TEST_F(CalculationRun, MoreThanThirtyMissingAreCountedAfterTheThirtieth) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
   QStringList selection;
   for (int k = 1; k <= 33; ++k) selection.append(QStringLiteral("GONE %1").arg(k));
-  SatSettings.Druzice = selection;
+  settings.Druzice = selection;
   Run();
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages[0].endsWith(QStringLiteral("GONE 29, GONE 30 a dalších 3")))
@@ -222,7 +222,7 @@ TEST_F(CalculationRun, MoreThanThirtyMissingAreCountedAfterTheThirtieth) {
 // A satellite removed from the file is not computed again from the elements it had.
 TEST_F(CalculationRun, EachRunTakesTheElementsFromTheFileAsItIsNow) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
-  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  settings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
   Run();
   ASSERT_FALSE(host.LinesOf("CSS (TIANHE)").isEmpty());
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
@@ -247,8 +247,8 @@ QStringList CalculationRun::WriteWeatherFile() {
 // The workers change nothing a user sees: the same lines, records and messages in the same
 // order as on one thread.
 TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
-  SatSettings.Druzice = WriteWeatherFile() + QStringList{"NOSUCH"};
-  SatSettings.DelkaDnu = 2;
+  settings.Druzice = WriteWeatherFile() + QStringList{"NOSUCH"};
+  settings.DelkaDnu = 2;
   const TRunResult one = Run(1);
   const RecordingHost single = host;
   host = RecordingHost{};
@@ -271,9 +271,9 @@ TEST_F(CalculationRun, SeveralThreadsGiveTheTableOfOne) {
 // Escape during a run on workers asks the question and stops the run.
 TEST_F(CalculationRun, EscapeStopsARunOnSeveralThreads) {
   const QStringList names = WriteWeatherFile();
-  SatSettings.Druzice = names;
-  SatSettings.DelkaDnu = 30;
-  SatSettings.Tisk = true;
+  settings.Druzice = names;
+  settings.DelkaDnu = 30;
+  settings.Tisk = true;
   host.interruptAtSatellite = 2;
   host.answerYes = true;
   EXPECT_EQ(Run(2).outcome, TRunOutcome::Interrupted);
@@ -284,8 +284,8 @@ TEST_F(CalculationRun, EscapeStopsARunOnSeveralThreads) {
 
 TEST_F(CalculationRun, EscapeAnsweredYesStopsAndWritesNothing) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
-  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
-  SatSettings.Tisk = true;
+  settings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  settings.Tisk = true;
   host.interruptAtSatellite = 2;
   host.answerYes = true;
   EXPECT_EQ(Run().outcome, TRunOutcome::Interrupted);
@@ -298,8 +298,8 @@ TEST_F(CalculationRun, EscapeAnsweredYesStopsAndWritesNothing) {
 
 TEST_F(CalculationRun, EscapeAnsweredNoGoesOn) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
-  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
-  SatSettings.Tisk = true;
+  settings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  settings.Tisk = true;
   host.interruptAtSatellite = 2;
   EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   EXPECT_EQ(host.questions.size(), 1);
@@ -310,8 +310,8 @@ TEST_F(CalculationRun, EscapeAnsweredNoGoesOn) {
 // Pending messages go through after every fifth line and once before sorting.
 TEST_F(CalculationRun, WindowMessagesGoThroughEveryFifthLine) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
-  SatSettings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
-  SatSettings.DelkaDnu = 2;
+  settings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
+  settings.DelkaDnu = 2;
   Run();
   const int n = int(host.lines.size());
   ASSERT_GE(n, 10);
@@ -334,9 +334,9 @@ TEST_F(CalculationRun, UnusableSettingsAreRefusedBeforeTheRun) {
   };
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
   for (const Case& c : cases) {
-    SatSettings.PresnostCasu = c.precision;
-    SatSettings.PocDen_mesic = c.month;
-    SatSettings.Druzice = {"ISS (ZARYA)"};
+    settings.PresnostCasu = c.precision;
+    settings.PocDen_mesic = c.month;
+    settings.Druzice = {"ISS (ZARYA)"};
     host = RecordingHost{};
     host.lines = {"an earlier table"};
     EXPECT_EQ(Run().outcome, TRunOutcome::SettingsRefused) << c.message;
@@ -344,19 +344,19 @@ TEST_F(CalculationRun, UnusableSettingsAreRefusedBeforeTheRun) {
     EXPECT_TRUE(host.messages[0].startsWith(QString::fromUtf8(c.message))) << c.message;
     EXPECT_EQ(host.lines, QStringList{"an earlier table"});
     EXPECT_TRUE(host.statusTexts.isEmpty());
-    EXPECT_EQ(SatSettings.Druzice[0], QStringLiteral("ISS (ZARYA)"));
+    EXPECT_EQ(settings.Druzice[0], QStringLiteral("ISS (ZARYA)"));
   }
 }
 
 TEST_F(CalculationRun, UnreadableElementFileEndsTheRunWithAnEmptyTable) {
-  SatSettings.Soubor = dir.filePath(QStringLiteral("missing.tle"));
-  SatSettings.Druzice = {"ISS (ZARYA)"};
-  SatSettings.Tisk = true;
+  settings.Soubor = dir.filePath(QStringLiteral("missing.tle"));
+  settings.Druzice = {"ISS (ZARYA)"};
+  settings.Tisk = true;
   host.lines = {"an earlier table"};
   EXPECT_EQ(Run().outcome, TRunOutcome::ElementFileUnreadable);
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_TRUE(host.messages[0].startsWith("Nebylo mozno precist soubor s udaji o druzicich\n"));
-  EXPECT_TRUE(host.messages[0].contains(SatSettings.Soubor));
+  EXPECT_TRUE(host.messages[0].contains(settings.Soubor));
   EXPECT_TRUE(host.lines.isEmpty());
   EXPECT_TRUE(host.statusTexts.isEmpty());
   EXPECT_EQ(host.writes, 0);
@@ -367,8 +367,8 @@ TEST_F(CalculationRun, GeostationarySatelliteGetsOneNeverSetsLineOrNone) {
   const TleRecord up = FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)"));
   const TleRecord down = FindRecord(weather, QStringLiteral("GOES 16"));
   WriteElementFile(Record(up.name, up) + Record(down.name, down));
-  SatSettings.Druzice = {up.name, down.name};
-  SatSettings.PresnostCasu = 30;
+  settings.Druzice = {up.name, down.name};
+  settings.PresnostCasu = 30;
   EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
   ASSERT_EQ(host.lines.size(), 1);
   const ParsedLine line = ParseLine(host.lines[0]);
@@ -383,11 +383,11 @@ namespace {
 
 // The visible parts are worked out only when asked for; the lines do not depend on them.
 TEST_F(CalculationRun, VisibilityIsFoundOnlyWhenAskedForAndLeavesTheLinesAlone) {
-  SatSettings.Druzice = WriteWeatherFile();
-  host.Compute(SatSettings, 1, true);
+  settings.Druzice = WriteWeatherFile();
+  host.Compute(settings, 1, true);
   const RecordingHost withVisibility = host;
   host = RecordingHost{};
-  host.Compute(SatSettings, 1, false);
+  host.Compute(settings, 1, false);
   EXPECT_EQ(host.lines, withVisibility.lines);
   const auto visible = [](const RecordingHost& h) {
     return std::count_if(h.passes.cbegin(), h.passes.cend(),

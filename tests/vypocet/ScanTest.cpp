@@ -38,34 +38,33 @@ class Scan : public RunFixture {
   // The first satellites of the file (all by default), each name once, from 31.5.2026 0:00 in
   // zone 0 for the hours given.
   void UseFile(const QString& file, std::int32_t hours, qsizetype satellites = -1) {
-    SatSettings.Soubor = QStringLiteral(KOLVEX_TEST_DATA "/") + file;
-    SatSettings.Druzice.clear();
+    settings.Soubor = QStringLiteral(KOLVEX_TEST_DATA "/") + file;
+    settings.Druzice.clear();
     QSet<QString> seen;
-    for (const TleRecord& record : ReadTle(SatSettings.Soubor)) {
+    for (const TleRecord& record : ReadTle(settings.Soubor)) {
       const QString key = record.name.left(20);
-      if (!seen.contains(key)) SatSettings.Druzice.append(record.name);
+      if (!seen.contains(key)) settings.Druzice.append(record.name);
       seen.insert(key);
     }
-    if (satellites >= 0)
-      SatSettings.Druzice.resize(std::min(satellites, SatSettings.Druzice.size()));
-    SatSettings.Pochod_hodina = 0;
-    SatSettings.CasPasmo = 0;
-    SatSettings.DelkaDnu = 0;
-    SatSettings.DelkaHodin = hours;
+    if (satellites >= 0) settings.Druzice.resize(std::min(satellites, settings.Druzice.size()));
+    settings.Pochod_hodina = 0;
+    settings.CasPasmo = 0;
+    settings.DelkaDnu = 0;
+    settings.DelkaHodin = hours;
   }
 
   void UseObserver(const Observer& observer, std::int32_t horizon) {
-    SatSettings.Sirka = observer.latitude;
-    SatSettings.NadmVyska = observer.heightMetres;
-    SatSettings.Obzor = horizon;
+    settings.Sirka = observer.latitude;
+    settings.NadmVyska = observer.heightMetres;
+    settings.Obzor = horizon;
   }
 
   // The exports need each pass's visible part, which costs more than the scan itself.
   Seen RunWith(std::int32_t precision, bool exhaustive, bool exports = false) {
-    SatSettings.PresnostCasu = precision;
-    SatSettings.KazdyKrok = exhaustive;
+    settings.PresnostCasu = precision;
+    settings.KazdyKrok = exhaustive;
     RecordingHost recorder;
-    const TRunResult result = recorder.Compute(SatSettings, 2, exports);
+    const TRunResult result = recorder.Compute(settings, 2, exports);
     EXPECT_EQ(result.outcome, TRunOutcome::Completed);
     Seen seen;
     seen.lines = recorder.lines;
@@ -172,14 +171,14 @@ TEST_F(Scan, EveryPrecisionFindsThePassesOfTheFinest) {
   UseObserver({49.7, 300}, 0);
   for (const QString& file : RepositoryFiles()) {
     UseFile(file, 48, file == QStringLiteral("geo.tle") ? 40 : -1);
-    SatSettings.PresnostCasu = 1;
+    settings.PresnostCasu = 1;
     RecordingHost finest;
-    finest.Compute(SatSettings, 2, false);
+    finest.Compute(settings, 2, false);
     const auto reference = RisesBySatellite(finest.passes);
     for (const std::int32_t precision : {10, 60, 100}) {
-      SatSettings.PresnostCasu = precision;
+      settings.PresnostCasu = precision;
       RecordingHost coarse;
-      coarse.Compute(SatSettings, 2, false);
+      coarse.Compute(settings, 2, false);
       const auto found = RisesBySatellite(coarse.passes);
       const double tolerance = 0.2 * 4 * precision * kSecondDays;
       EXPECT_EQ(QSet<QString>(found.keyBegin(), found.keyEnd()),

@@ -97,7 +97,7 @@ class SkippedReason : public RunFixture, public ::testing::WithParamInterface<Ru
 TEST_P(SkippedReason, RunNamesTheSatelliteWithItsReason) {
   const RunCase& c = GetParam();
   WriteElementFile({kOmmHeader, c.row.Line(QStringLiteral("DEAD")), OmmRow().Line("ALIVE")});
-  SatSettings.Druzice = {"DEAD", "ALIVE"};
+  settings.Druzice = {"DEAD", "ALIVE"};
   const TRunResult result = Run();
   EXPECT_EQ(result.outcome, TRunOutcome::Completed);
   ASSERT_EQ(result.skipped.size(), 1u);
@@ -118,7 +118,7 @@ class ScanReason : public RunFixture {
  protected:
   // A day's scan from start, as the run's settings frame it.
   TSatelliteScan ScanFrom(const TSatModel& model, double start) const {
-    TRunFrame frame = MakeRunFrame(SatSettings);
+    TRunFrame frame = MakeRunFrame(settings);
     frame.start = start;
     frame.end = start + 1;
     frame.earliest = start - 1;

@@ -25,29 +25,31 @@ constexpr double kTimeTolerance = 2 * kSecondDays;
 constexpr double kElevationTolerance = 1;  // degrees
 constexpr double kAzimuthTolerance = 2;    // degrees
 
-void SetUpRun(const QString& tleFile, const std::vector<TleRecord>& records) {
-  SatSettings = TSatSettings{};
-  SatSettings.Sirka = 49.661;
-  SatSettings.Delka = 18.678;
-  SatSettings.NadmVyska = 350;
-  SatSettings.CasPasmo = 1;
-  SatSettings.PocDen_den = 31;
-  SatSettings.PocDen_mesic = 5;
-  SatSettings.PocDen_rok = 2026;
-  SatSettings.Pochod_hodina = 12;
-  SatSettings.Pochod_minuta = 0;
-  SatSettings.DelkaDnu = int(kDays);
-  SatSettings.DelkaHodin = 0;
-  SatSettings.PresnostCasu = 1;
-  SatSettings.Obzor = 5;
-  SatSettings.Tisk = false;
-  SatSettings.Soubor = tleFile;
+// A day of every satellite of the file over Třinec at a precision of 1 s.
+TSatSettings RunSettings(const QString& tleFile, const std::vector<TleRecord>& records) {
+  TSatSettings settings;
+  settings.Sirka = 49.661;
+  settings.Delka = 18.678;
+  settings.NadmVyska = 350;
+  settings.CasPasmo = 1;
+  settings.PocDen_den = 31;
+  settings.PocDen_mesic = 5;
+  settings.PocDen_rok = 2026;
+  settings.Pochod_hodina = 12;
+  settings.Pochod_minuta = 0;
+  settings.DelkaDnu = int(kDays);
+  settings.DelkaHodin = 0;
+  settings.PresnostCasu = 1;
+  settings.Obzor = 5;
+  settings.Tisk = false;
+  settings.Soubor = tleFile;
   QSet<QString> keys;
   for (const TleRecord& r : records) {
     const QString key = r.name.leftJustified(20, u' ', true);
-    if (!keys.contains(key)) SatSettings.Druzice.append(r.name);
+    if (!keys.contains(key)) settings.Druzice.append(r.name);
     keys.insert(key);
   }
+  return settings;
 }
 
 bool Near(double a, double b, double tolerance) {
@@ -150,9 +152,8 @@ void CheckFile(const QString& file) {
   const QString path = QStringLiteral(KOLVEX_TEST_DATA "/") + file;
   const std::vector<TleRecord> records = ReadTle(path);
   ASSERT_FALSE(records.empty());
-  SetUpRun(path, records);
   RecordingHost host;
-  ASSERT_EQ(host.Compute(SatSettings).outcome, TRunOutcome::Completed);
+  ASSERT_EQ(host.Compute(RunSettings(path, records)).outcome, TRunOutcome::Completed);
   EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'\n').toStdString();
   EXPECT_FALSE(host.lines.isEmpty());
 
