@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kKeyLength = 20;
-
 // The first character that is not white space, past a UTF-8 byte-order mark.
 char FirstSignificantByte(const QByteArray& bytes) {
   qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -72,35 +70,6 @@ TElementFile ReadRegularFile(const QString& path, QByteArray& bytes) {
 }
 
 }  // namespace
-
-QString SatelliteKey(const QString& name) {
-  return name.leftJustified(kKeyLength, u' ', true);
-}
-
-QString WithoutTrailingBlanks(QString text) {
-  qsizetype n = text.size();
-  while (n > 0 && text.at(n - 1) == u' ') --n;
-  text.truncate(n);
-  return text;
-}
-
-TElementFile UnreadFile(TElementFormat format, const QString& error) {
-  TElementFile file;
-  file.format = format;
-  file.error = error;
-  return file;
-}
-
-QString VisibleText(QString text) {
-  for (QChar& c : text) {
-    const QChar::Category category = c.category();
-    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-        category == QChar::Separator_Paragraph) {
-      c = u'?';
-    }
-  }
-  return text;
-}
 
 TElementFile ParseElementData(const QByteArray& bytes) {
   if (bytes.isEmpty()) return {};

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "elements/ElementFile.h"
+#include "elements/ElementRecords.h"
 
 namespace elements {
 

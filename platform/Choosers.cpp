@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -97,8 +98,12 @@ class DesktopChoosers final : public Choosers {
   }
 };
 
-DesktopChoosers desktopChoosers;
-Choosers* installedChoosers = &desktopChoosers;
+// The choosers in use: the desktop's, or a test's while its guard lives.
+Choosers*& InstalledChoosers() {
+  static DesktopChoosers desktop;
+  static Choosers* installed = &desktop;
+  return installed;
+}
 
 }  // namespace
 
@@ -108,14 +113,13 @@ QStringList ElementFileFilters() {
 }
 
 Choosers& CurrentChoosers() {
-  return *installedChoosers;
+  return *InstalledChoosers();
 }
 
-ScopedChoosers::ScopedChoosers(Choosers& choosers) : previous_(installedChoosers) {
-  installedChoosers = &choosers;
-}
+ScopedChoosers::ScopedChoosers(Choosers& choosers)
+    : previous_(std::exchange(InstalledChoosers(), &choosers)) {}
 ScopedChoosers::~ScopedChoosers() {
-  installedChoosers = previous_;
+  InstalledChoosers() = previous_;
 }
 
 }  // namespace platform

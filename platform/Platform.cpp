@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/PrintableText.h"
 
@@ -31,44 +32,51 @@ class NoStatusLine final : public StatusLine {
   void SetPanelText(int, const QString&) override {}
 };
 
-StandardErrorDialogs defaultDialogs;
-NoStatusLine noStatusLine;
-StatusLine* installedStatusLine = &noStatusLine;
-SystemClock systemClock;
-Dialogs* installedDialogs = &defaultDialogs;
-Clock* installedClock = &systemClock;
+// The implementation in use of each service: the program's start, the tools and the tests put
+// theirs in through the guards below, and the previous one comes back when a guard goes.
+Dialogs*& InstalledDialogs() {
+  static StandardErrorDialogs standardError;
+  static Dialogs* installed = &standardError;
+  return installed;
+}
+Clock*& InstalledClock() {
+  static SystemClock system;
+  static Clock* installed = &system;
+  return installed;
+}
+StatusLine*& InstalledStatusLine() {
+  static NoStatusLine none;
+  static StatusLine* installed = &none;
+  return installed;
+}
 
 }  // namespace
 
 Dialogs& CurrentDialogs() {
-  return *installedDialogs;
+  return *InstalledDialogs();
 }
 Clock& CurrentClock() {
-  return *installedClock;
+  return *InstalledClock();
 }
 StatusLine& CurrentStatusLine() {
-  return *installedStatusLine;
+  return *InstalledStatusLine();
 }
 
-ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(installedDialogs) {
-  installedDialogs = &dialogs;
-}
+ScopedDialogs::ScopedDialogs(Dialogs& dialogs)
+    : previous_(std::exchange(InstalledDialogs(), &dialogs)) {}
 ScopedDialogs::~ScopedDialogs() {
-  installedDialogs = previous_;
+  InstalledDialogs() = previous_;
 }
 
-ScopedClock::ScopedClock(Clock& clock) : previous_(installedClock) {
-  installedClock = &clock;
-}
+ScopedClock::ScopedClock(Clock& clock) : previous_(std::exchange(InstalledClock(), &clock)) {}
 ScopedClock::~ScopedClock() {
-  installedClock = previous_;
+  InstalledClock() = previous_;
 }
 
-ScopedStatusLine::ScopedStatusLine(StatusLine& statusLine) : previous_(installedStatusLine) {
-  installedStatusLine = &statusLine;
-}
+ScopedStatusLine::ScopedStatusLine(StatusLine& statusLine)
+    : previous_(std::exchange(InstalledStatusLine(), &statusLine)) {}
 ScopedStatusLine::~ScopedStatusLine() {
-  installedStatusLine = previous_;
+  InstalledStatusLine() = previous_;
 }
 
 }  // namespace platform
