@@ -24,7 +24,7 @@
 #include "settings/IniFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
-#include "tests/settings-ui/FakeChoosers.h"
+#include "tests/settings/FakeChoosers.h"
 #include "ui/PassWindow.h"
 #include "ui/SatMain.h"
 #include "ui/SkyPlot.h"
