@@ -23,14 +23,13 @@ bool SameBits(double a, double b) {
 }
 
 bool SameRecord(const TSatElements& a, const TSatElements& b) {
-  return a.NeedsInit == b.NeedsInit && a.DeepSpace == b.DeepSpace &&
-         SameBits(a.MeanAnomaly, b.MeanAnomaly) && SameBits(a.AscNode, b.AscNode) &&
-         SameBits(a.ArgPerigee, b.ArgPerigee) && SameBits(a.Eccentricity, b.Eccentricity) &&
-         SameBits(a.Inclination, b.Inclination) && SameBits(a.MeanMotion, b.MeanMotion) &&
-         SameBits(a.MeanMotionDt, b.MeanMotionDt) && SameBits(a.MeanMotionDt2, b.MeanMotionDt2) &&
-         SameBits(a.BStar, b.BStar) && SameBits(a.EpochJulian, b.EpochJulian) &&
-         SameBits(a.Epoch, b.Epoch) && a.CatalogNumber == b.CatalogNumber &&
-         a.ElementNumber == b.ElementNumber;
+  return a.DeepSpace == b.DeepSpace && SameBits(a.MeanAnomaly, b.MeanAnomaly) &&
+         SameBits(a.AscNode, b.AscNode) && SameBits(a.ArgPerigee, b.ArgPerigee) &&
+         SameBits(a.Eccentricity, b.Eccentricity) && SameBits(a.Inclination, b.Inclination) &&
+         SameBits(a.MeanMotion, b.MeanMotion) && SameBits(a.MeanMotionDt, b.MeanMotionDt) &&
+         SameBits(a.MeanMotionDt2, b.MeanMotionDt2) && SameBits(a.BStar, b.BStar) &&
+         SameBits(a.EpochJulian, b.EpochJulian) && SameBits(a.Epoch, b.Epoch) &&
+         a.CatalogNumber == b.CatalogNumber && a.ElementNumber == b.ElementNumber;
 }
 
 // The columns of both element lines that the conversion reads, as (first, count).
@@ -107,7 +106,6 @@ int fuzz::ElementsInput(const std::uint8_t* data, std::size_t size) {
   second.CatalogNumber = "stale";
   ConvertElements(second, text);
   fuzz::Check(SameRecord(first, second), "a conversion depends on the text alone");
-  fuzz::Check(first.NeedsInit == 1, "a conversion asks for the constants to be derived");
   fuzz::Check(first.DeepSpace == 0 || first.DeepSpace == 1, "DeepSpace is a flag");
   fuzz::Check(first.CatalogNumber.find_first_not_of("0123456789") == std::string::npos,
               "the catalogue number is digits");

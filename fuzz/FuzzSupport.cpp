@@ -86,7 +86,6 @@ void CheckOmmData(const TElementFile& file, TElementFormat format) {
     Check(number.size() >= 5 && number.size() <= 9 &&
               number.find_first_not_of("0123456789") == std::string::npos,
           "an OMM catalogue number is five to nine digits");
-    Check(record.elements.NeedsInit == 1, "a record asks for its constants to be derived");
     if (k >= kPropagated) continue;
     const TSatModel model(record.elements);
     TSatVector position;

@@ -162,7 +162,6 @@ void MakeElements(TSatElements& el, const TElementFields& f) {
   el.MeanMotion = f.meanMotionRevPerDay * kTwoPi * (1.0 / 1440);
 
   el.DeepSpace = IsDeepSpace(el);
-  el.NeedsInit = 1;
 }
 
 void ConvertElements(TSatElements& el, std::string_view text) {

@@ -3,9 +3,7 @@
 #include "orbit/ModelState.h"
 
 TSatModel::TSatModel(const TSatElements& elements)
-    : elements_(elements), state_(std::make_unique<orbit::ModelState>()) {
-  elements_.NeedsInit = 0;
-}
+    : elements_(elements), state_(std::make_unique<orbit::ModelState>()) {}
 
 TSatModel::~TSatModel() = default;
 

@@ -24,7 +24,6 @@
 
 // One satellite's converted element set. ConvertElements writes every field.
 struct TSatElements {
-  std::int32_t NeedsInit = 0;  // 1 after ConvertElements: a model is yet to be made from it
   std::int32_t DeepSpace = 0;  // 1: period of 225 minutes or more, propagated with SDP4
   double MeanAnomaly = 0;      // radians, at epoch
   double AscNode = 0;          // right ascension of the ascending node, radians
@@ -91,10 +90,10 @@ std::string CatalogNumberDigits(std::uint32_t number);
 // The fields of the combined element text: the name in positions 1-20, line 1 in 21-90, line 2
 // from 91 on. Validates nothing.
 TElementFields ReadElementFields(std::string_view text);
-// Every field of the record from the stated values; sets NeedsInit = 1.
+// Every field of the record from the stated values.
 void MakeElements(TSatElements& elements, const TElementFields& fields);
 // ReadElementFields and MakeElements: fills every field from the combined element text. Validates
-// and reports nothing; sets NeedsInit = 1.
+// and reports nothing.
 void ConvertElements(TSatElements& elements, std::string_view text);
 
 // Why a propagation gave no state. From MeanMotionNotPositive to PerigeeInsideEarth the element

@@ -34,12 +34,12 @@ bool Same(double a, double b) {
 }  // namespace
 
 bool SameBits(const TSatElements& a, const TSatElements& b) {
-  return a.NeedsInit == b.NeedsInit && a.DeepSpace == b.DeepSpace &&
-         Same(a.MeanAnomaly, b.MeanAnomaly) && Same(a.AscNode, b.AscNode) &&
-         Same(a.ArgPerigee, b.ArgPerigee) && Same(a.Eccentricity, b.Eccentricity) &&
-         Same(a.Inclination, b.Inclination) && Same(a.MeanMotion, b.MeanMotion) &&
-         Same(a.MeanMotionDt, b.MeanMotionDt) && Same(a.MeanMotionDt2, b.MeanMotionDt2) &&
-         Same(a.BStar, b.BStar) && Same(a.EpochJulian, b.EpochJulian) && Same(a.Epoch, b.Epoch) &&
+  return a.DeepSpace == b.DeepSpace && Same(a.MeanAnomaly, b.MeanAnomaly) &&
+         Same(a.AscNode, b.AscNode) && Same(a.ArgPerigee, b.ArgPerigee) &&
+         Same(a.Eccentricity, b.Eccentricity) && Same(a.Inclination, b.Inclination) &&
+         Same(a.MeanMotion, b.MeanMotion) && Same(a.MeanMotionDt, b.MeanMotionDt) &&
+         Same(a.MeanMotionDt2, b.MeanMotionDt2) && Same(a.BStar, b.BStar) &&
+         Same(a.EpochJulian, b.EpochJulian) && Same(a.Epoch, b.Epoch) &&
          a.CatalogNumber == b.CatalogNumber && a.ElementNumber == b.ElementNumber;
 }
 

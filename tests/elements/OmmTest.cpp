@@ -25,7 +25,6 @@ bool Near(double a, double b) {
 }
 
 void ExpectSameElements(const TSatElements& omm, const TSatElements& tle) {
-  EXPECT_EQ(omm.NeedsInit, tle.NeedsInit);
   EXPECT_EQ(omm.DeepSpace, tle.DeepSpace);
   EXPECT_PRED2(Near, omm.MeanAnomaly, tle.MeanAnomaly);
   EXPECT_PRED2(Near, omm.AscNode, tle.AscNode);

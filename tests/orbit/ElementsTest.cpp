@@ -98,10 +98,8 @@ TEST(OrbitConstants, HoldTheirDefinedValues) {
 TEST(ConvertElements, FillsEveryFieldFromItsColumns) {
   const orbit_test::VectorCase vectors = orbit_test::ReadVectorCase("SGP4");
   TSatElements el;
-  el.NeedsInit = 0;
   ConvertElements(el, orbit_test::CombinedText("TEST SAT", vectors.line1, vectors.line2));
 
-  EXPECT_EQ(el.NeedsInit, 1);
   EXPECT_EQ(el.DeepSpace, 0);
   EXPECT_EQ(el.CatalogNumber, "88888");
   EXPECT_EQ(el.ElementNumber, "000");  // columns 65-68 blank; 69 is the check digit
@@ -217,14 +215,12 @@ TEST(ConvertElements, ReadsAlphaFiveCatalogueNumbersWhole) {
   EXPECT_NEAR(el.MeanMotion, 15.8632993 * kTwoPi / 1440, 1e-15);
 }
 
-TEST(ConvertElements, SameTextTwiceGivesSameRecordReadyForInit) {
+TEST(ConvertElements, SameTextTwiceGivesSameRecord) {
   const std::string text = orbit_test::CombinedText("ISS", kLine1, kLine2);
   TSatElements first;
   ConvertElements(first, text);
   TSatElements second = first;
-  second.NeedsInit = 0;
   ConvertElements(second, text);
-  EXPECT_EQ(second.NeedsInit, 1);
   EXPECT_EQ(second.MeanAnomaly, first.MeanAnomaly);
   EXPECT_EQ(second.MeanMotion, first.MeanMotion);
   EXPECT_EQ(second.EpochJulian, first.EpochJulian);
@@ -285,7 +281,6 @@ TEST(ConvertElements, UnusableSetsConvertQuietlyAndCannotBePropagated) {
     auto [position, velocity, error] = TSatModel(el).Propagate(0);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed, "") << text;
-    EXPECT_EQ(el.NeedsInit, 1) << text;
     EXPECT_EQ(el.DeepSpace, 0) << text;
     EXPECT_TRUE(std::isnan(position.x) && std::isnan(velocity.z)) << text;
   }

@@ -53,7 +53,6 @@ double Distance(const TSatVector& a, double x, double y, double z) {
 // A near-Earth record straight from its elements, as ConvertElements leaves it.
 TSatElements MakeElements(double revPerDay, double e, double inclinationDeg, double bstar) {
   TSatElements el;
-  el.NeedsInit = 1;
   el.MeanMotion = revPerDay * 2 * kPi / kMinutesPerDay;
   el.Eccentricity = e;
   el.Inclination = Rad(inclinationDeg);
