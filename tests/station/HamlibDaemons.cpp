@@ -7,6 +7,8 @@
 #include <QTimer>
 
 QCoreApplication& TestApplication() {
+  // A widget test has its own.
+  if (QCoreApplication* existing = QCoreApplication::instance()) return *existing;
   static int argc = 1;
   static char name[] = "test_station";
   static char* argv[] = {name, nullptr};

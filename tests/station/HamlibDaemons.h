@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-// The application object the sockets' events need, made once.
+// The application object the sockets' events need: the test's own, or one made once.
 QCoreApplication& TestApplication();
 
 // A port nobody listens on just now.

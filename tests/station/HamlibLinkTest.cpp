@@ -109,11 +109,13 @@ TEST(HamlibLink, NobodyListeningIsSaidOnceAndOnlyTheNewestCommandsFollowOnConnec
       QStringLiteral("Rotátor: rotctld 127.0.0.1:%1 není dostupný").arg(port)));
 
   HamlibDaemon rotctld(QStringLiteral("rotctld"), port);
-  ASSERT_TRUE(rotctld.Start());
+  ASSERT_TRUE(rotctld.Start(true));
   ASSERT_TRUE(WaitFor([&] { return link.IsConnected() && link.IsIdle(); }));
   EXPECT_EQ(recorder.answers, QList<QByteArray>({"p"}));
-  // The newest target is the one the rotator turns to.
-  ASSERT_TRUE(WaitFor([&] { return rotctld.Ask("p").value(0).toDouble() > 10; }));
+  // Of the targets given while nobody listened, the rotator got the newest alone.
+  const QByteArray log = rotctld.Log();
+  EXPECT_EQ(log.count("dummy_rot_set_position called"), 1) << log.toStdString();
+  EXPECT_TRUE(log.contains("dummy_rot_set_position called: 50.00 5.00")) << log.toStdString();
 }
 
 TEST(HamlibLink, DaemonStoppedAndStartedAgainIsReconnected) {
