@@ -12,6 +12,8 @@
 
 #include "mat/SatMat.h"
 #include "platform/JulianClock.h"
+#include "settings/SatSettings.h"
+#include "ui/FollowPanel.h"
 #include "ui/SkyPlot.h"
 #include "ui/TrackTable.h"
 #include "vypocet/PassTrack.h"
@@ -41,7 +43,10 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
       trackView_(new QTableView(this)),
       stepEdit_(new QSpinBox(this)),
       downlinkEdit_(new QDoubleSpinBox(this)),
-      nowLabel_(new QLabel(this)) {
+      nowLabel_(new QLabel(this)),
+      follow_(new FollowPanel(
+          record_, model_, site_.observer, SatSettings.Stanice, [this] { return FrequencyHz(); },
+          this)) {
   setObjectName(QStringLiteral("PassWindow"));
   setWindowTitle(QStringLiteral("Přelet %1").arg(record_.name));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -78,6 +83,7 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   auto* side = new QVBoxLayout;
   side->addWidget(summary);
   side->addLayout(form);
+  side->addWidget(follow_);
   side->addWidget(trackView_, 1);
   auto* left = new QVBoxLayout;
   left->addWidget(plot_, 1);

@@ -11,6 +11,7 @@
 #include "orbit/SatOrbit.h"
 #include "vypocet/PassRecord.h"
 
+class FollowPanel;
 class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
@@ -44,6 +45,7 @@ class PassWindow final : public QWidget {
   QSpinBox* StepEdit() const { return stepEdit_; }
   QDoubleSpinBox* DownlinkEdit() const { return downlinkEdit_; }
   QLabel* NowLabel() const { return nowLabel_; }
+  FollowPanel* Follow() const { return follow_; }
 
   // Reads the clock and moves the satellite's place now; the timer calls it every second.
   void ShowNow();
@@ -67,5 +69,6 @@ class PassWindow final : public QWidget {
   QSpinBox* stepEdit_;
   QDoubleSpinBox* downlinkEdit_;
   QLabel* nowLabel_;
+  FollowPanel* follow_;
   QTimer nowTimer_;
 };
