@@ -30,6 +30,8 @@ class SettingsDialogHost {
   virtual void SetAnnouncing(bool on) = 0;
 };
 
+class StationPage;
+
 class TSatNastaveniF final : public QDialog {
   Q_OBJECT
 
@@ -83,6 +85,7 @@ class TSatNastaveniF final : public QDialog {
   void RememberSize() const;
 
   std::unique_ptr<Ui::TSatNastaveniF> ui_;
+  StationPage* stationPage_ = nullptr;  // the tab "Stanice"
   SettingsDialogHost& host_;
   QString settingsPath_;
   QButtonGroup* sjGroup_;
