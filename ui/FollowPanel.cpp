@@ -86,18 +86,12 @@ void FollowPanel::Switch(bool on) {
   uplinkEdit_->setEnabled(!on);
   if (!on) {
     stepTimer_.stop();
-    // The antenna stops where it is rather than running on to a target nobody updates.
+    // The antenna stops where it is rather than running on to a target nobody updates; the
+    // links stay until the next switch on, so that the stop leaves.
     if (driver_) driver_->Stop();
     driver_.reset();
     follow_.reset();
     stateLabel_->clear();
-    // The links go once the stop has had its chance to leave.
-    QTimer::singleShot(0, this, [this] {
-      if (!stepTimer_.isActive()) {
-        rotator_.reset();
-        rig_.reset();
-      }
-    });
     return;
   }
   const double uplinkHz = uplinkEdit_->value() * 1e6;

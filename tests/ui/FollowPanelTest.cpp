@@ -108,7 +108,7 @@ class FollowPanelTest : public QObject {
 
   void RotatorIsPrePositionedAndReportsItsPlace() {
     HamlibDaemon rotctld(QStringLiteral("rotctld"), FreePort());
-    QVERIFY(rotctld.Start());
+    QVERIFY(rotctld.Start(true));
     platform::SimulatedClock clock(Utc(pass_.record.rise - 60.0 / 86400), 2);
     const platform::ScopedClock installed(clock);
     const std::unique_ptr<PassWindow> window = OpenWindow(rotctld.Port());
@@ -127,6 +127,7 @@ class FollowPanelTest : public QObject {
     QTest::keyClick(window->Follow(), Qt::Key_Space);
     QVERIFY(!window->Follow()->isChecked());
     QVERIFY(window->Follow()->RotatorCheck()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(rotctld.Log().contains("dummy_rot_stop called"), 3000);
   }
 };
 
