@@ -27,6 +27,8 @@ class Clock {
   virtual ~Clock() = default;
   virtual QDateTime LocalNow() const = 0;  // the computer's local date and time
   virtual QDateTime UtcNow() const = 0;    // universal time
+  // Seconds of this clock per real second: what a wait for one of its instants is divided by.
+  virtual double Rate() const { return 1; }
 };
 
 // The main window's status line, which loading the settings also writes to.

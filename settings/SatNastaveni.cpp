@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
+#include "settings/StationPage.h"
 #include "ui_SatNastaveni.h"
 
 namespace {
@@ -153,6 +155,12 @@ void TSatNastaveniF::FormCreate() {
   resize(kDesignedSize);
   setFont(PixelFont(font(), 11, false));
   ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
+  // The station's page scrolls within the designed size.
+  stationPage_ = new StationPage;
+  auto* stationScroll = new QScrollArea;
+  stationScroll->setWidget(stationPage_);
+  stationScroll->setWidgetResizable(true);
+  ui_->NastaveniPC->addTab(stationScroll, QStringLiteral("Stanice"));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
 
@@ -200,6 +208,7 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   edited_ = current;
   const TSatSettings& s = edited_;
   RestoreSize();
+  stationPage_->Show(s.Stanice);
   ui_->DruziceSouborE->setText(s.Soubor);
   ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
@@ -332,6 +341,7 @@ bool TSatNastaveniF::FormCloseQuery() {
 
 TSatSettings TSatNastaveniF::TransferOut() const {
   TSatSettings s = edited_;
+  s.Stanice = stationPage_->Value();
   s.Soubor = ui_->DruziceSouborE->text();
   s.Zdroj = SourceUrl();
   s.Druzice.clear();

@@ -34,6 +34,8 @@ class SettingsDialogHost {
   virtual void TakeDialogSize(QSize size) = 0;
 };
 
+class StationPage;
+
 class TSatNastaveniF final : public QDialog {
   Q_OBJECT
 
@@ -86,6 +88,7 @@ class TSatNastaveniF final : public QDialog {
   void RememberSize();
 
   std::unique_ptr<Ui::TSatNastaveniF> ui_;
+  StationPage* stationPage_ = nullptr;  // the tab "Stanice"
   SettingsDialogHost& host_;
   TSatSettings edited_;  // what TransferIn was given, with what took effect at once
   QButtonGroup* sjGroup_;

@@ -23,6 +23,29 @@ struct TParTisk {
   QString Soubor = QStringLiteral("sat.txt");  // output file name, any length
 };
 
+// The station that works a pass: where rotctld and rigctld listen, what the rotator can turn to
+// and how it is driven. Stored in the section Stanice, written only once it differs from these
+// defaults, so that a file without it reads and saves as it always did.
+struct TStanice {
+  QString RotctldHost = QStringLiteral("127.0.0.1");
+  std::int32_t RotctldPort = 4533;
+  QString RigctldHost = QStringLiteral("127.0.0.1");
+  std::int32_t RigctldPort = 4532;
+  double AzimutMin = 0;         // degrees; the rotator's azimuth range, -180..450
+  double AzimutMax = 360;       // degrees
+  double ElevaceMin = 0;        // degrees
+  double ElevaceMax = 90;       // degrees; up to 180 for a rotator that can flip
+  bool Flip = false;            // a pass may be worked at azimuth + 180 and elevation 180 - el
+  double Tolerance = 1;         // degrees the target moves before it is sent again
+  std::int32_t Predstih = 120;  // seconds before the rise the antenna goes to the rise azimuth
+  bool Parkovat = true;         // after the set, turn to the park position; else stay
+  double ParkAzimut = 0;        // degrees
+  double ParkElevace = 0;       // degrees
+  double KrokHz = 10;           // a dial is retuned once the Doppler moved it more than this
+
+  bool operator==(const TStanice&) const = default;
+};
+
 // Field names are the keys of Sat.ini; the defaults are those of a first start.
 struct TSatSettings {
   QString Misto = QStringLiteral("Trinec");  // place name, at most 16 characters
@@ -73,6 +96,7 @@ struct TSatSettings {
   // Downlink frequency whose Doppler shift the pass window shows, MHz; 0 for none.
   // Stored as Downlink in the section Prelet.
   double DownlinkMHz = 0;
+  TStanice Stanice;
 };
 
 // Limit on the place name that loading and the dialog keep.

@@ -192,6 +192,55 @@ void WriteDownlink(IniFile& ini, double megahertz) {
   ini.WriteString(kPrelet, kDownlink, QString::number(megahertz, 'f', 6));
 }
 
+const QString kStanice = QStringLiteral("Stanice");
+
+double ReadStationReal(const IniFile& ini, const QString& key, double defaultValue) {
+  return ParseReal(ini.ReadString(kStanice, key, QString())).value_or(defaultValue);
+}
+
+TStanice ReadStation(const IniFile& ini) {
+  const TStanice d;
+  TStanice s;
+  s.RotctldHost = ini.ReadString(kStanice, QStringLiteral("RotctldHost"), d.RotctldHost);
+  s.RotctldPort = ReadInteger(ini, kStanice, QStringLiteral("RotctldPort"), d.RotctldPort);
+  s.RigctldHost = ini.ReadString(kStanice, QStringLiteral("RigctldHost"), d.RigctldHost);
+  s.RigctldPort = ReadInteger(ini, kStanice, QStringLiteral("RigctldPort"), d.RigctldPort);
+  s.AzimutMin = ReadStationReal(ini, QStringLiteral("AzimutMin"), d.AzimutMin);
+  s.AzimutMax = ReadStationReal(ini, QStringLiteral("AzimutMax"), d.AzimutMax);
+  s.ElevaceMin = ReadStationReal(ini, QStringLiteral("ElevaceMin"), d.ElevaceMin);
+  s.ElevaceMax = ReadStationReal(ini, QStringLiteral("ElevaceMax"), d.ElevaceMax);
+  s.Flip = ReadBool(ini, kStanice, QStringLiteral("Flip"), d.Flip);
+  s.Tolerance = ReadStationReal(ini, QStringLiteral("Tolerance"), d.Tolerance);
+  s.Predstih = ReadInteger(ini, kStanice, QStringLiteral("Predstih"), d.Predstih);
+  s.Parkovat = ReadBool(ini, kStanice, QStringLiteral("Parkovat"), d.Parkovat);
+  s.ParkAzimut = ReadStationReal(ini, QStringLiteral("ParkAzimut"), d.ParkAzimut);
+  s.ParkElevace = ReadStationReal(ini, QStringLiteral("ParkElevace"), d.ParkElevace);
+  s.KrokHz = ReadStationReal(ini, QStringLiteral("KrokHz"), d.KrokHz);
+  return s;
+}
+
+// A file that never had a station keeps its layout: the section appears once one differs from
+// the defaults.
+void WriteStation(IniFile& ini, const TStanice& s) {
+  if (s == TStanice{} && ini.KeyValues(kStanice).empty()) return;
+  const auto real = [](double value) { return QString::number(value, 'g', 10); };
+  ini.WriteString(kStanice, QStringLiteral("RotctldHost"), s.RotctldHost);
+  ini.WriteString(kStanice, QStringLiteral("RotctldPort"), IntText(s.RotctldPort));
+  ini.WriteString(kStanice, QStringLiteral("RigctldHost"), s.RigctldHost);
+  ini.WriteString(kStanice, QStringLiteral("RigctldPort"), IntText(s.RigctldPort));
+  ini.WriteString(kStanice, QStringLiteral("AzimutMin"), real(s.AzimutMin));
+  ini.WriteString(kStanice, QStringLiteral("AzimutMax"), real(s.AzimutMax));
+  ini.WriteString(kStanice, QStringLiteral("ElevaceMin"), real(s.ElevaceMin));
+  ini.WriteString(kStanice, QStringLiteral("ElevaceMax"), real(s.ElevaceMax));
+  ini.WriteString(kStanice, QStringLiteral("Flip"), BoolText(s.Flip));
+  ini.WriteString(kStanice, QStringLiteral("Tolerance"), real(s.Tolerance));
+  ini.WriteString(kStanice, QStringLiteral("Predstih"), IntText(s.Predstih));
+  ini.WriteString(kStanice, QStringLiteral("Parkovat"), BoolText(s.Parkovat));
+  ini.WriteString(kStanice, QStringLiteral("ParkAzimut"), real(s.ParkAzimut));
+  ini.WriteString(kStanice, QStringLiteral("ParkElevace"), real(s.ParkElevace));
+  ini.WriteString(kStanice, QStringLiteral("KrokHz"), real(s.KrokHz));
+}
+
 bool WriteIni(const IniFile& ini, const QString& path) {
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   if (platform::WriteTextFile(path, text)) return true;
@@ -256,6 +305,7 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.DownlinkMHz =
       ParseReal(ini.ReadString(kPrelet, kDownlink, QString())).value_or(defaults.DownlinkMHz);
   s.KazdyKrok = ReadBool(ini, kCas, kKazdyKrok, defaults.KazdyKrok);
+  s.Stanice = ReadStation(ini);
 
   const QString announcing = AnnouncingText(s.Ohlasovat);
   return {std::move(s), announcing};
@@ -318,6 +368,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   }
 
   WriteDownlink(ini, s.DownlinkMHz);
+  WriteStation(ini, s.Stanice);
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   return platform::WriteTextFile(path, text);
 }

@@ -13,6 +13,8 @@
 #include "mat/SatMat.h"
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
+#include "settings/SatSettings.h"
+#include "ui/FollowPanel.h"
 #include "ui/SkyPlot.h"
 #include "ui/TrackTable.h"
 #include "vypocet/PassTrack.h"
@@ -32,7 +34,7 @@ QString Degrees(double radians) {
 }  // namespace
 
 PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSite& site,
-                       double downlinkMHz, QWidget* parent)
+                       double downlinkMHz, const TStanice& station, QWidget* parent)
     : QWidget(parent, Qt::Window),
       record_(record),
       model_(std::move(model)),
@@ -42,7 +44,9 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
       trackView_(new QTableView(this)),
       stepEdit_(new QSpinBox(this)),
       downlinkEdit_(new QDoubleSpinBox(this)),
-      nowLabel_(new QLabel(this)) {
+      nowLabel_(new QLabel(this)),
+      follow_(new FollowPanel(
+          record_, model_, site_.observer, station, [this] { return FrequencyHz(); }, this)) {
   setObjectName(QStringLiteral("PassWindow"));
   setWindowTitle(QStringLiteral("Přelet %1").arg(record_.name));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -79,6 +83,7 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   auto* side = new QVBoxLayout;
   side->addWidget(summary);
   side->addLayout(form);
+  side->addWidget(follow_);
   side->addWidget(trackView_, 1);
   auto* left = new QVBoxLayout;
   left->addWidget(plot_, 1);
@@ -164,7 +169,7 @@ QString PassWindow::Summary() const {
 }
 
 PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, double downlinkMHz,
-                              QWidget* parent) {
+                              const TStanice& station, QWidget* parent) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   if (record.neverSets) {
     dialogs.ShowMessage(QStringLiteral("Družice nezapadá, přelet nemá východ ani západ."));
@@ -179,7 +184,7 @@ PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, 
   const TRunFrame& frame = run.frame;
   auto* window = new PassWindow(record, TSatModel(*elements),
                                 {frame.ObserverSite, frame.HorizonAngle, frame.ZoneOffset},
-                                downlinkMHz, parent);
+                                downlinkMHz, station, parent);
   window->show();
   return window;
 }

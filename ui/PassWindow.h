@@ -12,6 +12,7 @@
 #include "vypocet/PassRecord.h"
 #include "vypocet/SatVypocet.h"
 
+class FollowPanel;
 class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
@@ -36,7 +37,7 @@ class PassWindow final : public QWidget {
 
   // downlinkMHz: the frequency whose Doppler shift the table shows, 0 for none.
   PassWindow(const TPassRecord& record, TSatModel model, const PassSite& site, double downlinkMHz,
-             QWidget* parent = nullptr);
+             const TStanice& station, QWidget* parent = nullptr);
 
   const TPassRecord& Record() const { return record_; }
   SkyPlot* Plot() const { return plot_; }
@@ -45,6 +46,7 @@ class PassWindow final : public QWidget {
   QSpinBox* StepEdit() const { return stepEdit_; }
   QDoubleSpinBox* DownlinkEdit() const { return downlinkEdit_; }
   QLabel* NowLabel() const { return nowLabel_; }
+  FollowPanel* Follow() const { return follow_; }
 
   // Reads the clock and moves the satellite's place now; the timer calls it every second.
   void ShowNow();
@@ -68,6 +70,7 @@ class PassWindow final : public QWidget {
   QSpinBox* stepEdit_;
   QDoubleSpinBox* downlinkEdit_;
   QLabel* nowLabel_;
+  FollowPanel* follow_;
   QTimer nowTimer_;
 };
 
@@ -75,4 +78,4 @@ class PassWindow final : public QWidget {
 // null, after a message that says why, for a satellite that never sets or one the run has no
 // element set of.
 PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, double downlinkMHz,
-                              QWidget* parent);
+                              const TStanice& station, QWidget* parent);

@@ -187,7 +187,8 @@ void TSatMainf::VypocetMIClick() {
 void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
   const TPassRecord* record = passTable_->RecordAt(listIndex);
   if (!record) return;
-  PassWindow* window = OpenRunPassWindow(*record, lastRun_, settings_.DownlinkMHz, this);
+  PassWindow* window =
+      OpenRunPassWindow(*record, lastRun_, settings_.DownlinkMHz, settings_.Stanice, this);
   if (!window) return;
   connect(window, &PassWindow::DownlinkChanged, this, [this](double megahertz) {
     settings_.DownlinkMHz = megahertz;

@@ -630,3 +630,100 @@ TEST_F(SettingsFile, NoSourceAndDesignedSizeAddNoKeys) {
   EXPECT_EQ(SavedIni().ReadString("Druzice", "Zdroj", "none"), "none");
   EXPECT_FALSE(IniBytes().contains("[Okna]"));
 }
+
+namespace {
+
+QString DescribeStation(const TStanice& s) {
+  return QStringList{s.RotctldHost,
+                     QString::number(s.RotctldPort),
+                     s.RigctldHost,
+                     QString::number(s.RigctldPort),
+                     QString::number(s.AzimutMin, 'g', 17),
+                     QString::number(s.AzimutMax, 'g', 17),
+                     QString::number(s.ElevaceMin, 'g', 17),
+                     QString::number(s.ElevaceMax, 'g', 17),
+                     QString::number(s.Flip),
+                     QString::number(s.Tolerance, 'g', 17),
+                     QString::number(s.Predstih),
+                     QString::number(s.Parkovat),
+                     QString::number(s.ParkAzimut, 'g', 17),
+                     QString::number(s.ParkElevace, 'g', 17),
+                     QString::number(s.KrokHz, 'g', 17)}
+      .join(' ');
+}
+
+struct StationCase {
+  const char* name;
+  std::function<void(TStanice&)> change;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const StationCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StationSettings : public SettingsFile, public ::testing::WithParamInterface<StationCase> {};
+
+TEST_P(StationSettings, SaveThenLoadGivesBackTheStation) {
+  TSatSettings expected;
+  GetParam().change(expected.Stanice);
+  ASSERT_TRUE(SaveSettings(IniPath(), expected));
+  const TSatSettings loaded = LoadSettings(IniPath()).settings;
+  EXPECT_EQ(DescribeStation(loaded.Stanice), DescribeStation(expected.Stanice));
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StationSettings,
+                         ::testing::Values(StationCase{"daemons_elsewhere",
+                                                       [](TStanice& s) {
+                                                         s.RotctldHost = "192.168.1.20";
+                                                         s.RotctldPort = 14533;
+                                                         s.RigctldHost = "radio.local";
+                                                         s.RigctldPort = 14532;
+                                                       }},
+                                           StationCase{"overlap_and_flip",
+                                                       [](TStanice& s) {
+                                                         s.AzimutMin = -180;
+                                                         s.AzimutMax = 450;
+                                                         s.ElevaceMax = 180;
+                                                         s.Flip = true;
+                                                       }},
+                                           StationCase{"driving",
+                                                       [](TStanice& s) {
+                                                         s.Tolerance = 0.25;
+                                                         s.Predstih = 300;
+                                                         s.Parkovat = false;
+                                                         s.ParkAzimut = 180.5;
+                                                         s.ParkElevace = 90;
+                                                         s.KrokHz = 2.5;
+                                                       }}),
+                         [](const ::testing::TestParamInfo<StationCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(SettingsFile, FileWithoutAStationSavesAsItAlwaysDid) {
+  const QByteArray bytes = "[Pozorovatel]\nMisto=Ostrava\n\n[Prelet]\nDownlink=137.100000\n";
+  WriteIni(bytes);
+  const TSatSettings loaded = LoadSettings(IniPath()).settings;
+  EXPECT_EQ(DescribeStation(loaded.Stanice), DescribeStation(TStanice{}));
+  ASSERT_TRUE(SaveSettings(IniPath(), loaded));
+  EXPECT_FALSE(IniBytes().contains("[Stanice]"));
+
+  // Once written, a station back at the defaults is still written, so it reads the same.
+  TSatSettings changed = loaded;
+  changed.Stanice.Flip = true;
+  ASSERT_TRUE(SaveSettings(IniPath(), changed));
+  changed.Stanice.Flip = false;
+  ASSERT_TRUE(SaveSettings(IniPath(), changed));
+  EXPECT_EQ(SavedIni().ReadString("Stanice", "Flip", "missing"), "0");
+}
+
+TEST_F(SettingsFile, StationValuesThatDoNotReadAreTheDefaults) {
+  WriteIni("[Stanice]\nRotctldPort=port\nAzimutMax=450 stupňů\nTolerance=\n");
+  const TStanice station = LoadSettings(IniPath()).settings.Stanice;
+  EXPECT_EQ(station.RotctldPort, 4533);
+  EXPECT_EQ(station.AzimutMax, 360);
+  EXPECT_EQ(station.Tolerance, 1);
+}
+
+}  // namespace

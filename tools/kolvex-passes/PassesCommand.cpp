@@ -6,15 +6,18 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "elements/ElementFile.h"
 #include "network/ElementDownload.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
+#include "platform/SimulatedClock.h"
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tools/kolvex-passes/FollowCommand.h"
 #include "tools/kolvex-passes/ObserverPlace.h"
 #include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/TerminalHost.h"
@@ -51,6 +54,9 @@ struct Options {
   bool update = false;
   std::optional<QString> source;  // instead of Zdroj
   bool exhaustive = false;
+  std::optional<FollowRequest> follow;  // a pass worked instead of the passes printed
+  std::optional<QDateTime> clock;       // the simulated clock's start, universal time
+  double clockRate = 1;
 };
 
 // Every option of the command, declared once for the parser and for reading the values.
@@ -155,10 +161,42 @@ struct OptionSet {
                                                  "(adresa http:// nebo https://)."),
                                   QStringLiteral("URL")};
 
+  const QCommandLineOption follow{
+      QStringLiteral("follow"),
+      QStringLiteral("Počká na další přelet této družice, sleduje ho rotátorem a rádiem, "
+                     "zaparkuje a skončí; vypisuje CSV, řádek za sekundu."),
+      QStringLiteral("JMÉNO")};
+  const QCommandLineOption rotctld{
+      QStringLiteral("rotctld"),
+      QStringLiteral("Rotátor (--follow): adresa démona rotctld, například 127.0.0.1:4533."),
+      QStringLiteral("HOST:PORT")};
+  const QCommandLineOption rigctld{
+      QStringLiteral("rigctld"),
+      QStringLiteral("Rádio (--follow): adresa démona rigctld, například 127.0.0.1:4532."),
+      QStringLiteral("HOST:PORT")};
+  const QCommandLineOption downlink{
+      QStringLiteral("downlink"),
+      QStringLiteral("Kmitočet sestupného spoje v MHz, ladí se na VFO A (--follow)."),
+      QStringLiteral("MHZ")};
+  const QCommandLineOption uplink{
+      QStringLiteral("uplink"),
+      QStringLiteral("Kmitočet vzestupného spoje v MHz, vysílá se na VFO B (--follow)."),
+      QStringLiteral("MHZ")};
+  const QCommandLineOption clock{
+      QStringLiteral("clock"),
+      QStringLiteral("Simulované hodiny: začnou v tomto světovém čase (ISO 8601, "
+                     "2026-05-31T12:00:00Z)."),
+      QStringLiteral("ČAS")};
+  const QCommandLineOption clockRate{
+      QStringLiteral("clock-rate"),
+      QStringLiteral("Simulované hodiny běží tolikrát rychleji (výchozí 1)."), QStringLiteral("R")};
+
   QList<QCommandLineOption> InHelpOrder() const {
-    return {help,      version, settings, tle,        all,       sat,     start,  days,      hours,
-            precision, horizon, latitude, longitude,  altitude,  locator, output, threads,   format,
-            alarm,     track,   step,     allSamples, frequency, update,  source, exhaustive};
+    return {help,       version,   settings,  tle,     all,        sat,       start,
+            days,       hours,     precision, horizon, latitude,   longitude, altitude,
+            locator,    output,    threads,   format,  alarm,      track,     step,
+            allSamples, frequency, update,    source,  exhaustive, follow,    rotctld,
+            rigctld,    downlink,  uplink,    clock,   clockRate};
   }
 };
 
@@ -298,6 +336,66 @@ void ReadObserver(const QCommandLineParser& parser, const OptionSet& o, Options&
   options.longitude = centre->longitude;
 }
 
+// --follow and what belongs to it: the station's daemons and the radio's frequencies.
+void ReadFollow(const QCommandLineParser& parser, const OptionSet& o, Options& options,
+                QString& error) {
+  if (!error.isEmpty()) return;
+  if (!parser.isSet(o.follow)) {
+    for (const QCommandLineOption* option : {&o.rotctld, &o.rigctld, &o.downlink, &o.uplink}) {
+      if (parser.isSet(*option)) {
+        error = QStringLiteral("--%1 patří k --follow.").arg(option->names().first());
+        return;
+      }
+    }
+    return;
+  }
+  if (parser.isSet(o.track)) {
+    error = QStringLiteral("--follow a --track nelze zadat spolu.");
+    return;
+  }
+  FollowRequest request{parser.value(o.follow), {}, {}, 0, 0};
+  for (const auto& [option, address] :
+       {std::pair{&o.rotctld, &request.rotctld}, std::pair{&o.rigctld, &request.rigctld}}) {
+    if (!parser.isSet(*option)) continue;
+    *address = ReadDaemonAddress(parser.value(*option));
+    if (!*address) {
+      error = QStringLiteral("--%1: čekána adresa HOST:PORT, zadáno „%2“.")
+                  .arg(option->names().first(), parser.value(*option));
+      return;
+    }
+  }
+  for (const auto& [option, hz] :
+       {std::pair{&o.downlink, &request.downlinkHz}, std::pair{&o.uplink, &request.uplinkHz}}) {
+    if (!parser.isSet(*option)) continue;
+    *hz =
+        ReadReal(parser.value(*option), 0, 1e6, false, option->names().first(), error).value_or(0) *
+        1e6;
+    if (!error.isEmpty()) return;
+  }
+  options.follow = request;
+}
+
+// --clock and --clock-rate: the simulated clock.
+void ReadClock(const QCommandLineParser& parser, const OptionSet& o, Options& options,
+               QString& error) {
+  if (!error.isEmpty()) return;
+  if (parser.isSet(o.clock)) {
+    options.clock = platform::ReadClockTime(parser.value(o.clock));
+    if (!options.clock) {
+      error = QStringLiteral(
+                  "--clock: čekán světový čas ISO 8601 (2026-05-31T12:00:00Z), "
+                  "zadáno „%1“.")
+                  .arg(parser.value(o.clock));
+      return;
+    }
+  }
+  if (parser.isSet(o.clockRate)) {
+    options.clockRate =
+        ReadReal(parser.value(o.clockRate), 0, 1e6, false, QStringLiteral("clock-rate"), error)
+            .value_or(1);
+  }
+}
+
 // "D.M.YYYY H:MM", a real date and time of day.
 bool ReadStart(const QString& text, Options& options, QString& error) {
   static const QRegularExpression form(
@@ -355,6 +453,8 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
   ReadObserver(parser, o, options, error);
   ReadFormat(parser, o, options, error);
   ReadTrack(parser, o, options, error);
+  ReadFollow(parser, o, options, error);
+  ReadClock(parser, o, options, error);
   if (error.isEmpty() && parser.isSet(o.source) && !parser.isSet(o.update)) {
     error = QStringLiteral("--source platí jen s --update.");
   }
@@ -439,6 +539,18 @@ void ApplyOptions(const Options& options, TSatSettings& settings) {
   if (!options.satellites.isEmpty()) settings.Druzice = options.satellites;
 }
 
+// The search for the pass to follow: the one satellite, from the clock's now unless --start
+// says otherwise, over two days unless --days or --hours say otherwise.
+TSatSettings FollowSettings(const Options& options, TSatSettings settings) {
+  settings.Druzice = {options.follow->name};
+  if (!options.startDate) TakeStartFromClocks(settings);
+  if (!options.days && !options.hours) {
+    settings.DelkaDnu = 2;
+    settings.DelkaHodin = 0;
+  }
+  return settings;
+}
+
 // Downloads the element file from its source; false, said why, when it stays as it was.
 bool UpdateElementFile(const Options& options, const TSatSettings& settings, TerminalHost& host) {
   const QString source = options.source.value_or(settings.Zdroj);
@@ -489,6 +601,16 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   TerminalHost host(err, progress);
   TerminalDialogs dialogs(host);
   const platform::ScopedDialogs scopedDialogs(dialogs);
+  std::unique_ptr<platform::SimulatedClock> simulatedClock;
+  std::unique_ptr<platform::ScopedClock> scopedClock;
+  if (options.clock || options.clockRate != 1) {
+    simulatedClock = std::make_unique<platform::SimulatedClock>(
+        options.clock.value_or(platform::CurrentClock().UtcNow()), options.clockRate);
+    scopedClock = std::make_unique<platform::ScopedClock>(*simulatedClock);
+    host.Print(QStringLiteral("Hodiny jsou simulované: %1, %2× rychleji.")
+                   .arg(simulatedClock->UtcNow().toString(Qt::ISODate))
+                   .arg(options.clockRate));
+  }
 
   TSatSettings settings = LoadSettings(options.settingsPath).settings;
   ApplyOptions(options, settings);
@@ -503,6 +625,8 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   const bool updated = !options.update || UpdateElementFile(options, settings, host);
   if (options.all) settings.Druzice = AllNames(settings.Soubor);
   if (options.track) return RunTrack(options, settings, host, out);
+  if (options.follow)
+    return RunFollow(*options.follow, FollowSettings(options, settings), host, out);
   // Refused as the window refuses it; the exit status is that of a run the settings stop.
   if (settings.Druzice.isEmpty() && !options.all) {
     host.Print(kNoSatellitesSelected);

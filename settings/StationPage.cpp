@@ -1,0 +1,115 @@
+#include "settings/StationPage.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+QDoubleSpinBox* Degrees(QWidget* parent, const char* name, double low, double high) {
+  auto* edit = new QDoubleSpinBox(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setRange(low, high);
+  edit->setDecimals(1);
+  edit->setSuffix(QStringLiteral("°"));
+  return edit;
+}
+
+QSpinBox* Whole(QWidget* parent, const char* name, int low, int high, const QString& suffix) {
+  auto* edit = new QSpinBox(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setRange(low, high);
+  edit->setSuffix(suffix);
+  return edit;
+}
+
+}  // namespace
+
+StationPage::StationPage(QWidget* parent)
+    : QWidget(parent),
+      rotctldHost_(new QLineEdit(this)),
+      rotctldPort_(Whole(this, "RotctldPortSE", 1, 65535, QString())),
+      rigctldHost_(new QLineEdit(this)),
+      rigctldPort_(Whole(this, "RigctldPortSE", 1, 65535, QString())),
+      azimuthMin_(Degrees(this, "AzimutMinSE", -180, 360)),
+      azimuthMax_(Degrees(this, "AzimutMaxSE", 0, 450)),
+      elevationMin_(Degrees(this, "ElevaceMinSE", 0, 90)),
+      elevationMax_(Degrees(this, "ElevaceMaxSE", 0, 180)),
+      flip_(new QCheckBox(QStringLiteral("Překlápět (elevace přes 90°)"), this)),
+      tolerance_(Degrees(this, "ToleranceSE", 0.1, 10)),
+      lead_(Whole(this, "PredstihSE", 0, 3600, QStringLiteral(" s"))),
+      park_(new QCheckBox(QStringLiteral("Po západu parkovat"), this)),
+      parkAzimuth_(Degrees(this, "ParkAzimutSE", -180, 450)),
+      parkElevation_(Degrees(this, "ParkElevaceSE", 0, 180)),
+      stepHz_(new QDoubleSpinBox(this)) {
+  setObjectName(QStringLiteral("StaniceTS"));
+  rotctldHost_->setObjectName(QStringLiteral("RotctldHostE"));
+  rigctldHost_->setObjectName(QStringLiteral("RigctldHostE"));
+  flip_->setObjectName(QStringLiteral("FlipChB"));
+  park_->setObjectName(QStringLiteral("ParkovatChB"));
+  stepHz_->setObjectName(QStringLiteral("KrokHzSE"));
+  stepHz_->setRange(1, 10000);
+  stepHz_->setDecimals(0);
+  stepHz_->setSuffix(QStringLiteral(" Hz"));
+
+  auto* form = new QFormLayout(this);
+  form->addRow(QStringLiteral("rotctld (rotátor)"), rotctldHost_);
+  form->addRow(QStringLiteral("Port rotctld"), rotctldPort_);
+  form->addRow(QStringLiteral("rigctld (rádio)"), rigctldHost_);
+  form->addRow(QStringLiteral("Port rigctld"), rigctldPort_);
+  form->addRow(QStringLiteral("Azimut od"), azimuthMin_);
+  form->addRow(QStringLiteral("Azimut do"), azimuthMax_);
+  form->addRow(QStringLiteral("Elevace od"), elevationMin_);
+  form->addRow(QStringLiteral("Elevace do"), elevationMax_);
+  form->addRow(flip_);
+  form->addRow(QStringLiteral("Tolerance cíle"), tolerance_);
+  form->addRow(QStringLiteral("Natočit před východem"), lead_);
+  form->addRow(park_);
+  form->addRow(QStringLiteral("Parkovat na azimut"), parkAzimuth_);
+  form->addRow(QStringLiteral("Parkovat na elevaci"), parkElevation_);
+  form->addRow(QStringLiteral("Přeladit po"), stepHz_);
+  connect(park_, &QCheckBox::toggled, parkAzimuth_, &QWidget::setEnabled);
+  connect(park_, &QCheckBox::toggled, parkElevation_, &QWidget::setEnabled);
+}
+
+void StationPage::Show(const TStanice& s) {
+  rotctldHost_->setText(s.RotctldHost);
+  rotctldPort_->setValue(s.RotctldPort);
+  rigctldHost_->setText(s.RigctldHost);
+  rigctldPort_->setValue(s.RigctldPort);
+  azimuthMin_->setValue(s.AzimutMin);
+  azimuthMax_->setValue(s.AzimutMax);
+  elevationMin_->setValue(s.ElevaceMin);
+  elevationMax_->setValue(s.ElevaceMax);
+  flip_->setChecked(s.Flip);
+  tolerance_->setValue(s.Tolerance);
+  lead_->setValue(s.Predstih);
+  park_->setChecked(s.Parkovat);
+  parkAzimuth_->setValue(s.ParkAzimut);
+  parkElevation_->setValue(s.ParkElevace);
+  parkAzimuth_->setEnabled(s.Parkovat);
+  parkElevation_->setEnabled(s.Parkovat);
+  stepHz_->setValue(s.KrokHz);
+}
+
+TStanice StationPage::Value() const {
+  TStanice s;
+  s.RotctldHost = rotctldHost_->text().trimmed();
+  s.RotctldPort = rotctldPort_->value();
+  s.RigctldHost = rigctldHost_->text().trimmed();
+  s.RigctldPort = rigctldPort_->value();
+  s.AzimutMin = azimuthMin_->value();
+  s.AzimutMax = azimuthMax_->value();
+  s.ElevaceMin = elevationMin_->value();
+  s.ElevaceMax = elevationMax_->value();
+  s.Flip = flip_->isChecked();
+  s.Tolerance = tolerance_->value();
+  s.Predstih = lead_->value();
+  s.Parkovat = park_->isChecked();
+  s.ParkAzimut = parkAzimuth_->value();
+  s.ParkElevace = parkElevation_->value();
+  s.KrokHz = stepHz_->value();
+  return s;
+}

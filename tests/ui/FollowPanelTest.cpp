@@ -1,0 +1,136 @@
+// "Sledovat" of the pass window against hamlib's dummy rotctld and a rotator that never answers,
+// on a simulated clock.
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QTimeZone>
+#include <cmath>
+#include <memory>
+
+#include "HamlibDaemons.h"
+#include "UiTestSupport.h"
+#include "platform/SimulatedClock.h"
+#include "settings/SatSettings.h"
+#include "tests/vypocet/RecordingHost.h"
+#include "ui/FollowPanel.h"
+#include "ui/PassWindow.h"
+
+namespace {
+
+// The ISS's first pass over Třinec after 31.5.2026 12:00 (zone 1) higher than 20 degrees.
+struct Pass {
+  TPassRecord record;
+  TSatElements elements;
+  TObserverSite site;
+};
+
+Pass IssPass() {
+  TSatSettings s;
+  s.PocDen_den = 31;
+  s.PocDen_mesic = 5;
+  s.PocDen_rok = 2026;
+  s.Pochod_hodina = 12;
+  s.Pochod_minuta = 0;
+  s.PresnostCasu = 10;
+  s.Cas = false;
+  s.Tisk = false;
+  s.Soubor = QStringLiteral(KOLVEX_TEST_DATA "/stations.tle");
+  s.Druzice = {QStringLiteral("ISS (ZARYA)")};
+  RecordingHost host;
+  const TRunResult result = host.Compute(s);
+  for (const TPassRecord& pass : result.table.passes) {
+    if (pass.elevationCulmination * 180 / M_PI > 20) {
+      return {pass, result.elements.value(pass.name), result.frame.ObserverSite};
+    }
+  }
+  return {};
+}
+
+QDateTime Utc(double julian) {
+  return QDateTime::fromMSecsSinceEpoch(std::llround((julian - 2440587.5) * 86400000.0), Qt::UTC);
+}
+
+}  // namespace
+
+class FollowPanelTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<PassWindow> OpenWindow(quint16 rotctldPort) {
+    TStanice station;
+    station.RotctldPort = rotctldPort;
+    PassSite site{pass_.site, 5 * M_PI / 180, 1.0 / 24};
+    auto window =
+        std::make_unique<PassWindow>(pass_.record, TSatModel(pass_.elements), site, 0, station);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    window->Follow()->RadioCheck()->setChecked(false);
+    return window;
+  }
+
+  // Switches following on the way a user does, with the keyboard on the group's title.
+  static void SwitchOn(PassWindow& window) {
+    window.Follow()->setFocus();
+    QTest::keyClick(window.Follow(), Qt::Key_Space);
+    QVERIFY(window.Follow()->isChecked());
+  }
+
+  Pass pass_;
+
+ private slots:
+  void initTestCase() { pass_ = IssPass(); }
+
+  void SilentRotatorNeverHoldsTheWindow() {
+    TestPeer silent([](const QByteArray&) { return QByteArray(); });
+    platform::SimulatedClock clock(Utc(pass_.record.rise - 30.0 / 86400), 10);
+    const platform::ScopedClock installed(clock);
+    const std::unique_ptr<PassWindow> window = OpenWindow(silent.Port());
+    SwitchOn(*window);
+    // The window's loop is measured by a timer of its own over the answer time and a retry.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] {
+      longestGap = std::max(longestGap, elapsed.elapsed() - last);
+      last = elapsed.elapsed();
+    });
+    probe.start(10);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.connections >= 2, 6000);
+    QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
+    const QString said = window->Follow()->ConnectionLabel()->text();
+    QVERIFY2(said.contains(QStringLiteral("neodpověděl do 2 s")), qPrintable(said));
+    // The live display goes on: the countdown has reached the pass.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->Follow()->StateLabel()->text().startsWith(QStringLiteral("Družice")), 5000);
+  }
+
+  void RotatorIsPrePositionedAndReportsItsPlace() {
+    HamlibDaemon rotctld(QStringLiteral("rotctld"), FreePort());
+    QVERIFY(rotctld.Start(true));
+    platform::SimulatedClock clock(Utc(pass_.record.rise - 60.0 / 86400), 2);
+    const platform::ScopedClock installed(clock);
+    const std::unique_ptr<PassWindow> window = OpenWindow(rotctld.Port());
+    SwitchOn(*window);
+    QVERIFY(window->Follow()->StateLabel()->text().contains(
+        QStringLiteral("anténa čeká na azimutu východu")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->Follow()->StateLabel()->text().contains(QStringLiteral("Rotátor hlásí")), 3000);
+    // The dummy turns toward the rise azimuth.
+    const double riseAzimuth = pass_.record.azimuthRise * 180 / M_PI;
+    QTRY_VERIFY_WITH_TIMEOUT(rotctld.Ask("p").value(0).toDouble() > std::min(5.0, riseAzimuth / 2),
+                             5000);
+    QVERIFY(window->Follow()->ConnectionLabel()->text().contains(QStringLiteral("spojeno s")));
+
+    // Switched off, the rotator is stopped where it is.
+    QTest::keyClick(window->Follow(), Qt::Key_Space);
+    QVERIFY(!window->Follow()->isChecked());
+    QVERIFY(window->Follow()->RotatorCheck()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(rotctld.Log().contains("dummy_rot_stop called"), 3000);
+  }
+};
+
+QTEST_MAIN(FollowPanelTest)
+#include "FollowPanelTest.moc"

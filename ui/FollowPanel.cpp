@@ -1,0 +1,158 @@
+#include "ui/FollowPanel.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <cmath>
+
+#include "platform/JulianClock.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+
+QString Angle(double degrees) {
+  return QString::number(degrees, 'f', 1) + QStringLiteral("°");
+}
+
+QString Dial(double hz) {
+  return hz > 0 ? QString::number(std::llround(hz)) + QStringLiteral(" Hz") : QStringLiteral("—");
+}
+
+QString Countdown(double seconds) {
+  const long long whole = std::llround(std::max(seconds, 0.0));
+  return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
+                         const TObserverSite& site, const TStanice& station,
+                         std::function<double()> downlinkHz, QWidget* parent)
+    : QGroupBox(QStringLiteral("Sledovat"), parent),
+      record_(record),
+      model_(model),
+      site_(site),
+      station_(station),
+      downlinkHz_(std::move(downlinkHz)),
+      rotatorCheck_(new QCheckBox(QStringLiteral("Rotátor"), this)),
+      radioCheck_(new QCheckBox(QStringLiteral("Rádio"), this)),
+      uplinkEdit_(new QDoubleSpinBox(this)),
+      planLabel_(new QLabel(this)),
+      stateLabel_(new QLabel(this)),
+      connectionLabel_(new QLabel(this)) {
+  setObjectName(QStringLiteral("SledovatGB"));
+  setCheckable(true);
+  setChecked(false);
+  rotatorCheck_->setObjectName(QStringLiteral("RotatorCB"));
+  rotatorCheck_->setChecked(true);
+  radioCheck_->setObjectName(QStringLiteral("RadioCB"));
+  radioCheck_->setChecked(true);
+  uplinkEdit_->setObjectName(QStringLiteral("UplinkSE"));
+  uplinkEdit_->setRange(0, 300000);
+  uplinkEdit_->setDecimals(6);
+  uplinkEdit_->setSuffix(QStringLiteral(" MHz"));
+  uplinkEdit_->setSpecialValueText(QStringLiteral("nezadána"));
+  for (QLabel* label : {planLabel_, stateLabel_, connectionLabel_}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+  }
+  planLabel_->setObjectName(QStringLiteral("PlanL"));
+  stateLabel_->setObjectName(QStringLiteral("StavL"));
+  connectionLabel_->setObjectName(QStringLiteral("SpojeniL"));
+
+  auto* switches = new QHBoxLayout;
+  switches->addWidget(rotatorCheck_);
+  switches->addWidget(radioCheck_);
+  switches->addStretch(1);
+  auto* form = new QFormLayout(this);
+  form->addRow(switches);
+  form->addRow(QStringLiteral("Uplink"), uplinkEdit_);
+  form->addRow(planLabel_);
+  form->addRow(stateLabel_);
+  form->addRow(connectionLabel_);
+
+  stepTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&stepTimer_, &QTimer::timeout, this, &FollowPanel::Step);
+  connect(this, &QGroupBox::toggled, this, &FollowPanel::Switch);
+}
+
+void FollowPanel::Switch(bool on) {
+  rotatorCheck_->setEnabled(!on);
+  radioCheck_->setEnabled(!on);
+  uplinkEdit_->setEnabled(!on);
+  if (!on) {
+    stepTimer_.stop();
+    // The antenna stops where it is rather than running on to a target nobody updates; the
+    // links stay until the next switch on, so that the stop leaves.
+    if (driver_) driver_->Stop();
+    driver_.reset();
+    follow_.reset();
+    stateLabel_->clear();
+    return;
+  }
+  const double uplinkHz = uplinkEdit_->value() * 1e6;
+  follow_ = std::make_unique<PassFollow>(record_, model_, site_, station_, downlinkHz_(), uplinkHz);
+  planLabel_->setText(follow_->Plan().text);
+  connectionLabel_->clear();
+  rotator_.reset();
+  rig_.reset();
+  if (rotatorCheck_->isChecked()) {
+    rotator_ = std::make_unique<HamlibLink>(QStringLiteral("Rotátor"), QStringLiteral("rotctld"),
+                                            station_.RotctldHost, quint16(station_.RotctldPort));
+  }
+  if (radioCheck_->isChecked()) {
+    rig_ = std::make_unique<HamlibLink>(QStringLiteral("Rádio"), QStringLiteral("rigctld"),
+                                        station_.RigctldHost, quint16(station_.RigctldPort));
+  }
+  for (HamlibLink* link : {rotator_.get(), rig_.get()}) {
+    if (!link) continue;
+    connect(link, &HamlibLink::Message, this, &FollowPanel::Say);
+    link->Start();
+  }
+  driver_ = std::make_unique<StationDriver>(station_, rotator_.get(), rig_.get(), downlinkHz_() > 0,
+                                            uplinkHz > 0);
+  // A second of the clock, however fast it runs.
+  stepTimer_.start(std::max(1, int(std::lround(1000 / platform::CurrentClock().Rate()))));
+  Step();
+}
+
+void FollowPanel::Step() {
+  if (!follow_ || !driver_) return;
+  const FollowPoint point = follow_->At(platform::UtcJulianNow());
+  driver_->Drive(point);
+  stateLabel_->setText(StateText(point));
+}
+
+void FollowPanel::Say(const QString& text) {
+  connectionLabel_->setText(text);
+  platform::CurrentStatusLine().SetPanelText(0, text);
+}
+
+QString FollowPanel::StateText(const FollowPoint& point) const {
+  QStringList lines;
+  if (point.phase == FollowPhase::Waiting || point.phase == FollowPhase::PrePosition) {
+    lines << QStringLiteral("Do východu %1%2")
+                 .arg(Countdown((record_.rise - point.julian) * kSecondsPerDay),
+                      point.phase == FollowPhase::PrePosition
+                          ? QStringLiteral(", anténa čeká na azimutu východu")
+                          : QString());
+  } else if (point.phase == FollowPhase::After) {
+    lines << QStringLiteral("Přelet skončil.");
+  }
+  lines << QStringLiteral("Družice: azimut %1, elevace %2")
+               .arg(Angle(point.azimuth), Angle(point.elevation));
+  if (point.target) {
+    lines << QStringLiteral("Cíl rotátoru: %1, %2")
+                 .arg(Angle(point.target->azimuth), Angle(point.target->elevation));
+  }
+  if (const std::optional<RotatorTarget> at = driver_->ReportedPosition()) {
+    lines << QStringLiteral("Rotátor hlásí: %1, %2").arg(Angle(at->azimuth), Angle(at->elevation));
+  }
+  lines
+      << QStringLiteral("Downlink %1, uplink %2").arg(Dial(point.downlinkHz), Dial(point.uplinkHz));
+  return lines.join(QLatin1Char('\n'));
+}
