@@ -127,3 +127,27 @@ double ElevationAngle(const TSatVector& position, const TObserverState& observer
   const TSatVector range = RangeFrom(position, observer);
   return ElevationOf(ZenithOf(range, observer) / range.w);
 }
+
+TGeodeticPoint GeodeticPointOf(const TSatVector& positionKm, double julian) {
+  const TSatVector& p = positionKm;
+  const double axisDistance = std::hypot(p.x, p.y);
+  TGeodeticPoint point;
+  point.Longitude = Modulo(std::atan2(p.y, p.x) - SiderealAt(julian) + std::numbers::pi, kTwoPi) -
+                    std::numbers::pi;
+  // The normal's latitude moves the ellipsoid's point under it less each pass; a few passes
+  // reach the double's precision from orbits down to the surface.
+  double latitude = std::atan2(p.z, axisDistance);
+  for (int pass = 0; pass < 10; ++pass) {
+    const double sine = std::sin(latitude);
+    const double c = 1 / std::sqrt(1 - kFlatteningTerm * sine * sine);
+    const double next = std::atan2(p.z + EarthRadiusKm * c * kFlatteningTerm * sine, axisDistance);
+    const bool settled = std::abs(next - latitude) < 1e-13;
+    latitude = next;
+    if (settled) break;
+  }
+  const double sine = std::sin(latitude);
+  point.Latitude = latitude;
+  point.HeightKm = axisDistance * std::cos(latitude) + p.z * sine -
+                   EarthRadiusKm * std::sqrt(1 - kFlatteningTerm * sine * sine);
+  return point;
+}
