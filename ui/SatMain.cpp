@@ -24,6 +24,7 @@
 #include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
 #include "ui/LinksPage.h"
+#include "ui/MapWindow.h"
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
 #include "ui/SatAnnounce.h"
@@ -139,6 +140,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   connect(ui_->PreletMI, &QAction::triggered, this,
           [this] { OpenPassWindow(ui_->VystTabLB->currentIndex()); });
   connect(ui_->ViditelneMI, &QAction::toggled, this, &TSatMainf::ShowVisibleOnly);
+  connect(ui_->MapaMI, &QAction::triggered, this, &TSatMainf::OpenMap);
   connect(ui_->KalendarMI, &QAction::triggered, this, [this] { ExportCalendar(false); });
   connect(ui_->KalendarVybranyMI, &QAction::triggered, this, [this] { ExportCalendar(true); });
   // Double-click or Enter, or a single click where the desktop opens items so.
@@ -272,6 +274,12 @@ void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
     SaveDownlink(settingsPath_, megahertz);
   });
   window->show();
+}
+
+MapWindow* TSatMainf::OpenMap() {
+  auto* window = new MapWindow(SatSettings, MapLand::kImageFolder, this);
+  window->show();
+  return window;
 }
 
 void TSatMainf::OpenFirstPassWindow() {
