@@ -58,8 +58,11 @@ void WorldMap::SetObserver(const TGeoPoint& place, double horizonAngle) {
 
 void WorldMap::SetSatellites(std::vector<MapSatellite> satellites) {
   satellites_ = std::move(satellites);
+  // No points until ShowAt gives the instant.
+  points_.assign(satellites_.size(), TSubSatellite());
   highlighted_ = -1;
-  ShowAt(julian_);
+  UpdateHighlight();
+  update();
 }
 
 void WorldMap::SetCentreLongitude(double radians) {

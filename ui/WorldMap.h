@@ -36,6 +36,7 @@ class WorldMap final : public QWidget {
 
   // horizonAngle in radians: the footprint's edge.
   void SetObserver(const TGeoPoint& place, double horizonAngle);
+  // Their points wait for the next ShowAt.
   void SetSatellites(std::vector<MapSatellite> satellites);
   void SetCentreLongitude(double radians);
   void SetShowNames(bool show);
