@@ -97,6 +97,7 @@ MapLand MapLand::Load(const QString& imageFolder) {
 }
 
 QImage MapLand::Render(const TMapProjection& map, const TGeoPoint& subsolar) const {
+  if (map.Width() < 1 || map.Height() < 1) return QImage();
   QImage image = HasImages() ? RenderPictures(map, subsolar) : RenderCoastlines(map, subsolar);
   QPainter painter(&image);
   DrawGrid(painter, map);

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
-#include <QPolygonF>
 #include <QString>
 #include <vector>
 
@@ -24,7 +22,8 @@ class MapLand {
   // Longitude and latitude of the coastlines' points, radians; empty with the pictures.
   const std::vector<std::vector<TGeoPoint>>& Coastlines() const { return coastlines_; }
 
-  // The map's background with day and night for the Sun at the zenith over subsolar.
+  // The map's background with day and night for the Sun at the zenith over subsolar; a null
+  // image for a map less than a pixel wide or high.
   QImage Render(const TMapProjection& map, const TGeoPoint& subsolar) const;
 
  private:
