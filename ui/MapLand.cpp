@@ -83,6 +83,13 @@ void DrawGrid(QPainter& painter, const TMapProjection& map) {
 
 }  // namespace
 
+QPolygonF MapPolygon(const TPolyline& piece) {
+  QPolygonF polygon;
+  polygon.reserve(qsizetype(piece.size()));
+  for (const TMapPoint& p : piece) polygon.append(QPointF(p.x, p.y));
+  return polygon;
+}
+
 MapLand MapLand::Load(const QString& imageFolder) {
   MapLand land;
   QImage day(imageFolder + QStringLiteral("/earth.jpg"));
@@ -145,12 +152,7 @@ QImage MapLand::RenderCoastlines(const TMapProjection& map, const TGeoPoint& sub
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor::fromRgb(kCoast), 1));
   for (const std::vector<TGeoPoint>& line : coastlines_) {
-    for (const TPolyline& piece : map.Polylines(line)) {
-      QPolygonF polygon;
-      polygon.reserve(qsizetype(piece.size()));
-      for (const TMapPoint& p : piece) polygon.append(QPointF(p.x, p.y));
-      painter.drawPolyline(polygon);
-    }
+    for (const TPolyline& piece : map.Polylines(line)) painter.drawPolyline(MapPolygon(piece));
   }
   return image;
 }

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <QImage>
+#include <QPolygonF>
 #include <QString>
 #include <vector>
 
 #include "mapa/GeoPoint.h"
 #include "mapa/MapProjection.h"
+
+// A piece of a line on the map as Qt draws it.
+QPolygonF MapPolygon(const TPolyline& piece);
 
 class MapLand {
  public:

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
+#include <numbers>
 
 #include "elements/ElementFile.h"
 #include "mat/SatMat.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180;
+constexpr double kDeg = std::numbers::pi / 180;
 
 // The selected satellites with their models, in the order of the selection; those the file
 // lacks are left out, as the run leaves them out.

@@ -3,10 +3,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "mapa/Footprint.h"
@@ -20,15 +18,8 @@ constexpr int kDotPixels = 4;
 constexpr int kTerminatorPoints = 180;
 constexpr int kNameCell = 8;  // pixels: the grid in which names are kept apart
 
-QPolygonF ToPolygon(const TPolyline& piece) {
-  QPolygonF polygon;
-  polygon.reserve(qsizetype(piece.size()));
-  for (const TMapPoint& p : piece) polygon.append(QPointF(p.x, p.y));
-  return polygon;
-}
-
 void DrawLine(QPainter& painter, const TMapProjection& map, const std::vector<TGeoPoint>& line) {
-  for (const TPolyline& piece : map.Polylines(line)) painter.drawPolyline(ToPolygon(piece));
+  for (const TPolyline& piece : map.Polylines(line)) painter.drawPolyline(MapPolygon(piece));
 }
 
 QPointF Pixel(const TMapProjection& map, const TGeoPoint& point) {
@@ -150,6 +141,7 @@ void WorldMap::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, Background(map));
 
   // The terminator, a thin line where the Sun is on the horizon.
+  // The right edge's meridian is the left edge's: the last point stays a hair inside it.
   std::vector<TGeoPoint> terminator;
   for (int i = 0; i <= kTerminatorPoints; ++i) {
     const double longitude = map.ToGeo({map.Width() * i / kTerminatorPoints, 0}).longitude +
