@@ -27,6 +27,7 @@ std::vector<TGeoPoint> FootprintCircle(const TGeoPoint& centre, double angularRa
         std::atan2(std::sin(bearing) * sinRadius * cosLat, cosRadius - sinLat * sinLatitude);
     circle.push_back({latitude, centre.longitude + east});
   }
-  circle.push_back(circle.front());
+  const TGeoPoint first = circle.front();
+  circle.push_back(first);
   return circle;
 }
