@@ -214,7 +214,8 @@ void WorldMap::DrawNames(QPainter& painter, const TMapProjection& map) const {
   };
   painter.setPen(QColor(230, 230, 230));
   for (std::size_t i = 0; i < points_.size(); ++i) {
-    if (!points_[i].valid) continue;
+    // The highlighted satellite's name is drawn with it.
+    if (!points_[i].valid || int(i) == highlighted_) continue;
     const QPointF at = Pixel(map, points_[i].point) + QPointF(4, -4);
     const QPoint corner = at.toPoint() - QPoint(0, metrics.ascent());
     // Most names of a crowded map fall where one is; those are not measured.

@@ -239,13 +239,16 @@ void MapWindowTest::NamesCanBeSwitchedOn() {
   const std::unique_ptr<MapWindow> window = OpenMap(false);
   QVERIFY(window);
   WorldMap& map = *window->Map();
-  const TMapPoint iss = map.Projection().ToMap(map.Points()[0].point);
-  const QRect label(int(iss.x) + 4, int(iss.y) - 16, 60, 12);
+  // The highlighted satellite has its name; the others get theirs with the names on.
+  const TMapPoint css = map.Projection().ToMap(map.Points()[1].point);
+  const QRect label(int(css.x) + 4, int(css.y) - 16, 60, 12);
   const QImage without = map.grab(label).toImage();
   QTest::mouseClick(window->NamesBox(), Qt::LeftButton);
   QVERIFY(map.ShowsNames());
-  const QImage with = map.grab(label).toImage();
-  QVERIFY(with != without);
+  QVERIFY(map.grab(label).toImage() != without);
+  QTest::mouseClick(window->NamesBox(), Qt::LeftButton);
+  QVERIFY(!map.ShowsNames());
+  QCOMPARE(map.grab(label).toImage(), without);
 }
 
 void MapWindowTest::OpensFromTheMainWindowsMenu() {
