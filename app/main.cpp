@@ -42,11 +42,12 @@ struct WindowOptions {
                                    QStringLiteral("Vypíše verzi programu.")};
   const QCommandLineOption paths{QStringLiteral("paths"),
                                  QStringLiteral("Vypíše, kde program hledá své soubory.")};
+  const QCommandLineOption map{QStringLiteral("map"), QStringLiteral("Při startu otevře mapu.")};
 
   void Describe(QCommandLineParser& parser) const {
     parser.setApplicationDescription(
         QStringLiteral("Předpověď přeletů družic nad místem pozorovatele."));
-    parser.addOptions({help, version, paths});
+    parser.addOptions({help, version, paths, map});
   }
 };
 
@@ -124,6 +125,10 @@ int main(int argc, char* argv[]) {
   }
 
   mainWindow.show();
+  QCommandLineParser parser;
+  const WindowOptions options;
+  options.Describe(parser);
+  if (parser.parse(QApplication::arguments()) && parser.isSet(options.map)) mainWindow.OpenMap();
   // A program started from the desktop comes up as the active one; where no window
   // manager hands out the focus (a bare X server), it takes it itself.
   mainWindow.raise();

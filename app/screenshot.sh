@@ -4,15 +4,22 @@
 # Sat.ini that computes five of its satellites at start (30.05.2026 12:00, zone +2),
 # waits for the start-up display and the run, and saves the screen as a PNG. With
 # --pass the window of the table's first pass opens over it after the run (sky plot and
-# track table), on a larger screen.
-# Needs xvfb, x11-apps (xwd) and netpbm. Usage: app/screenshot.sh [--pass] [BUILD_DIR] [OUT.png]
+# track table), on a larger screen; with --map the world map opens at start (kolvex --map) and
+# the picture is of its window alone.
+# Needs xvfb, x11-apps (xwd) and netpbm. Usage: app/screenshot.sh [--pass|--map] [BUILD_DIR] [OUT.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 screen=800x520x24
+arguments=()
 if [[ ${1:-} == --pass ]]; then
   shift
   export KOLVEX_SHOW_PASS=1
   screen=1280x800x24
+elif [[ ${1:-} == --map ]]; then
+  shift
+  # The main window aside, where it does not cover the map (Qt's -geometry is the first window's).
+  arguments=(--map -geometry +1100+0)
+  screen=1920x800x24
 fi
 build=${1:-build}
 out=$(realpath -m "${2:-kolvex-screenshot.png}")
@@ -67,8 +74,10 @@ Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&"$fd"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-(cd "$work" && exec ./kolvex) &
+(cd "$work" && exec ./kolvex "${arguments[@]}") &
 app_pid=$!
 sleep "${KOLVEX_SCREENSHOT_WAIT:-8}"  # three seconds of about box, then the run
-xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$out"
+window=(-root)
+[[ ${arguments[0]:-} == --map ]] && window=(-name Mapa)
+xwd "${window[@]}" -silent | xwdtopnm 2>/dev/null | pnmtopng > "$out"
 echo "$out"

@@ -127,3 +127,32 @@ double ElevationAngle(const TSatVector& position, const TObserverState& observer
   const TSatVector range = RangeFrom(position, observer);
   return ElevationOf(ZenithOf(range, observer) / range.w);
 }
+
+TGeodeticPoint GeodeticPointOf(const TSatVector& positionKm, double julian) {
+  const TSatVector& p = positionKm;
+  const double axisDistance = std::hypot(p.x, p.y);
+  TGeodeticPoint point;
+  point.Longitude = Modulo(std::atan2(p.y, p.x) - SiderealAt(julian) + std::numbers::pi, kTwoPi) -
+                    std::numbers::pi;
+  // The normal's slope moves the ellipsoid's point under it less each pass (by the factor
+  // f (2 - f)); kept as a tangent, a pass takes two square roots and no trigonometry.
+  double latitude = std::copysign(std::numbers::pi / 2, p.z);
+  if (axisDistance > 0) {
+    double slope = p.z / axisDistance;
+    for (int pass = 0; pass < 10; ++pass) {
+      const double secant = std::hypot(1.0, slope);
+      const double sine = slope / secant;
+      const double c = 1 / std::sqrt(1 - kFlatteningTerm * sine * sine);
+      const double next = (p.z + EarthRadiusKm * c * kFlatteningTerm * sine) / axisDistance;
+      const bool settled = std::abs(next - slope) <= 1e-15 * (1 + std::abs(slope));
+      slope = next;
+      if (settled) break;
+    }
+    latitude = std::atan(slope);
+  }
+  const double sine = std::sin(latitude);
+  point.Latitude = latitude;
+  point.HeightKm = axisDistance * std::cos(latitude) + p.z * sine -
+                   EarthRadiusKm * std::sqrt(1 - kFlatteningTerm * sine * sine);
+  return point;
+}

@@ -159,6 +159,13 @@ struct TLocalSidereal {
   double Cosine = 0;
 };
 
+// A place given by the ellipsoid of the observer's site: the point under a satellite.
+struct TGeodeticPoint {
+  double Latitude = 0;   // geodetic, radians, north positive
+  double Longitude = 0;  // radians in [-pi, pi), east positive
+  double HeightKm = 0;   // above the ellipsoid
+};
+
 // The observer at one instant, as the look angles use it. The same instant gives the same state
 // to every satellite, so a caller looking at many may compute it once.
 struct TObserverState {
@@ -174,6 +181,10 @@ TSiteConstants SiteConstantsOf(const TObserverSite& site);
 TLocalSidereal LocalSiderealAt(const TSiteConstants& site, double julian);
 TObserverState ObserverStateOf(const TSiteConstants& site, const TLocalSidereal& sidereal);
 TObserverState ObserverStateAt(const TObserverSite& site, double julian);
+
+// The point under a position in km at a Julian date (UT): the inverse of the observer's place,
+// so that an observer there sees the position at the zenith.
+TGeodeticPoint GeodeticPointOf(const TSatVector& positionKm, double julian);
 
 // Writes the local sidereal angle into the site and gives the observer's inertial position (km)
 // and velocity (km/s), each with its length in w.

@@ -11,6 +11,7 @@
 #include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
 #include "ui/LinksPage.h"
+#include "ui/MapWindow.h"
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
 #include "ui/PassWindow.h"
@@ -99,6 +100,7 @@ void TSatMainf::ConnectCommands() {
   connect(ui_->PreletMI, &QAction::triggered, this,
           [this] { OpenPassWindow(ui_->VystTabLB->currentIndex()); });
   connect(ui_->ViditelneMI, &QAction::toggled, this, &TSatMainf::ShowVisibleOnly);
+  connect(ui_->MapaMI, &QAction::triggered, this, &TSatMainf::OpenMap);
   connect(ui_->KalendarMI, &QAction::triggered, this, [this] { ExportCalendar(false); });
   connect(ui_->KalendarVybranyMI, &QAction::triggered, this, [this] { ExportCalendar(true); });
   // Double-click or Enter, or a single click where the desktop opens items so.
@@ -194,6 +196,12 @@ void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
     settings_.DownlinkMHz = megahertz;
     SaveDownlink(settingsPath_, megahertz);
   });
+}
+
+MapWindow* TSatMainf::OpenMap() {
+  auto* window = new MapWindow(settings_, MapLand::kImageFolder, this);
+  window->show();
+  return window;
 }
 
 void TSatMainf::OpenFirstPassWindow() {

@@ -28,6 +28,7 @@ class TSatMainf;
 class QListView;
 class ElementUpdate;
 class HelpWindow;
+class MapWindow;
 class TSatInfoF;
 
 class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
@@ -53,6 +54,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void OpenPassWindow(const QModelIndex& listIndex);
   void ShowVisibleOnly(bool visibleOnly);
   void ExportCalendar(bool selectedOnly);
+  // "Mapa": the world map of the selected satellites.
+  MapWindow* OpenMap();
   // The pass window of the first line of the list that holds a pass (the screenshot's).
   void OpenFirstPassWindow();
 

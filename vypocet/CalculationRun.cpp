@@ -19,34 +19,6 @@ double HoursMinutesSeconds(long long hours, long long minutes, long long seconds
   return ((seconds / 60.0L + minutes) / 60.0L + hours) / 24.0L;
 }
 
-// The element sets of the selected entries, from the file as it is now: the last record of a
-// name wins, and a name fills only the first entry with its key. Entries left without a set are
-// the satellites the file lacks.
-std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& records,
-                                              const QStringList& druzice, QStringList& missing) {
-  QHash<QString, qsizetype> firstEntryOfKey;
-  // Names are read with their control characters shown as "?"; so are the entries.
-  for (qsizetype k = druzice.size() - 1; k >= 0; --k) {
-    firstEntryOfKey[SatelliteKey(VisibleText(druzice[k]))] = k;
-  }
-
-  std::vector<std::optional<TSatElements>> found(std::size_t(druzice.size()));
-  for (const TElementRecord& record : records) {
-    const auto entry = firstEntryOfKey.constFind(SatelliteKey(record.name));
-    if (entry != firstEntryOfKey.constEnd()) found[std::size_t(*entry)] = record.elements;
-  }
-
-  std::vector<TSatelliteJob> jobs;
-  for (qsizetype i = 0; i < druzice.size(); ++i) {
-    if (found[std::size_t(i)]) {
-      jobs.push_back({SatelliteKey(druzice[i]), *found[std::size_t(i)]});
-    } else {
-      missing.append(druzice[i]);
-    }
-  }
-  return jobs;
-}
-
 QString NameList(const QStringList& names) {
   QString text = names.mid(0, kNamesShown).join(QStringLiteral(", "));
   if (names.size() > kNamesShown) {
@@ -110,6 +82,31 @@ void AddDataAges(TRunResult& result, const std::vector<TSatelliteJob>& jobs, std
 }
 
 }  // namespace
+
+std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& records,
+                                              const QStringList& druzice, QStringList& missing) {
+  QHash<QString, qsizetype> firstEntryOfKey;
+  // Names are read with their control characters shown as "?"; so are the entries.
+  for (qsizetype k = druzice.size() - 1; k >= 0; --k) {
+    firstEntryOfKey[SatelliteKey(VisibleText(druzice[k]))] = k;
+  }
+
+  std::vector<std::optional<TSatElements>> found(std::size_t(druzice.size()));
+  for (const TElementRecord& record : records) {
+    const auto entry = firstEntryOfKey.constFind(SatelliteKey(record.name));
+    if (entry != firstEntryOfKey.constEnd()) found[std::size_t(*entry)] = record.elements;
+  }
+
+  std::vector<TSatelliteJob> jobs;
+  for (qsizetype i = 0; i < druzice.size(); ++i) {
+    if (found[std::size_t(i)]) {
+      jobs.push_back({SatelliteKey(druzice[i]), *found[std::size_t(i)]});
+    } else {
+      missing.append(druzice[i]);
+    }
+  }
+  return jobs;
+}
 
 TRunFrame MakeRunFrame(const TSatSettings& s) {
   TRunFrame f;

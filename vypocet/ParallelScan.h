@@ -16,6 +16,12 @@ struct TSatelliteJob {
   TSatElements elements;
 };
 
+// The element sets of the selected entries (druzice), from the records as they are now: the last
+// record of a name wins, and a name fills only the first entry with its key. Entries left
+// without a set are the satellites the records lack, added to missing.
+std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& records,
+                                              const QStringList& druzice, QStringList& missing);
+
 // Called on the calling thread as the run turns to satellite i, and with its finished scan.
 using TScanStarter = std::function<void(std::size_t i)>;
 using TScanReporter = std::function<void(std::size_t i, const TSatelliteScan& scan)>;

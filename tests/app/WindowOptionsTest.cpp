@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     Options, WindowProgramAnswers,
     ::testing::Values(AnswerCase{"Help", {"--help"}, QStringLiteral("--version")},
                       AnswerCase{"ShortHelp", {"-h"}, QStringLiteral("--paths")},
+                      AnswerCase{"HelpNamesTheMap", {"--help"}, QStringLiteral("--map")},
+                      AnswerCase{"VersionBeforeTheMap", {"--map", "--version"}, kVersion},
                       AnswerCase{"Version", {"--version"}, kVersion},
                       AnswerCase{"ShortVersion", {"-v"}, kVersion},
                       AnswerCase{

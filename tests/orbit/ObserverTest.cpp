@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "orbit/SatOrbit.h"
 
@@ -271,5 +272,41 @@ TEST(LookAngles, SouthComponentZeroGivesEastWestAndZenith) {
     EXPECT_EQ(look.RangeRate, 0) << c.what;
   }
 }
+
+// The point under a place, from the place's inertial position: the observer's own geodetic
+// coordinates, at heights from the ground to a geostationary orbit and up to the poles.
+struct GroundCase {
+  const char* name;
+  double latitudeDeg, longitudeDeg, heightKm;
+};
+
+class GeodeticPoints : public testing::TestWithParam<GroundCase> {};
+
+TEST_P(GeodeticPoints, AreThePlaceAnObserverStandsOn) {
+  const GroundCase& c = GetParam();
+  TObserverSite site{Rad(c.latitudeDeg), Rad(c.longitudeDeg), c.heightKm, 0};
+  TSatVector position, velocity;
+  ObserverPosition(site, kJulian, position, velocity);
+  const TGeodeticPoint point = GeodeticPointOf(position, kJulian);
+  EXPECT_NEAR(point.Latitude, site.Latitude, 1e-12);
+  EXPECT_NEAR(point.HeightKm, c.heightKm, 1e-8);
+  if (std::abs(c.latitudeDeg) < 90) {
+    EXPECT_NEAR(AngleBetween(point.Longitude, site.Longitude), 0, 1e-12);
+  }
+  EXPECT_GE(point.Longitude, -kPi);
+  EXPECT_LT(point.Longitude, kPi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Observer, GeodeticPoints,
+                         testing::Values(GroundCase{"EquatorOnTheGround", 0, 0, 0},
+                                         GroundCase{"TrinecOnTheGround", 49.661, 18.678, 0.35},
+                                         GroundCase{"SouthernStationOrbit", -51.6, -170.2, 420},
+                                         GroundCase{"WestOfTheDateLineHigh", 33, -179.99, 20200},
+                                         GroundCase{"Geostationary", 0.05, 100, 35786},
+                                         GroundCase{"BesideTheNorthPole", 89.9999, 45, 800},
+                                         GroundCase{"OverTheSouthPole", -90, 0, 1000}),
+                         [](const testing::TestParamInfo<GroundCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

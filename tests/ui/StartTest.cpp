@@ -139,6 +139,7 @@ void StartTest::WindowsCaptionsAndMenu() {
   const Item items[] = {{"VypocetMI", "Výpočet"},
                         {"TiskMI", "Tisk"},
                         {"NastaveniMI", "Nastavení"},
+                        {"MapaMI", "Mapa"},
                         {"OdkazyMI", "Odkazy na síť WWW  "},
                         {"NapovedaMI", "Obsah nápovědy"},
                         {"InfoMI", "Informace o programu"},
@@ -146,9 +147,9 @@ void StartTest::WindowsCaptionsAndMenu() {
   QStringList barCaptions;
   for (QAction* action : main_->menuBar()->actions()) barCaptions.append(action->text());
   // "Aktualizovat data" updates the element file from its source; the pass commands sit in
-  // their own menu beside the settings.
+  // their own menu beside the settings, the world map after them.
   QCOMPARE(barCaptions, (QStringList{"Výpočet", "Tisk", "Nastavení", "Aktualizovat data", "Přelety",
-                                     "Odkazy na síť WWW  ", "Nápověda ", "Konec"}));
+                                     "Mapa", "Odkazy na síť WWW  ", "Nápověda ", "Konec"}));
   for (const Item& item : items) {
     QAction* action = main_->MenuItem(QString::fromLatin1(item.name));
     QVERIFY2(action, item.name);

@@ -1,0 +1,16 @@
+// A satellite's footprint: the circle on the Earth, seen as a sphere of radius EarthRadiusKm,
+// within which the satellite stands above a horizon angle.
+#pragma once
+
+#include <vector>
+
+#include "mapa/GeoPoint.h"
+
+// The angle at the Earth's centre from the point under a satellite radiusKm from the centre to
+// the footprint's edge for the horizon angle (radians): arccos((R / r) cos h) - h; 0 when the
+// satellite is not above the surface.
+double FootprintRadius(double radiusKm, double horizonAngle);
+
+// The circle of that angular radius round the centre, `points` points from due north through
+// east, the first repeated at the end to close it.
+std::vector<TGeoPoint> FootprintCircle(const TGeoPoint& centre, double angularRadius, int points);

@@ -1,0 +1,148 @@
+#include "ui/MapWindow.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
+
+#include "elements/ElementFile.h"
+#include "mat/SatMat.h"
+#include "platform/JulianClock.h"
+#include "ui/WorldMap.h"
+#include "vypocet/ParallelScan.h"
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180;
+
+// The selected satellites with their models, in the order of the selection; those the file
+// lacks are left out, as the run leaves them out.
+std::vector<MapSatellite> SelectedModels(const TSatSettings& settings) {
+  std::vector<MapSatellite> satellites;
+  const TElementFile file = ReadElementFile(settings.Soubor);
+  QStringList missing;
+  for (const TSatelliteJob& job : SelectedSatellites(file.records, settings.Druzice, missing)) {
+    satellites.push_back({WithoutTrailingBlanks(job.entry), TSatModel(job.elements)});
+  }
+  return satellites;
+}
+
+QString LocalTime(double julian, double zoneOffsetDays) {
+  return QString::fromLatin1(JulianToDateText(julian + zoneOffsetDays)).trimmed() + u' ' +
+         QString::fromLatin1(JulianToTimeText(julian + zoneOffsetDays)).trimmed();
+}
+
+}  // namespace
+
+MapWindow::MapWindow(const TSatSettings& settings, const QString& imageFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      frame_(MakeRunFrame(settings)),
+      downlinkMHz_(settings.DownlinkMHz),
+      station_(settings.Stanice),
+      map_(new WorldMap(MapLand::Load(imageFolder), this)),
+      namesBox_(new QCheckBox(QStringLiteral("Názvy družic"), this)),
+      centreEdit_(new QDoubleSpinBox(this)),
+      passLabel_(new QLabel(this)) {
+  setObjectName(QStringLiteral("MapaF"));
+  setWindowTitle(QStringLiteral("Mapa"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(1024, 560);
+
+  centreEdit_->setRange(-180, 180);
+  centreEdit_->setDecimals(1);
+  centreEdit_->setWrapping(true);
+  centreEdit_->setSuffix(QStringLiteral("°"));
+  centreEdit_->setValue(frame_.ObserverSite.Longitude / kDeg);
+  passLabel_->setTextFormat(Qt::PlainText);
+  passLabel_->setText(QStringLiteral("Klepnutím na družici zobrazíte její další přelet."));
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(namesBox_);
+  controls->addWidget(new QLabel(QStringLiteral("Střed mapy:"), this));
+  controls->addWidget(centreEdit_);
+  controls->addWidget(passLabel_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(map_, 1);
+  layout->addLayout(controls);
+
+  map_->SetObserver({frame_.ObserverSite.Latitude, frame_.ObserverSite.Longitude},
+                    frame_.HorizonAngle);
+  map_->SetCentreLongitude(frame_.ObserverSite.Longitude);
+  map_->SetSatellites(SelectedModels(settings));
+
+  connect(namesBox_, &QCheckBox::toggled, map_, &WorldMap::SetShowNames);
+  connect(centreEdit_, &QDoubleSpinBox::valueChanged, map_,
+          [this](double degrees) { map_->SetCentreLongitude(degrees * kDeg); });
+  connect(map_, &WorldMap::SatelliteClicked, this, &MapWindow::Highlight);
+  connect(map_, &WorldMap::SatelliteActivated, this, [this](int index) {
+    if (index != map_->Highlighted()) Highlight(index);
+    OpenNextPass();
+  });
+  timer_.setInterval(kTickMs);
+  connect(&timer_, &QTimer::timeout, this, &MapWindow::ShowNow);
+  timer_.start();
+  // The first points once the window is up: reading a whole catalogue and computing its points
+  // then hold the event loop in two turns, not one. The first satellite is highlighted.
+  QTimer::singleShot(0, this, [this] {
+    ShowNow();
+    if (!map_->Satellites().empty()) Highlight(0);
+  });
+}
+
+void MapWindow::ShowNow() {
+  map_->ShowAt(platform::UtcJulianNow());
+}
+
+void MapWindow::Highlight(int index) {
+  map_->SetHighlighted(index);
+  nextPass_.reset();
+  if (map_->Highlighted() < 0) {
+    passLabel_->clear();
+    return;
+  }
+  // A step that does not advance (PresnostCasu 0 in a hand-edited Sat.ini) would never end.
+  if (!(frame_.step > 0)) return;
+  const MapSatellite& satellite = map_->Satellites()[std::size_t(index)];
+  TRunFrame frame = frame_;
+  frame.start = platform::UtcJulianNow();
+  frame.end = frame.start + kPassSearchDays;
+  frame.earliest = frame.start - 1;
+  frame.ObserverStates.reset();
+  const TSatelliteScan scan =
+      ScanSatellite(frame, satellite.model, satellite.name, [] { return false; });
+  for (const TScanItem& item : scan.items) {
+    if (item.message.isEmpty()) {
+      nextPass_ = item.pass;
+      break;
+    }
+  }
+  passLabel_->setText(PassText());
+}
+
+QString MapWindow::PassText() const {
+  const QString name = map_->Satellites()[std::size_t(map_->Highlighted())].name;
+  if (!nextPass_) {
+    return QStringLiteral("%1: žádný přelet v příštích %2 dnech").arg(name).arg(kPassSearchDays);
+  }
+  if (nextPass_->neverSets) return QStringLiteral("%1: nezapadá").arg(name);
+  return QStringLiteral("%1: východ %2, max. %3° v %4, západ %5")
+      .arg(name, LocalTime(nextPass_->rise, frame_.ZoneOffset))
+      .arg(std::lround(nextPass_->elevationCulmination / kDeg))
+      .arg(QString::fromLatin1(JulianToTimeText(nextPass_->culmination + frame_.ZoneOffset))
+               .trimmed(),
+           QString::fromLatin1(JulianToTimeText(nextPass_->set + frame_.ZoneOffset)).trimmed());
+}
+
+PassWindow* MapWindow::OpenNextPass() {
+  if (!nextPass_ || nextPass_->neverSets || map_->Highlighted() < 0) return nullptr;
+  const MapSatellite& satellite = map_->Satellites()[std::size_t(map_->Highlighted())];
+  auto* window =
+      new PassWindow(*nextPass_, satellite.model,
+                     PassSite{frame_.ObserverSite, frame_.HorizonAngle, frame_.ZoneOffset},
+                     downlinkMHz_, station_, this);
+  window->show();
+  return window;
+}
