@@ -11,7 +11,7 @@
 #include "station/HamlibLink.h"
 #include "station/PassFollow.h"
 #include "station/StationDriver.h"
-#include "tools/kolvex-passes/PassesCommand.h"
+#include "tools/kolvex-passes/ExitStatus.h"
 #include "vypocet/PassTableCommand.h"
 
 namespace {

@@ -8,10 +8,9 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "tools/kolvex-passes/ExitStatus.h"
+
 // Exit statuses.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitRunFailed = 1;  // element file unreadable, satellite missing, ...
-inline constexpr int kExitBadOptions = 2;
 
 // arguments as the process got them, the program's name first. progress: draw the
 // progress line on err (the tool asks for it while standard error is a terminal).
