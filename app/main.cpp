@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
+#include "app/ClockOptions.h"
 #include "platform/AppFolders.h"
 #include "platform/PrintableText.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
+#include "platform/SimulatedClock.h"
 #include "settings/SettingsFile.h"
 #include "ui/HelpWindow.h"
 #include "ui/SatInfo.h"
@@ -43,11 +46,12 @@ struct WindowOptions {
   const QCommandLineOption paths{QStringLiteral("paths"),
                                  QStringLiteral("Vypíše, kde program hledá své soubory.")};
   const QCommandLineOption map{QStringLiteral("map"), QStringLiteral("Při startu otevře mapu.")};
+  const ClockOptions clock;
 
   void Describe(QCommandLineParser& parser) const {
     parser.setApplicationDescription(
         QStringLiteral("Předpověď přeletů družic nad místem pozorovatele."));
-    parser.addOptions({help, version, paths, map});
+    parser.addOptions({help, version, paths, map, clock.clock, clock.clockRate});
   }
 };
 
@@ -82,6 +86,9 @@ std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]) {
     PrintPaths();
     return 0;
   }
+  QString clockError;
+  ReadClockChoice(parser, options.clock, clockError);
+  if (!clockError.isEmpty()) return Refused(clockError);
   return std::nullopt;
 }
 
@@ -107,6 +114,20 @@ int main(int argc, char* argv[]) {
   // Ties the windows to the installed desktop entry (its icon and name in the panel).
   QGuiApplication::setDesktopFileName(QStringLiteral(KOLVEX_APP_ID));
   if (const std::optional<int> status = RefuseUnknownArguments()) return *status;
+  QCommandLineParser parser;
+  const WindowOptions options;
+  options.Describe(parser);
+  parser.parse(QApplication::arguments());
+
+  // Installed before the first window, so that every time any of them shows is the clock's.
+  QString clockError;
+  std::unique_ptr<platform::SimulatedClock> clock;
+  std::optional<platform::ScopedClock> clockInstalled;
+  if (const std::optional<ClockChoice> choice =
+          ReadClockChoice(parser, options.clock, clockError)) {
+    clock = std::make_unique<platform::SimulatedClock>(choice->start, choice->rate);
+    clockInstalled.emplace(*clock);
+  }
 
   platform::QtDialogs dialogs;
   const platform::ScopedDialogs dialogsInstalled(dialogs);
@@ -125,10 +146,7 @@ int main(int argc, char* argv[]) {
   }
 
   mainWindow.show();
-  QCommandLineParser parser;
-  const WindowOptions options;
-  options.Describe(parser);
-  if (parser.parse(QApplication::arguments()) && parser.isSet(options.map)) mainWindow.OpenMap();
+  if (parser.isSet(options.map)) mainWindow.OpenMap();
   // A program started from the desktop comes up as the active one; where no window
   // manager hands out the focus (a bare X server), it takes it itself.
   mainWindow.raise();

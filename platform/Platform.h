@@ -29,6 +29,8 @@ class Clock {
   virtual QDateTime UtcNow() const = 0;    // universal time
   // Seconds of this clock per real second: what a wait for one of its instants is divided by.
   virtual double Rate() const { return 1; }
+  // Whether this clock was set by the user rather than read from the computer.
+  virtual bool Simulated() const { return false; }
 };
 
 // The main window's status line, which loading the settings also writes to.

@@ -27,6 +27,7 @@ class SimulatedClock final : public Clock {
   QDateTime LocalNow() const override;
   QDateTime UtcNow() const override;
   double Rate() const override { return rate_; }
+  bool Simulated() const override { return true; }
 
  private:
   QDateTime start_;

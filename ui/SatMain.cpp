@@ -19,6 +19,7 @@
 #include "ui/RunScope.h"
 #include "ui/SatInfo.h"
 #include "ui/SettingsWindow.h"
+#include "ui/StatusLabels.h"
 #include "ui/TableFont.h"
 #include "ui/TableModel.h"
 #include "ui/TitleLabel.h"
@@ -64,10 +65,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   statusFont.setBold(true);
   ui_->StLine->setFont(statusFont);
   stLine_ = std::make_unique<platform::QtStatusLine>(*ui_->StLine, QList<int>{400, 20});
-  nextPassL_ = new QLabel(ui_->StLine);
-  nextPassL_->setObjectName(QStringLiteral("DalsiL"));
-  nextPassL_->setTextFormat(Qt::PlainText);
-  ui_->StLine->addPermanentWidget(nextPassL_);
+  nextPassL_ = AddStatusLabels(*ui_->StLine);
 
   ConnectCommands();
 

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AnswerCase{"Help", {"--help"}, QStringLiteral("--version")},
                       AnswerCase{"ShortHelp", {"-h"}, QStringLiteral("--paths")},
                       AnswerCase{"HelpNamesTheMap", {"--help"}, QStringLiteral("--map")},
+                      AnswerCase{"HelpNamesTheClock", {"--help"}, QStringLiteral("--clock-rate")},
                       AnswerCase{"VersionBeforeTheMap", {"--map", "--version"}, kVersion},
                       AnswerCase{"Version", {"--version"}, kVersion},
                       AnswerCase{"ShortVersion", {"-v"}, kVersion},
@@ -101,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownOption", {"--bogus"}, "'bogus'"},
         RefusalCase{"UnknownOptionAfterAnOptionOfQt", {"-style", "fusion", "--bogus"}, "'bogus'"},
         RefusalCase{"ValueOfAnOptionWithout", {"--paths=1"}, "'--paths'"},
-        RefusalCase{"Argument", {"leftover"}, "„leftover“"}),
+        RefusalCase{"Argument", {"leftover"}, "„leftover“"},
+        RefusalCase{"ClockNotATime", {"--clock", "31.5.2026 12:00"}, "--clock: "},
+        RefusalCase{"ClockWithoutItsTime", {"--clock"}, "'--clock'"},
+        RefusalCase{"ClockRateZero", {"--clock-rate", "0"}, "--clock-rate: "},
+        RefusalCase{"ClockRateNotANumber",
+                    {"--clock", "2026-05-31T12:00:00Z", "--clock-rate", "rychle"},
+                    "„rychle“"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

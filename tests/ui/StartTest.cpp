@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -12,8 +13,10 @@
 #include <QTextBrowser>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "UiTestSupport.h"
+#include "platform/SimulatedClock.h"
 #include "settings/SatSettings.h"
 #include "ui/LinksPage.h"
 #include "ui/SatInfo.h"
@@ -58,6 +61,8 @@ class StartTest : public QObject {
   void ClocksGiveZoneAndStart_data();
   void ClocksGiveZoneAndStart();
   void AnnouncementsOnStartTheTimerAndNote();
+  void StatusLineSaysWhenTheClockIsSimulated_data();
+  void StatusLineSaysWhenTheClockIsSimulated();
   void InfoShowsTheSameAboutBoxUntilOk();
   void AboutBoxLogoSitsOnThePanelColour();
   void LinksPageIsMadeForTheObserversPlace_data();
@@ -292,6 +297,36 @@ void StartTest::AnnouncementsOnStartTheTimerAndNote() {
   CreateWindows();
   QVERIFY(main_->SatT().isActive());
   QCOMPARE(main_->StLine().PanelText(1), QStringLiteral("Ohlašování zapnuto"));
+}
+
+void StartTest::StatusLineSaysWhenTheClockIsSimulated_data() {
+  QTest::addColumn<double>("rate");  // 0: the computer's clock
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("computer's clock") << 0.0 << QString();
+  QTest::newRow("twenty times as fast") << 20.0 << QStringLiteral("Simulovaný čas ×20");
+  QTest::newRow("at the real rate") << 1.0 << QStringLiteral("Simulovaný čas ×1");
+}
+
+void StartTest::StatusLineSaysWhenTheClockIsSimulated() {
+  QFETCH(double, rate);
+  QFETCH(QString, shown);
+  std::unique_ptr<platform::SimulatedClock> simulated;
+  std::optional<platform::ScopedClock> simulatedInstalled;
+  if (rate > 0) {
+    simulated = std::make_unique<platform::SimulatedClock>(clock_->utc, rate);
+    simulatedInstalled.emplace(*simulated);
+  }
+  CreateWindows();
+  main_->show();
+  const auto* note = main_->statusBar()->findChild<QLabel*>(QStringLiteral("HodinyL"));
+  QCOMPARE(note ? note->text() : QString(), shown);
+  if (note) QVERIFY(note->isVisible());
+  // The countdown keeps its place beside it.
+  QVERIFY(main_->statusBar()->findChild<QLabel*>(QStringLiteral("DalsiL")) != nullptr);
+  // Closed while their clock is still the installed one.
+  vysla_.reset();
+  info_.reset();
+  main_.reset();
 }
 
 void StartTest::InfoShowsTheSameAboutBoxUntilOk() {

@@ -1,0 +1,31 @@
+// --clock and --clock-rate of the windowed program: the simulated clock it runs on, so that a
+// pass can be rehearsed in the windows as with the command-line tool.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+struct ClockOptions {
+  const QCommandLineOption clock{
+      QStringLiteral("clock"),
+      QStringLiteral("Simulované hodiny: začnou v tomto světovém čase (ISO 8601, "
+                     "2026-05-31T12:00:00Z)."),
+      QStringLiteral("ČAS")};
+  const QCommandLineOption clockRate{
+      QStringLiteral("clock-rate"),
+      QStringLiteral("Simulované hodiny běží tolikrát rychleji (výchozí 1)."), QStringLiteral("R")};
+};
+
+// Where the simulated clock starts (universal time) and how many times as fast it runs.
+struct ClockChoice {
+  QDateTime start;
+  double rate = 1;
+};
+
+// Nothing when neither option is given (the computer's clock), a rate alone starts at now.
+// A wrong value leaves the refusal in error.
+std::optional<ClockChoice> ReadClockChoice(const QCommandLineParser& parser,
+                                           const ClockOptions& options, QString& error);
