@@ -4,6 +4,11 @@
 
 #include "platform/Platform.h"
 
+LinkFrequencies LinkFrequenciesOf(const QMap<QString, LinkFrequencies>& own,
+                                  double defaultDownlinkMHz, const QString& name) {
+  return own.value(name, LinkFrequencies{defaultDownlinkMHz, 0});
+}
+
 QString AnnouncingText(bool ohlasovat) {
   return ohlasovat ? QStringLiteral("Ohlašování zapnuto") : QString();
 }

@@ -6,6 +6,7 @@
 // The record checks nothing: values from a hand-edited Sat.ini are kept as read.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -21,6 +22,13 @@ struct FontRecord {
 // Output parameters of the "Tisk" command.
 struct TParTisk {
   QString Soubor = QStringLiteral("sat.txt");  // output file name, any length
+};
+
+// A satellite's own downlink and uplink frequencies, MHz; 0 for none.
+struct LinkFrequencies {
+  double DownlinkMHz = 0;
+  double UplinkMHz = 0;
+  bool operator==(const LinkFrequencies&) const = default;
 };
 
 // The station that works a pass: where rotctld and rigctld listen, what the rotator can turn to
@@ -95,9 +103,17 @@ struct TSatSettings {
   std::int32_t NastaveniVyska = 0;
   // Downlink frequency whose Doppler shift the pass window shows, MHz; 0 for none.
   // Stored as Downlink in the section Prelet.
+  // The last one given is the default of satellites without their own.
   double DownlinkMHz = 0;
+  // Each satellite's own frequencies by its name, stored in the section Kmitocty.
+  QMap<QString, LinkFrequencies> Kmitocty;
   TStanice Stanice;
 };
+
+// What a pass window of the satellite starts from: its own frequencies, else the default
+// downlink and no uplink.
+LinkFrequencies LinkFrequenciesOf(const QMap<QString, LinkFrequencies>& own,
+                                  double defaultDownlinkMHz, const QString& name);
 
 // Limit on the place name that loading and the dialog keep.
 constexpr int kMistoMaxLength = 16;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -192,6 +193,40 @@ void WriteDownlink(IniFile& ini, double megahertz) {
   ini.WriteString(kPrelet, kDownlink, QString::number(megahertz, 'f', 6));
 }
 
+// Each satellite's own frequencies, "downlink uplink" in MHz under its name. The section
+// appears once a satellite has them.
+const QString kKmitocty = QStringLiteral("Kmitocty");
+
+QString LinkText(const LinkFrequencies& links) {
+  return QStringLiteral("%1 %2").arg(QString::number(links.DownlinkMHz, 'f', 6),
+                                     QString::number(links.UplinkMHz, 'f', 6));
+}
+
+// A value that is not two frequencies is left out, as if the satellite had none of its own.
+QMap<QString, LinkFrequencies> ReadLinks(const IniFile& ini) {
+  QMap<QString, LinkFrequencies> links;
+  for (const auto& [name, value] : ini.KeyValues(kKmitocty)) {
+    const QStringList parts = value.simplified().split(QLatin1Char(' '));
+    if (parts.size() != 2) continue;
+    const std::optional<double> downlink = ParseReal(parts.at(0));
+    const std::optional<double> uplink = ParseReal(parts.at(1));
+    if (downlink && uplink) links.insert(name, {*downlink, *uplink});
+  }
+  return links;
+}
+
+void WriteLinks(IniFile& ini, const QMap<QString, LinkFrequencies>& links) {
+  // A satellite the record no longer has may not survive; otherwise each stays where it stands.
+  const QStringList stored = ini.Keys(kKmitocty);
+  if (std::any_of(stored.cbegin(), stored.cend(),
+                  [&links](const QString& name) { return !links.contains(name); })) {
+    ini.EraseSection(kKmitocty);
+  }
+  for (auto link = links.cbegin(); link != links.cend(); ++link) {
+    ini.WriteString(kKmitocty, link.key(), LinkText(link.value()));
+  }
+}
+
 const QString kStanice = QStringLiteral("Stanice");
 
 double ReadStationReal(const IniFile& ini, const QString& key, double defaultValue) {
@@ -305,6 +340,7 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.DownlinkMHz =
       ParseReal(ini.ReadString(kPrelet, kDownlink, QString())).value_or(defaults.DownlinkMHz);
   s.KazdyKrok = ReadBool(ini, kCas, kKazdyKrok, defaults.KazdyKrok);
+  s.Kmitocty = ReadLinks(ini);
   s.Stanice = ReadStation(ini);
 
   const QString announcing = AnnouncingText(s.Ohlasovat);
@@ -368,6 +404,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   }
 
   WriteDownlink(ini, s.DownlinkMHz);
+  WriteLinks(ini, s.Kmitocty);
   WriteStation(ini, s.Stanice);
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   return platform::WriteTextFile(path, text);
@@ -403,5 +440,11 @@ bool SaveSettings(const QString& path, const TSatSettings& settings) {
 bool SaveDownlink(const QString& path, double megahertz) {
   IniFile ini = ReadIni(path);
   WriteDownlink(ini, megahertz);
+  return WriteIni(ini, path);
+}
+
+bool SaveLinkFrequencies(const QString& path, const QString& name, const LinkFrequencies& links) {
+  IniFile ini = ReadIni(path);
+  ini.WriteString(kKmitocty, name, LinkText(links));
   return WriteIni(ini, path);
 }

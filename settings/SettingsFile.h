@@ -32,3 +32,6 @@ bool SaveSettings(const QString& path, const TSatSettings& settings);
 // pass window remembers the frequency without storing what else the record holds in memory
 // (a sort chosen by a title click). False as SaveSettings.
 bool SaveDownlink(const QString& path, double megahertz);
+
+// Writes only one satellite's own frequencies into the file, as SaveDownlink.
+bool SaveLinkFrequencies(const QString& path, const QString& name, const LinkFrequencies& links);

@@ -56,6 +56,8 @@ FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
   uplinkEdit_->setDecimals(6);
   uplinkEdit_->setSuffix(QStringLiteral(" MHz"));
   uplinkEdit_->setSpecialValueText(QStringLiteral("nezadána"));
+  // Each value given is stored: not every digit on the way to it.
+  uplinkEdit_->setKeyboardTracking(false);
   for (QLabel* label : {planLabel_, stateLabel_, connectionLabel_}) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -41,6 +41,7 @@ MapWindow::MapWindow(const TSatSettings& settings, const QString& imageFolder, Q
     : QWidget(parent, Qt::Window),
       frame_(MakeRunFrame(settings)),
       downlinkMHz_(settings.DownlinkMHz),
+      ownLinks_(settings.Kmitocty),
       station_(settings.Stanice),
       map_(new WorldMap(MapLand::Load(imageFolder), this)),
       namesBox_(new QCheckBox(QStringLiteral("Názvy družic"), this)),
@@ -142,7 +143,7 @@ PassWindow* MapWindow::OpenNextPass() {
   auto* window =
       new PassWindow(*nextPass_, satellite.model,
                      PassSite{frame_.ObserverSite, frame_.HorizonAngle, frame_.ZoneOffset},
-                     downlinkMHz_, station_, this);
+                     LinkFrequenciesOf(ownLinks_, downlinkMHz_, nextPass_->name), station_, this);
   window->show();
   return window;
 }

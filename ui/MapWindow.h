@@ -48,6 +48,7 @@ class MapWindow final : public QWidget {
 
   TRunFrame frame_;
   double downlinkMHz_;
+  QMap<QString, LinkFrequencies> ownLinks_;
   TStanice station_;  // for the pass windows opened from the map
   WorldMap* map_;
   QCheckBox* namesBox_;

@@ -34,7 +34,7 @@ QString Degrees(double radians) {
 }  // namespace
 
 PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSite& site,
-                       double downlinkMHz, const TStanice& station, QWidget* parent)
+                       const LinkFrequencies& links, const TStanice& station, QWidget* parent)
     : QWidget(parent, Qt::Window),
       record_(record),
       model_(std::move(model)),
@@ -60,7 +60,8 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   downlinkEdit_->setDecimals(6);
   downlinkEdit_->setSuffix(QStringLiteral(" MHz"));
   downlinkEdit_->setSpecialValueText(QStringLiteral("nezadána"));
-  downlinkEdit_->setValue(std::isfinite(downlinkMHz) ? downlinkMHz : 0);
+  downlinkEdit_->setValue(std::isfinite(links.DownlinkMHz) ? links.DownlinkMHz : 0);
+  follow_->UplinkEdit()->setValue(std::isfinite(links.UplinkMHz) ? links.UplinkMHz : 0);
   // Typing a frequency digit by digit would refill the table at every key.
   downlinkEdit_->setKeyboardTracking(false);
 
@@ -97,7 +98,9 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   connect(downlinkEdit_, &QDoubleSpinBox::valueChanged, this, [this](double megahertz) {
     FillTrack();
     emit DownlinkChanged(megahertz);
+    emit LinksChanged();
   });
+  connect(follow_->UplinkEdit(), &QDoubleSpinBox::valueChanged, this, &PassWindow::LinksChanged);
   nowTimer_.setInterval(kNowTickMs);
   connect(&nowTimer_, &QTimer::timeout, this, &PassWindow::ShowNow);
 
@@ -105,6 +108,10 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   FillTrack();
   ShowNow();
   nowTimer_.start();
+}
+
+LinkFrequencies PassWindow::Links() const {
+  return {downlinkEdit_->value(), follow_->UplinkEdit()->value()};
 }
 
 double PassWindow::FrequencyHz() const {
@@ -168,8 +175,9 @@ QString PassWindow::Summary() const {
   return text;
 }
 
-PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, double downlinkMHz,
-                              const TStanice& station, QWidget* parent) {
+PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run,
+                              const LinkFrequencies& links, const TStanice& station,
+                              QWidget* parent) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   if (record.neverSets) {
     dialogs.ShowMessage(QStringLiteral("Družice nezapadá, přelet nemá východ ani západ."));
@@ -183,8 +191,8 @@ PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, 
   }
   const TRunFrame& frame = run.frame;
   auto* window = new PassWindow(record, TSatModel(*elements),
-                                {frame.ObserverSite, frame.HorizonAngle, frame.ZoneOffset},
-                                downlinkMHz, station, parent);
+                                {frame.ObserverSite, frame.HorizonAngle, frame.ZoneOffset}, links,
+                                station, parent);
   window->show();
   return window;
 }

@@ -9,6 +9,7 @@
 
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
+#include "settings/SatSettings.h"
 #include "vypocet/PassRecord.h"
 #include "vypocet/SatVypocet.h"
 
@@ -35,9 +36,9 @@ class PassWindow final : public QWidget {
   static constexpr double kPlotStepSeconds = 5;  // track samples of the plot
   static constexpr int kNowTickMs = 1000;
 
-  // downlinkMHz: the frequency whose Doppler shift the table shows, 0 for none.
-  PassWindow(const TPassRecord& record, TSatModel model, const PassSite& site, double downlinkMHz,
-             const TStanice& station, QWidget* parent = nullptr);
+  // links: what the downlink (whose Doppler shift the table shows) and the uplink start from.
+  PassWindow(const TPassRecord& record, TSatModel model, const PassSite& site,
+             const LinkFrequencies& links, const TStanice& station, QWidget* parent = nullptr);
 
   const TPassRecord& Record() const { return record_; }
   SkyPlot* Plot() const { return plot_; }
@@ -47,6 +48,8 @@ class PassWindow final : public QWidget {
   QDoubleSpinBox* DownlinkEdit() const { return downlinkEdit_; }
   QLabel* NowLabel() const { return nowLabel_; }
   FollowPanel* Follow() const { return follow_; }
+  // The downlink and uplink as the fields hold them now.
+  LinkFrequencies Links() const;
 
   // Reads the clock and moves the satellite's place now; the timer calls it every second.
   void ShowNow();
@@ -54,6 +57,8 @@ class PassWindow final : public QWidget {
  signals:
   // The user gave another downlink frequency, MHz.
   void DownlinkChanged(double megahertz);
+  // The user gave another downlink or uplink frequency.
+  void LinksChanged();
 
  private:
   void FillTrack();
@@ -77,5 +82,6 @@ class PassWindow final : public QWidget {
 // Opens the window of a table line's pass with the run's site and the satellite's element set;
 // null, after a message that says why, for a satellite that never sets or one the run has no
 // element set of.
-PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run, double downlinkMHz,
-                              const TStanice& station, QWidget* parent);
+PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run,
+                              const LinkFrequencies& links, const TStanice& station,
+                              QWidget* parent);

@@ -15,6 +15,7 @@
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
 #include "ui/PassWindow.h"
+#include "ui/RememberLinks.h"
 #include "ui/RunInterrupt.h"
 #include "ui/RunScope.h"
 #include "ui/SatInfo.h"
@@ -187,13 +188,10 @@ void TSatMainf::VypocetMIClick() {
 void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
   const TPassRecord* record = passTable_->RecordAt(listIndex);
   if (!record) return;
-  PassWindow* window =
-      OpenRunPassWindow(*record, lastRun_, settings_.DownlinkMHz, settings_.Stanice, this);
-  if (!window) return;
-  connect(window, &PassWindow::DownlinkChanged, this, [this](double megahertz) {
-    settings_.DownlinkMHz = megahertz;
-    SaveDownlink(settingsPath_, megahertz);
-  });
+  PassWindow* window = OpenRunPassWindow(
+      *record, lastRun_, LinkFrequenciesOf(settings_.Kmitocty, settings_.DownlinkMHz, record->name),
+      settings_.Stanice, this);
+  if (window) RememberLinks(*window, settings_, settingsPath_);
 }
 
 MapWindow* TSatMainf::OpenMap() {

@@ -68,6 +68,10 @@ QString Describe(const TSatSettings& s) {
       "ParTisk.Soubor=" + s.ParTisk.Soubor,
       "DownlinkMHz=" + QString::number(s.DownlinkMHz, 'g', 17),
   };
+  for (auto link = s.Kmitocty.cbegin(); link != s.Kmitocty.cend(); ++link) {
+    parts.append("Kmitocty[" + link.key() + "]=" + QString::number(link->DownlinkMHz, 'g', 17) +
+                 " " + QString::number(link->UplinkMHz, 'g', 17));
+  }
   return parts.join('\n');
 }
 
@@ -209,6 +213,13 @@ TEST_F(SettingsFile, SaveThenLoadGivesBackEveryField) {
          s.DelkaDnu = 0;
        }},
       {"downlink frequency", [](TSatSettings& s) { s.DownlinkMHz = 137.1; }},
+      {"each satellite's own frequencies",
+       [&](TSatSettings& s) {
+         s.DownlinkMHz = 137.1;
+         s.Kmitocty = {{"ISS (ZARYA)", {437.8, 145.99}},
+                       {"Družice Žluťoučká", {2401.5, 0}},
+                       {"NOAA 19", {0, 0}}};
+       }},
       {"every scan step sampled", [](TSatSettings& s) { s.KazdyKrok = true; }},
   };
   for (const Case& c : cases) {
@@ -458,6 +469,39 @@ TEST_F(SettingsFile, DownlinkIsWrittenAloneAndOnlyOnceGiven) {
   settings.DownlinkMHz = 1;
   settings = LoadSettings(IniPath(), settings).settings;
   EXPECT_EQ(settings.DownlinkMHz, 0);
+}
+
+TEST_F(SettingsFile, SatellitesFrequenciesAreWrittenAloneAndOnlyOnceGiven) {
+  const QByteArray before = "[Druzice]\nd1=NOAA 19\nPocet=1\n\n[Prelet]\nDownlink=137.100000\n";
+  WriteIni(before);
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_TRUE(settings.Kmitocty.isEmpty());
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
+  EXPECT_TRUE(SavedIni().KeyValues("Kmitocty").isEmpty()) << "none given, no section";
+
+  WriteIni(before);
+  ASSERT_TRUE(SaveLinkFrequencies(IniPath(), "ISS (ZARYA)", {437.8, 145.99}));
+  ASSERT_TRUE(SaveLinkFrequencies(IniPath(), "NOAA 19", {137.9125, 0}));
+  ASSERT_TRUE(SaveLinkFrequencies(IniPath(), "ISS (ZARYA)", {437.8, 145.98}));
+  EXPECT_EQ(IniBytes(), before +
+                            "\n[Kmitocty]\nISS (ZARYA)=437.800000 145.980000\n"
+                            "NOAA 19=137.912500 0.000000\n");
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.DownlinkMHz, 137.1) << "the default stays";
+  EXPECT_EQ(LinkFrequenciesOf(settings.Kmitocty, settings.DownlinkMHz, "ISS (ZARYA)"),
+            (LinkFrequencies{437.8, 145.98}));
+  EXPECT_EQ(LinkFrequenciesOf(settings.Kmitocty, settings.DownlinkMHz, "NOAA 19"),
+            (LinkFrequencies{137.9125, 0}));
+  EXPECT_EQ(LinkFrequenciesOf(settings.Kmitocty, settings.DownlinkMHz, "METEOR-M 2"),
+            (LinkFrequencies{137.1, 0}));
+}
+
+TEST_F(SettingsFile, SatelliteFrequenciesThatDoNotReadAreNone) {
+  WriteIni("[Kmitocty]\nA=437.8\nB=437,8 145,9\nC=437.8 145.9 1\nD=  437.8   145.9 \n");
+  settings = LoadSettings(IniPath(), settings).settings;
+  EXPECT_EQ(settings.Kmitocty.keys(), QStringList{"D"});
+  EXPECT_EQ(settings.Kmitocty.value("D"), (LinkFrequencies{437.8, 145.9}));
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
 }
 
 TEST_F(SettingsFile, DownlinkThatDoesNotReadIsNone) {

@@ -61,8 +61,8 @@ class FollowPanelTest : public QObject {
     TStanice station;
     station.RotctldPort = rotctldPort;
     PassSite site{pass_.site, 5 * M_PI / 180, 1.0 / 24};
-    auto window =
-        std::make_unique<PassWindow>(pass_.record, TSatModel(pass_.elements), site, 0, station);
+    auto window = std::make_unique<PassWindow>(pass_.record, TSatModel(pass_.elements), site,
+                                               LinkFrequencies{}, station);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     window->Follow()->RadioCheck()->setChecked(false);

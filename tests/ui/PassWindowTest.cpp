@@ -25,6 +25,7 @@
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "tests/settings/FakeChoosers.h"
+#include "ui/FollowPanel.h"
 #include "ui/PassWindow.h"
 #include "ui/SatMain.h"
 #include "ui/SkyPlot.h"
@@ -173,6 +174,7 @@ class PassWindowTest : public QObject {
   void ProjectionPutsTheCardinalPointsOnTheCircle();
   void TrackTableFollowsTheStepAndTheDownlink();
   void DownlinkIsRememberedInSatIni();
+  void EachSatelliteKeepsItsOwnFrequencies();
   void SatelliteNowMovesWithTheClockDuringThePass();
   void CountdownTicksWithTheClock();
   void CalendarExportWritesTheShownPasses();
@@ -426,6 +428,49 @@ void PassWindowTest::DownlinkIsRememberedInSatIni() {
   PassWindow* next = OpenByDoubleClick(1);
   QVERIFY(next);
   QCOMPARE(next->DownlinkEdit()->value(), 145.8);
+}
+
+void PassWindowTest::EachSatelliteKeepsItsOwnFrequencies() {
+  const QString first = passes_[0].name;
+  const auto other = std::find_if(passes_.cbegin(), passes_.cend(),
+                                  [&](const TPassRecord& p) { return p.name != first; });
+  const auto again = std::find_if(passes_.cbegin() + 1, passes_.cend(),
+                                  [&](const TPassRecord& p) { return p.name == first; });
+  QVERIFY(other != passes_.cend() && again != passes_.cend());
+  const auto openAt = [&](QList<TPassRecord>::const_iterator pass) {
+    return OpenByDoubleClick(int(pass - passes_.cbegin()));
+  };
+  const auto closeIt = [&](PassWindow* window) {
+    window->close();
+    QTRY_VERIFY(!window_->findChild<PassWindow*>());
+  };
+
+  PassWindow* pass = OpenByDoubleClick(0);
+  QVERIFY(pass);
+  pass->DownlinkEdit()->setValue(145.8);
+  pass->Follow()->UplinkEdit()->setValue(435.1);
+  closeIt(pass);
+  // Another satellite has none of its own yet: the last downlink, no uplink.
+  pass = openAt(other);
+  QVERIFY(pass);
+  QCOMPARE(pass->DownlinkEdit()->value(), 145.8);
+  QCOMPARE(pass->Follow()->UplinkEdit()->value(), 0.0);
+  pass->Follow()->UplinkEdit()->setValue(2401.5);
+  closeIt(pass);
+  // Another pass of the first satellite starts from its own.
+  pass = openAt(again);
+  QVERIFY(pass);
+  QCOMPARE(pass->DownlinkEdit()->value(), 145.8);
+  QCOMPARE(pass->Follow()->UplinkEdit()->value(), 435.1);
+  closeIt(pass);
+
+  const IniFile saved(platform::ReadTextLines(folder_->Path(QStringLiteral("Sat.ini"))).value());
+  QCOMPARE(saved.ReadString("Kmitocty", first, ""), QStringLiteral("145.800000 435.100000"));
+  QCOMPARE(saved.ReadString("Kmitocty", other->name, ""), QStringLiteral("145.800000 2401.500000"));
+  // What a later start reads back.
+  const TSatSettings loaded = LoadSettings(folder_->Path(QStringLiteral("Sat.ini"))).settings;
+  QCOMPARE(loaded.Kmitocty, window_->Settings().Kmitocty);
+  QCOMPARE(loaded.Kmitocty.value(other->name), (LinkFrequencies{145.8, 2401.5}));
 }
 
 void PassWindowTest::SatelliteNowMovesWithTheClockDuringThePass() {
