@@ -9,10 +9,14 @@
 
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
+#include "vypocet/NextPass.h"
 
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
+constexpr double kNextPassDays = 3;  // how far after a set the next pass is looked for
+// The scan of the next pass samples every 4 s: its rise and set to about a second.
+constexpr double kNextPassStepDays = 4 / kSecondsPerDay;
 
 QString Angle(double degrees) {
   return QString::number(degrees, 'f', 1) + QStringLiteral("°");
@@ -30,16 +34,18 @@ QString Countdown(double seconds) {
 }  // namespace
 
 FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
-                         const TObserverSite& site, const TStanice& station,
+                         const TObserverSite& site, double horizonAngle, const TStanice& station,
                          std::function<double()> downlinkHz, QWidget* parent)
     : QGroupBox(QStringLiteral("Sledovat"), parent),
       record_(record),
       model_(model),
       site_(site),
+      horizonAngle_(horizonAngle),
       station_(station),
       downlinkHz_(std::move(downlinkHz)),
       rotatorCheck_(new QCheckBox(QStringLiteral("Rotátor"), this)),
       radioCheck_(new QCheckBox(QStringLiteral("Rádio"), this)),
+      nextPassCheck_(new QCheckBox(QStringLiteral("Další přelet"), this)),
       uplinkEdit_(new QDoubleSpinBox(this)),
       planLabel_(new QLabel(this)),
       stateLabel_(new QLabel(this)),
@@ -51,6 +57,8 @@ FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
   rotatorCheck_->setChecked(true);
   radioCheck_->setObjectName(QStringLiteral("RadioCB"));
   radioCheck_->setChecked(true);
+  nextPassCheck_->setObjectName(QStringLiteral("DalsiPreletCB"));
+  nextPassCheck_->setToolTip(QStringLiteral("Po západu sledovat další přelet téže družice"));
   uplinkEdit_->setObjectName(QStringLiteral("UplinkSE"));
   uplinkEdit_->setRange(0, 300000);
   uplinkEdit_->setDecimals(6);
@@ -69,6 +77,7 @@ FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
   auto* switches = new QHBoxLayout;
   switches->addWidget(rotatorCheck_);
   switches->addWidget(radioCheck_);
+  switches->addWidget(nextPassCheck_);
   switches->addStretch(1);
   auto* form = new QFormLayout(this);
   form->addRow(switches);
@@ -127,6 +136,26 @@ void FollowPanel::Step() {
   const FollowPoint point = follow_->At(platform::UtcJulianNow());
   driver_->Drive(point);
   stateLabel_->setText(StateText(point));
+  // The step after the set has parked the antenna; the next pass starts from there.
+  if (point.phase == FollowPhase::After && nextPassCheck_->isChecked() && GoOnToNextPass()) {
+    Step();
+  }
+}
+
+bool FollowPanel::GoOnToNextPass() {
+  TRunFrame frame;
+  frame.ObserverSite = site_;
+  frame.HorizonAngle = horizonAngle_;
+  frame.step = kNextPassStepDays;
+  frame.FindVisibility = false;
+  const std::optional<TPassRecord> next =
+      NextPass(frame, model_, record_.name, record_.set + 1 / kSecondsPerDay, kNextPassDays);
+  if (!next || next->neverSets || !(next->rise > record_.set)) return false;
+  record_ = *next;
+  follow_ = std::make_unique<PassFollow>(record_, model_, site_, station_, follow_->DownlinkHz(),
+                                         follow_->UplinkHz());
+  planLabel_->setText(follow_->Plan().text);
+  return true;
 }
 
 void FollowPanel::Say(const QString& text) {

@@ -2,6 +2,7 @@
 // is switched on, and shows live the satellite, the rotator's target and its reported place,
 // both dials, the connections and, before the rise, the countdown. It steps once a second of
 // the platform clock; the daemons are talked to asynchronously, so the window never waits.
+// With "Další přelet" on, following goes on after the set to the satellite's next pass.
 #pragma once
 
 #include <QGroupBox>
@@ -21,13 +22,17 @@ class FollowPanel final : public QGroupBox {
   Q_OBJECT
 
  public:
-  // downlinkHz: the window's downlink, read at each step; station: the settings' station.
+  // downlinkHz: the window's downlink, read at each step; station: the settings' station;
+  // horizonAngle (radians): where the next pass rises and sets.
   FollowPanel(const TPassRecord& record, const TSatModel& model, const TObserverSite& site,
-              const TStanice& station, std::function<double()> downlinkHz,
+              double horizonAngle, const TStanice& station, std::function<double()> downlinkHz,
               QWidget* parent = nullptr);
 
   QCheckBox* RotatorCheck() const { return rotatorCheck_; }
   QCheckBox* RadioCheck() const { return radioCheck_; }
+  QCheckBox* NextPassCheck() const { return nextPassCheck_; }
+  // The pass being followed: the window's, or a later one once following went on.
+  const TPassRecord& Followed() const { return record_; }
   QDoubleSpinBox* UplinkEdit() const { return uplinkEdit_; }
   QLabel* StateLabel() const { return stateLabel_; }
   QLabel* ConnectionLabel() const { return connectionLabel_; }
@@ -37,16 +42,21 @@ class FollowPanel final : public QGroupBox {
 
  private:
   void Switch(bool on);
+  // After the set: follows the satellite's next pass with the same dials; false when none comes
+  // within the days searched.
+  bool GoOnToNextPass();
   void Say(const QString& text);
   QString StateText(const FollowPoint& point) const;
 
   TPassRecord record_;
   TSatModel model_;
   TObserverSite site_;
+  double horizonAngle_;
   TStanice station_;
   std::function<double()> downlinkHz_;
   QCheckBox* rotatorCheck_;
   QCheckBox* radioCheck_;
+  QCheckBox* nextPassCheck_;
   QDoubleSpinBox* uplinkEdit_;
   QLabel* planLabel_;
   QLabel* stateLabel_;

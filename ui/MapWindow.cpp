@@ -12,6 +12,7 @@
 #include "mat/SatMat.h"
 #include "platform/JulianClock.h"
 #include "ui/WorldMap.h"
+#include "vypocet/NextPass.h"
 #include "vypocet/ParallelScan.h"
 
 namespace {
@@ -104,22 +105,10 @@ void MapWindow::Highlight(int index) {
     passLabel_->clear();
     return;
   }
-  // A step that does not advance (PresnostCasu 0 in a hand-edited Sat.ini) would never end.
   if (!(frame_.step > 0)) return;
   const MapSatellite& satellite = map_->Satellites()[std::size_t(index)];
-  TRunFrame frame = frame_;
-  frame.start = platform::UtcJulianNow();
-  frame.end = frame.start + kPassSearchDays;
-  frame.earliest = frame.start - 1;
-  frame.ObserverStates.reset();
-  const TSatelliteScan scan =
-      ScanSatellite(frame, satellite.model, satellite.name, [] { return false; });
-  for (const TScanItem& item : scan.items) {
-    if (item.message.isEmpty()) {
-      nextPass_ = item.pass;
-      break;
-    }
-  }
+  nextPass_ = ::NextPass(frame_, satellite.model, satellite.name, platform::UtcJulianNow(),
+                         kPassSearchDays);
   passLabel_->setText(PassText());
 }
 

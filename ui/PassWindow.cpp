@@ -46,7 +46,8 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
       downlinkEdit_(new QDoubleSpinBox(this)),
       nowLabel_(new QLabel(this)),
       follow_(new FollowPanel(
-          record_, model_, site_.observer, station, [this] { return FrequencyHz(); }, this)) {
+          record_, model_, site_.observer, site_.horizonAngle, station,
+          [this] { return FrequencyHz(); }, this)) {
   setObjectName(QStringLiteral("PassWindow"));
   setWindowTitle(QStringLiteral("Přelet %1").arg(record_.name));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -23,6 +23,7 @@ struct Pass {
   TPassRecord record;
   TSatElements elements;
   TObserverSite site;
+  TPassRecord next;  // the run's next pass of the ISS
 };
 
 Pass IssPass() {
@@ -39,9 +40,11 @@ Pass IssPass() {
   s.Druzice = {QStringLiteral("ISS (ZARYA)")};
   RecordingHost host;
   const TRunResult result = host.Compute(s);
-  for (const TPassRecord& pass : result.table.passes) {
-    if (pass.elevationCulmination * 180 / M_PI > 20) {
-      return {pass, result.elements.value(pass.name), result.frame.ObserverSite};
+  const QList<TPassRecord>& passes = result.table.passes;
+  for (qsizetype k = 0; k + 1 < passes.size(); ++k) {
+    if (passes[k].elevationCulmination * 180 / M_PI > 20) {
+      return {passes[k], result.elements.value(passes[k].name), result.frame.ObserverSite,
+              passes[k + 1]};
     }
   }
   return {};
@@ -129,6 +132,31 @@ class FollowPanelTest : public QObject {
     QVERIFY(!window->Follow()->isChecked());
     QVERIFY(window->Follow()->RotatorCheck()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(rotctld.Log().contains("dummy_rot_stop called"), 3000);
+  }
+
+  void GoesOnToTheNextPassAfterTheSetWhenAsked() {
+    for (const bool goOn : {false, true}) {
+      // Two seconds after the set, and the clock stands there.
+      platform::SimulatedClock clock(Utc(pass_.record.set + 2.0 / 86400), 1, [] { return 0; });
+      const platform::ScopedClock installed(clock);
+      const std::unique_ptr<PassWindow> window = OpenWindow(0);
+      window->Follow()->RotatorCheck()->setChecked(false);
+      window->Follow()->NextPassCheck()->setChecked(goOn);
+      SwitchOn(*window);
+      const TPassRecord& followed = window->Follow()->Followed();
+      const QString state = window->Follow()->StateLabel()->text();
+      if (!goOn) {
+        QCOMPARE(followed.rise, pass_.record.rise);
+        QVERIFY2(state.startsWith(QStringLiteral("Přelet skončil.")), qPrintable(state));
+        continue;
+      }
+      // The run's next pass, found again to about a second (the run's precision is 10 s).
+      QVERIFY(followed.rise > pass_.record.set);
+      QVERIFY2(std::abs(followed.rise - pass_.next.rise) * 86400 < 12,
+               qPrintable(QString::number((followed.rise - pass_.next.rise) * 86400)));
+      QVERIFY(std::abs(followed.set - pass_.next.set) * 86400 < 12);
+      QVERIFY2(state.startsWith(QStringLiteral("Do východu")), qPrintable(state));
+    }
   }
 };
 
