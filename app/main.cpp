@@ -6,12 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/ClockOptions.h"
 #include "platform/AppFolders.h"
 #include "platform/PrintableText.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
 #include "platform/SimulatedClock.h"
+#include "platform/ClockOptions.h"
 #include "settings/SettingsFile.h"
 #include "ui/HelpWindow.h"
 #include "ui/SatInfo.h"
@@ -46,7 +46,7 @@ struct WindowOptions {
   const QCommandLineOption paths{QStringLiteral("paths"),
                                  QStringLiteral("Vypíše, kde program hledá své soubory.")};
   const QCommandLineOption map{QStringLiteral("map"), QStringLiteral("Při startu otevře mapu.")};
-  const ClockOptions clock;
+  const platform::ClockOptions clock;
 
   void Describe(QCommandLineParser& parser) const {
     parser.setApplicationDescription(
@@ -87,7 +87,7 @@ std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]) {
     return 0;
   }
   QString clockError;
-  ReadClockChoice(parser, options.clock, clockError);
+  platform::ReadClockChoice(parser, options.clock, clockError);
   if (!clockError.isEmpty()) return Refused(clockError);
   return std::nullopt;
 }
@@ -123,8 +123,8 @@ int main(int argc, char* argv[]) {
   QString clockError;
   std::unique_ptr<platform::SimulatedClock> clock;
   std::optional<platform::ScopedClock> clockInstalled;
-  if (const std::optional<ClockChoice> choice =
-          ReadClockChoice(parser, options.clock, clockError)) {
+  if (const std::optional<platform::ClockChoice> choice =
+          platform::ReadClockChoice(parser, options.clock, clockError)) {
     clock = std::make_unique<platform::SimulatedClock>(choice->start, choice->rate);
     clockInstalled.emplace(*clock);
   }

@@ -11,6 +11,7 @@
 
 #include "elements/ElementFile.h"
 #include "network/ElementDownload.h"
+#include "platform/ClockOptions.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
 #include "platform/SimulatedClock.h"
@@ -54,9 +55,8 @@ struct Options {
   bool update = false;
   std::optional<QString> source;  // instead of Zdroj
   bool exhaustive = false;
-  std::optional<FollowRequest> follow;  // a pass worked instead of the passes printed
-  std::optional<QDateTime> clock;       // the simulated clock's start, universal time
-  double clockRate = 1;
+  std::optional<FollowRequest> follow;         // a pass worked instead of the passes printed
+  std::optional<platform::ClockChoice> clock;  // a simulated clock
 };
 
 // Every option of the command, declared once for the parser and for reading the values.
@@ -182,21 +182,15 @@ struct OptionSet {
       QStringLiteral("uplink"),
       QStringLiteral("Kmitočet vzestupného spoje v MHz, vysílá se na VFO B (--follow)."),
       QStringLiteral("MHZ")};
-  const QCommandLineOption clock{
-      QStringLiteral("clock"),
-      QStringLiteral("Simulované hodiny: začnou v tomto světovém čase (ISO 8601, "
-                     "2026-05-31T12:00:00Z)."),
-      QStringLiteral("ČAS")};
-  const QCommandLineOption clockRate{
-      QStringLiteral("clock-rate"),
-      QStringLiteral("Simulované hodiny běží tolikrát rychleji (výchozí 1)."), QStringLiteral("R")};
+  const platform::ClockOptions clock;
 
   QList<QCommandLineOption> InHelpOrder() const {
-    return {help,       version,   settings,  tle,     all,        sat,       start,
-            days,       hours,     precision, horizon, latitude,   longitude, altitude,
-            locator,    output,    threads,   format,  alarm,      track,     step,
-            allSamples, frequency, update,    source,  exhaustive, follow,    rotctld,
-            rigctld,    downlink,  uplink,    clock,   clockRate};
+    return {help,      version,     settings,       tle,        all,       sat,
+            start,     days,        hours,          precision,  horizon,   latitude,
+            longitude, altitude,    locator,        output,     threads,   format,
+            alarm,     track,       step,           allSamples, frequency, update,
+            source,    exhaustive,  follow,         rotctld,    rigctld,   downlink,
+            uplink,    clock.clock, clock.clockRate};
   }
 };
 
@@ -379,21 +373,7 @@ void ReadFollow(const QCommandLineParser& parser, const OptionSet& o, Options& o
 void ReadClock(const QCommandLineParser& parser, const OptionSet& o, Options& options,
                QString& error) {
   if (!error.isEmpty()) return;
-  if (parser.isSet(o.clock)) {
-    options.clock = platform::ReadClockTime(parser.value(o.clock));
-    if (!options.clock) {
-      error = QStringLiteral(
-                  "--clock: čekán světový čas ISO 8601 (2026-05-31T12:00:00Z), "
-                  "zadáno „%1“.")
-                  .arg(parser.value(o.clock));
-      return;
-    }
-  }
-  if (parser.isSet(o.clockRate)) {
-    options.clockRate =
-        ReadReal(parser.value(o.clockRate), 0, 1e6, false, QStringLiteral("clock-rate"), error)
-            .value_or(1);
-  }
+  options.clock = platform::ReadClockChoice(parser, o.clock, error);
 }
 
 // "D.M.YYYY H:MM", a real date and time of day.
@@ -603,13 +583,13 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   const platform::ScopedDialogs scopedDialogs(dialogs);
   std::unique_ptr<platform::SimulatedClock> simulatedClock;
   std::unique_ptr<platform::ScopedClock> scopedClock;
-  if (options.clock || options.clockRate != 1) {
-    simulatedClock = std::make_unique<platform::SimulatedClock>(
-        options.clock.value_or(platform::CurrentClock().UtcNow()), options.clockRate);
+  if (options.clock) {
+    simulatedClock =
+        std::make_unique<platform::SimulatedClock>(options.clock->start, options.clock->rate);
     scopedClock = std::make_unique<platform::ScopedClock>(*simulatedClock);
     host.Print(QStringLiteral("Hodiny jsou simulované: %1, %2× rychleji.")
                    .arg(simulatedClock->UtcNow().toString(Qt::ISODate))
-                   .arg(options.clockRate));
+                   .arg(options.clock->rate));
   }
 
   TSatSettings settings = LoadSettings(options.settingsPath).settings;

@@ -1,9 +1,10 @@
-#include "app/ClockOptions.h"
+#include "platform/ClockOptions.h"
 
 #include <cmath>
 
 #include "platform/SimulatedClock.h"
 
+namespace platform {
 namespace {
 
 constexpr double kHighestRate = 1e6;
@@ -15,7 +16,7 @@ std::optional<ClockChoice> ReadClockChoice(const QCommandLineParser& parser,
   if (!parser.isSet(options.clock) && !parser.isSet(options.clockRate)) return std::nullopt;
   ClockChoice choice{QDateTime::currentDateTimeUtc(), 1};
   if (parser.isSet(options.clock)) {
-    const std::optional<QDateTime> start = platform::ReadClockTime(parser.value(options.clock));
+    const std::optional<QDateTime> start = ReadClockTime(parser.value(options.clock));
     if (!start) {
       error = QStringLiteral(
                   "--clock: čekán světový čas ISO 8601 (2026-05-31T12:00:00Z), "
@@ -38,3 +39,5 @@ std::optional<ClockChoice> ReadClockChoice(const QCommandLineParser& parser,
   }
   return choice;
 }
+
+}  // namespace platform

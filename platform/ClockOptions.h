@@ -1,5 +1,5 @@
-// --clock and --clock-rate of the windowed program: the simulated clock it runs on, so that a
-// pass can be rehearsed in the windows as with the command-line tool.
+// --clock and --clock-rate of the windowed program and of kolvex-passes: the simulated clock they
+// run on, so that a pass can be rehearsed in a minute.
 #pragma once
 
 #include <QCommandLineOption>
@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace platform {
 
 struct ClockOptions {
   const QCommandLineOption clock{
@@ -29,3 +31,5 @@ struct ClockChoice {
 // A wrong value leaves the refusal in error.
 std::optional<ClockChoice> ReadClockChoice(const QCommandLineParser& parser,
                                            const ClockOptions& options, QString& error);
+
+}  // namespace platform
