@@ -3,7 +3,8 @@
 #include <cmath>
 
 TObserverStates::TObserverStates(const TObserverSite& site, double start, double step, double end,
-                                 std::size_t maxInstants)
+                                 std::size_t maxInstants,
+                                 const std::function<void()>& betweenPieces)
     : site_(SiteConstantsOf(site)), start_(start), perStep_(1 / step) {
   if (maxInstants == 0 || !std::isfinite(start)) return;
   const bool advances = step > 0 && std::isfinite(step);
@@ -13,6 +14,7 @@ TObserverStates::TObserverStates(const TObserverSite& site, double start, double
     instants_.push_back({t, sidereal.Sine, sidereal.Cosine});
     if (!advances || t > end) break;
     t += step;
+    if (betweenPieces && instants_.size() % kInstantsPerPiece == 0) betweenPieces();
   } while (instants_.size() < maxInstants);
 }
 

@@ -180,9 +180,11 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings,
     result.elements.insert(WithoutTrailingBlanks(job.entry), job.elements);
   }
   // Every satellite is sampled at the same instants: the observer's state there is computed once.
+  // A long interval takes a while; an Escape pressed meanwhile is asked about once the scan starts.
   const TRunFrame& f = result.frame;
-  result.frame.ObserverStates =
-      std::make_shared<const TObserverStates>(f.ObserverSite, f.start, f.step, f.end);
+  result.frame.ObserverStates = std::make_shared<const TObserverStates>(
+      f.ObserverSite, f.start, f.step, f.end, TObserverStates::kDefaultMaxInstants,
+      [&host] { host.ProcessMessages(); });
 
   const int n = int(jobs.size());
   TScanReporter reporter = [&](std::size_t i, const TSatelliteScan& scan) {

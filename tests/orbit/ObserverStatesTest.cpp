@@ -151,6 +151,23 @@ TEST(ObserverStatesCount, StopsAtTheLimitAndComputesBeyondIt) {
   for (const double t : scan) ExpectSameBits(table.At(t), ObserverStateAt(site, t));
 }
 
+// A window waiting for a long table is let through after every piece, and the table it gets is
+// the one computed in one go.
+TEST(ObserverStatesCount, LongTableIsComputedInPiecesToTheSameStates) {
+  const TObserverSite site = Site(50, 14, 0.3);
+  const std::size_t instants = 3 * TObserverStates::kInstantsPerPiece + 7;
+  const double end = kStart + (static_cast<double>(instants) - 1.5) * kStep;
+  int pieces = 0;
+  const TObserverStates inPieces(site, kStart, kStep, end, TObserverStates::kDefaultMaxInstants,
+                                 [&pieces] { ++pieces; });
+  const TObserverStates inOneGo(site, kStart, kStep, end);
+  ASSERT_EQ(inPieces.Count(), instants);
+  EXPECT_EQ(pieces, 3);
+  for (const double t : ScanInstants(kStart, kStep, static_cast<int>(instants))) {
+    ExpectSameBits(inPieces.At(t), inOneGo.At(t));
+  }
+}
+
 TEST(ObserverStatesCount, StepThatDoesNotAdvanceHoldsTheStartAlone) {
   const TObserverSite site = Site(50, 14, 0.3);
   const double nan = std::numeric_limits<double>::quiet_NaN();

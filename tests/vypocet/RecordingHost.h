@@ -22,7 +22,9 @@ class RecordingHost : public SatHost {
   QStringList messages;
   QStringList questions;
   int messagePasses = 0;  // ProcessMessages calls
-  int writes = 0;         // output files offered
+  // Those made before the first satellite's scan, while the run prepares the interval.
+  int messagePassesBeforeScan = 0;
+  int writes = 0;  // output files offered
 
   // Escape is pressed when this satellite (1-based) starts; 0 never.
   int interruptAtSatellite = 0;
@@ -61,7 +63,10 @@ class RecordingHost : public SatHost {
     statusTexts.append(ProgressText(number, count));
     if (number == interruptAtSatellite) interrupt_ = true;
   }
-  void ProcessMessages() override { ++messagePasses; }
+  void ProcessMessages() override {
+    ++messagePasses;
+    if (statusTexts.isEmpty()) ++messagePassesBeforeScan;
+  }
   bool InterruptConfirmed() override {
     if (!interrupt_) return false;
     interrupt_ = false;

@@ -307,7 +307,8 @@ TEST_F(CalculationRun, EscapeAnsweredNoGoesOn) {
   EXPECT_EQ(host.writes, 1);
 }
 
-// Pending messages go through after every fifth line and once before sorting.
+// Pending messages go through after every fifth line and once before sorting, and while the run
+// prepares a long interval.
 TEST_F(CalculationRun, WindowMessagesGoThroughEveryFifthLine) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
   settings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
@@ -315,7 +316,7 @@ TEST_F(CalculationRun, WindowMessagesGoThroughEveryFifthLine) {
   Run();
   const int n = int(host.lines.size());
   ASSERT_GE(n, 10);
-  EXPECT_EQ(host.messagePasses, n / 5 + 1);
+  EXPECT_EQ(host.messagePasses - host.messagePassesBeforeScan, n / 5 + 1);
 }
 
 // A step that does not advance, or a month that the calendar does not have, is refused
