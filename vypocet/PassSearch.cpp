@@ -344,6 +344,8 @@ TScanOutcome TPassSearch::Scan() {
       t -= step;
       e = ElevationAt(t);
       if (!std::isfinite(e)) return TScanOutcome::NotPropagated;
+      // A never-setting satellite is walked back as far as the interval is long.
+      if (interrupted_()) return TScanOutcome::Interrupted;
     } while (!(e <= horizon || t <= frame_.earliest));
     if (!(t > frame_.earliest)) return SampleNeverSetting(atStart, t);
     t += step;

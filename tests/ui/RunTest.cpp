@@ -296,11 +296,9 @@ void RunTest::LongRunKeepsTheWindowAliveAndStopsOnEscape() {
   QVERIFY2(dialogs_->prompts.isEmpty(), "an interrupted run writes no file");
   QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks").arg(ticks)));
   // A sanitizer build runs several times slower than the program a user has; there the check is
-  // that the loop was never held for the length of the run. Before the scan the run works out
-  // the observer's states for the whole interval on the window's thread: some 60 ms here, but
-  // seconds under the sanitizers' checks of every arithmetic step.
+  // that the loop was never held for the length of the run.
 #ifdef KOLVEX_SANITIZED
-  constexpr qint64 kLongestGapMs = 10000;
+  constexpr qint64 kLongestGapMs = 1000;
 #else
   constexpr qint64 kLongestGapMs = 100;
 #endif

@@ -200,6 +200,20 @@ TEST_F(PassSearch, InterruptedNeverSetsSamplingAppendsNoLine) {
   EXPECT_EQ(host.questions, QStringList{"Přerušit výpočet?"});
 }
 
+// A satellite above the horizon at the start is walked back to its rise; Escape is heard on that
+// walk, not only once it has gone a whole interval back.
+TEST_F(PassSearch, EscapeStopsTheWalkBackToTheRise) {
+  const TSatModel geo(Convert(FindRecord(weather, QStringLiteral("METEOSAT-11 (MSG-4)"))));
+  host.PressEscape();
+  host.answerYes = true;
+  const TSatelliteScan scan =
+      ::ScanSatellite(Frame(kStart, kStart + 1, kStart - 1, kSecondDays), geo, "METEOSAT-11",
+                      [this] { return host.InterruptConfirmed(); });
+  EXPECT_EQ(scan.outcome, TScanOutcome::Interrupted);
+  EXPECT_LT(scan.samples, 10u);
+  EXPECT_EQ(host.questions, QStringList{"Přerušit výpočet?"});
+}
+
 // The never-sets line of a geostationary satellite carries the elevation and azimuth
 // ranges from the start to the end, in whole degrees.
 TEST_F(PassSearch, NeverSetsLineCarriesTheRangesOverTheInterval) {
