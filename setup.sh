@@ -4,7 +4,7 @@ set -euo pipefail
 
 # What ./run.sh needs to build and start the program and the command-line tool.
 kolvex_run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation
-                     qt6-translations-l10n)
+                     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 # Everything ./test.sh builds and checks: the above, the tests, the benchmarks, and the
 # checks of the installation and the Debian package, and hamlib's rotctld and rigctld that the
 # station tests work a pass against.

@@ -1,19 +1,21 @@
 // Kolvex, the windowed program: the four windows in their order, then the message loop.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "platform/AppFolders.h"
+#include "platform/ClockOptions.h"
 #include "platform/PrintableText.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
 #include "platform/SimulatedClock.h"
-#include "platform/ClockOptions.h"
 #include "settings/SettingsFile.h"
 #include "ui/HelpWindow.h"
+#include "ui/LinksPage.h"
 #include "ui/SatInfo.h"
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
@@ -28,29 +30,39 @@ constexpr int kExitBadOptions = 2;
 // user looking for Sat.ini and for checking an installed tree.
 void PrintPaths() {
   const QString lines =
-      QStringLiteral("Nápověda: %1\nOdkazy: %2\nVzorek: %3\nNastavení: %4\n")
-          .arg(QDir::toNativeSeparators(
-                   platform::FindDataFile(QString::fromLatin1(HelpWindow::kFileName))),
-               QDir::toNativeSeparators(platform::FindDataFile(QStringLiteral("Kolvex.htm"))),
+      QCoreApplication::translate("WindowOptions",
+                                  "Nápověda: %1\nOdkazy: %2\nVzorek: %3\nNastavení: %4\n")
+          .arg(QDir::toNativeSeparators(platform::FindDataFile(HelpWindow::FileName())),
+               QDir::toNativeSeparators(platform::FindDataFile(LinksTemplateName())),
                QDir::toNativeSeparators(platform::FindDataFile(QStringLiteral("Noaa.tle"))),
                QDir::toNativeSeparators(SettingsFilePath()));
   std::fputs(lines.toUtf8().constData(), stdout);
 }
 
+// The language of Sat.ini's Jazyk, else of the locale.
+platform::Language ChosenLanguage() {
+  return platform::ChooseLanguage(ReadLanguageSetting(SettingsFileLocation()));
+}
+
 // The program's own options. Qt's (-style, -platform, ...) are QApplication's to take.
 struct WindowOptions {
-  const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Zobrazí tuto nápovědu.")};
-  const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Vypíše verzi programu.")};
-  const QCommandLineOption paths{QStringLiteral("paths"),
-                                 QStringLiteral("Vypíše, kde program hledá své soubory.")};
-  const QCommandLineOption map{QStringLiteral("map"), QStringLiteral("Při startu otevře mapu.")};
+  const QCommandLineOption help{
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("WindowOptions", "Zobrazí tuto nápovědu.")};
+  const QCommandLineOption version{
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QCoreApplication::translate("WindowOptions", "Vypíše verzi programu.")};
+  const QCommandLineOption paths{
+      QStringLiteral("paths"),
+      QCoreApplication::translate("WindowOptions", "Vypíše, kde program hledá své soubory.")};
+  const QCommandLineOption map{
+      QStringLiteral("map"),
+      QCoreApplication::translate("WindowOptions", "Při startu otevře mapu.")};
   const platform::ClockOptions clock;
 
   void Describe(QCommandLineParser& parser) const {
-    parser.setApplicationDescription(
-        QStringLiteral("Předpověď přeletů družic nad místem pozorovatele."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "WindowOptions", "Předpověď přeletů družic nad místem pozorovatele."));
     parser.addOptions({help, version, paths, map, clock.clock, clock.clockRate});
   }
 };
@@ -66,7 +78,7 @@ int Refused(const QString& error) {
 std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]) {
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(kApplicationName);
-  platform::InstallQtTranslation(core);
+  const platform::Translations translations(ChosenLanguage());
   QCommandLineParser parser;
   const WindowOptions options;
   options.Describe(parser);
@@ -98,10 +110,9 @@ std::optional<int> RefuseUnknownArguments() {
   WindowOptions().Describe(parser);
   const bool parsed = parser.parse(QApplication::arguments());
   if (parsed && parser.positionalArguments().isEmpty()) return std::nullopt;
-  return Refused(
-      parsed
-          ? QStringLiteral("Neočekávaný argument „%1“.").arg(parser.positionalArguments().first())
-          : parser.errorText());
+  return Refused(parsed ? QCoreApplication::translate("WindowOptions", "Neočekávaný argument „%1“.")
+                              .arg(parser.positionalArguments().first())
+                        : parser.errorText());
 }
 
 }  // namespace
@@ -110,7 +121,7 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
   QApplication application(argc, argv);
   QApplication::setApplicationName(kApplicationName);
-  platform::InstallQtTranslation(application);
+  const platform::Translations translations(ChosenLanguage());
   // Ties the windows to the installed desktop entry (its icon and name in the panel).
   QGuiApplication::setDesktopFileName(QStringLiteral(KOLVEX_APP_ID));
   if (const std::optional<int> status = RefuseUnknownArguments()) return *status;

@@ -1,5 +1,6 @@
 #include "elements/ElementFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -51,14 +52,18 @@ TElementFile ReadRegularFile(const QString& path, QByteArray& bytes) {
       return {};
     case platform::ReadRefusal::Folder:
       return Refused(
-          QStringLiteral("%1 je složka, ne soubor s údaji o družicích.").arg(Shown(path)));
+          QCoreApplication::translate("ElementFile", "%1 je složka, ne soubor s údaji o družicích.")
+              .arg(Shown(path)));
     case platform::ReadRefusal::NotRegularFile:
-      return Refused(QStringLiteral("%1 není obyčejný soubor (je to roura, soket nebo zařízení), "
-                                    "údaje o družicích z něj číst nelze.")
-                         .arg(Shown(path)));
+      return Refused(
+          QCoreApplication::translate("ElementFile",
+                                      "%1 není obyčejný soubor (je to roura, soket nebo zařízení), "
+                                      "údaje o družicích z něj číst nelze.")
+              .arg(Shown(path)));
     case platform::ReadRefusal::TooBig:
       return Refused(
-          QStringLiteral("Soubor %1 je větší než 256 MB, údaje o družicích z něj nelze načíst.")
+          QCoreApplication::translate(
+              "ElementFile", "Soubor %1 je větší než 256 MB, údaje o družicích z něj nelze načíst.")
               .arg(Shown(path)));
     case platform::ReadRefusal::Missing:
     case platform::ReadRefusal::NoPermission:
@@ -102,7 +107,8 @@ ReadFile ReadAndParse(const QString& path) {
   if (!refused.error.isEmpty()) return {refused};
   TElementFile file = ParseElementData(bytes);
   if (!file.error.isEmpty()) {
-    file.error = QStringLiteral("Soubor %1 nelze načíst: %2.").arg(Shown(path), file.error);
+    file.error = QCoreApplication::translate("ElementFile", "Soubor %1 nelze načíst: %2.")
+                     .arg(Shown(path), file.error);
   }
   return {file, bytes.startsWith("1 ") || bytes.contains("\n1 ")};
 }
@@ -125,6 +131,7 @@ TElementFile ReadElementSets(const QString& path) {
   const TElementFile& file = read.file;
   // A set cut short or without a name is still there, for the run to name what is wrong with it.
   if (!file.error.isEmpty() || read.lineOne || HoldsElementSet(file)) return file;
-  return UnreadFile(file.format,
-                    QStringLiteral("Soubor %1 neobsahuje žádnou sadu elementů.").arg(Shown(path)));
+  return UnreadFile(file.format, QCoreApplication::translate(
+                                     "ElementFile", "Soubor %1 neobsahuje žádnou sadu elementů.")
+                                     .arg(Shown(path)));
 }

@@ -1,5 +1,6 @@
 // OMM as CSV (RFC 4180): a header row naming the columns, in any order; fields in double quotes
 // may hold commas, quotes (doubled) and line ends; rows end at LF or CR LF.
+#include <QCoreApplication>
 #include <QHash>
 
 #include "elements/ElementReaders.h"
@@ -68,7 +69,8 @@ class CsvRows {
     ++at_;
     for (;;) {
       if (at_ >= text_.size()) {
-        error_ = QStringLiteral("v řádku %1 nejsou uzavřeny uvozovky").arg(rowLine);
+        error_ = QCoreApplication::translate("OmmCsv", "v řádku %1 nejsou uzavřeny uvozovky")
+                     .arg(rowLine);
         return false;
       }
       const QChar c = text_.at(at_++);
@@ -83,8 +85,9 @@ class CsvRows {
         continue;
       }
       if (at_ < text_.size() && text_.at(at_) != u',' && !AtLineEnd()) {
-        error_ =
-            QStringLiteral("v řádku %1 následuje za uzavíracími uvozovkami další text").arg(line_);
+        error_ = QCoreApplication::translate(
+                     "OmmCsv", "v řádku %1 následuje za uzavíracími uvozovkami další text")
+                     .arg(line_);
         return false;
       }
       return true;
@@ -113,8 +116,9 @@ QString MissingColumnsMessage(const QHash<QString, qsizetype>& columns) {
     if (!columns.contains(name)) missing.append(name);
   }
   if (missing.isEmpty()) return {};
-  return (missing.size() == 1 ? QStringLiteral("v záhlaví CSV chybí sloupec %1")
-                              : QStringLiteral("v záhlaví CSV chybí sloupce %1"))
+  return (missing.size() == 1
+              ? QCoreApplication::translate("OmmCsv", "v záhlaví CSV chybí sloupec %1")
+              : QCoreApplication::translate("OmmCsv", "v záhlaví CSV chybí sloupce %1"))
       .arg(missing.join(QStringLiteral(", ")));
 }
 
@@ -140,8 +144,9 @@ TElementFile ReadOmmCsv(const QString& text) {
   CsvRows rows(text);
   Row header;
   if (!rows.Next(header))
-    return Failed(rows.error().isEmpty() ? QStringLiteral("data CSV nemají záhlaví")
-                                         : rows.error());
+    return Failed(rows.error().isEmpty()
+                      ? QCoreApplication::translate("OmmCsv", "data CSV nemají záhlaví")
+                      : rows.error());
   const QHash<QString, qsizetype> columns = ColumnsOf(header.fields);
   if (const QString missing = MissingColumnsMessage(columns); !missing.isEmpty()) {
     return Failed(missing);
@@ -151,9 +156,9 @@ TElementFile ReadOmmCsv(const QString& text) {
   file.format = TElementFormat::OmmCsv;
   Row row;
   while (rows.Next(row)) {
-    const QString where = QStringLiteral("řádku %1").arg(row.line);
+    const QString where = QCoreApplication::translate("OmmCsv", "řádku %1").arg(row.line);
     if (row.fields.size() != header.fields.size()) {
-      return Failed(QStringLiteral("řádek %1 má %2 polí, záhlaví %3")
+      return Failed(QCoreApplication::translate("OmmCsv", "řádek %1 má %2 polí, záhlaví %3")
                         .arg(row.line)
                         .arg(row.fields.size())
                         .arg(header.fields.size()));

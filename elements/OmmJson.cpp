@@ -1,5 +1,6 @@
 // OMM as JSON: an array of records or a single record. The public services differ in giving
 // numbers as JSON numbers or as numeric strings; both read.
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,7 +41,7 @@ TElementFile ReadOmmJson(const QByteArray& bytes) {
   if (json.startsWith("\xEF\xBB\xBF")) json.remove(0, 3);
   const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
   if (parseError.error != QJsonParseError::NoError) {
-    return Failed(QStringLiteral("data JSON nelze přečíst (znak %1): %2")
+    return Failed(QCoreApplication::translate("OmmJson", "data JSON nelze přečíst (znak %1): %2")
                       .arg(parseError.offset + 1)
                       .arg(parseError.errorString()));
   }
@@ -54,14 +55,16 @@ TElementFile ReadOmmJson(const QByteArray& bytes) {
   TElementFile file;
   file.format = TElementFormat::OmmJson;
   for (qsizetype i = 0; i < records.size(); ++i) {
-    const QString where = QStringLiteral("záznamu %1").arg(i + 1);
+    const QString where = QCoreApplication::translate("OmmJson", "záznamu %1").arg(i + 1);
     if (!records.at(i).isObject()) {
-      return Failed(QStringLiteral("záznam %1 není objekt JSON").arg(i + 1));
+      return Failed(
+          QCoreApplication::translate("OmmJson", "záznam %1 není objekt JSON").arg(i + 1));
     }
     OmmValues values;
     if (const std::optional<QString> bad = ValuesOf(records.at(i).toObject(), values)) {
       return Failed(
-          QStringLiteral("v %1 má %2 hodnotu, která není číslo ani text").arg(where, *bad));
+          QCoreApplication::translate("OmmJson", "v %1 má %2 hodnotu, která není číslo ani text")
+              .arg(where, *bad));
     }
     if (!AppendOmmRecord(values, where, file)) return Failed(file.error);
   }

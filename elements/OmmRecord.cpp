@@ -1,5 +1,6 @@
 #include "elements/OmmRecord.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <optional>
@@ -68,14 +69,16 @@ class RecordReader {
     const QString text = Text(field);
     if (const std::optional<double> value = Real(text)) return *value;
     throw ValueError{
-        QStringLiteral("v %1 má %2 hodnotu %3, která není číslo").arg(where_, field, Quoted(text))};
+        QCoreApplication::translate("OmmRecord", "v %1 má %2 hodnotu %3, která není číslo")
+            .arg(where_, field, Quoted(text))};
   }
 
   std::uint32_t Whole(const QString& field) const {
     const QString text = Text(field);
     if (const std::optional<std::uint32_t> value = WholeNumber(text)) return *value;
     throw ValueError{
-        QStringLiteral("v %1 má %2 hodnotu %3, která není celé číslo od 0 do 999999999")
+        QCoreApplication::translate(
+            "OmmRecord", "v %1 má %2 hodnotu %3, která není celé číslo od 0 do 999999999")
             .arg(where_, field, Quoted(text))};
   }
 
@@ -85,15 +88,18 @@ class RecordReader {
     int year = 0;
     const std::optional<double> day = DayOfYearWithFraction(text, year);
     if (!day) {
-      throw ValueError{QStringLiteral("v %1 má EPOCH hodnotu %2, která není datum a čas UTC "
+      throw ValueError{
+          QCoreApplication::translate("OmmRecord",
+                                      "v %1 má EPOCH hodnotu %2, která není datum a čas UTC "
                                       "ve tvaru RRRR-MM-DDThh:mm:ss")
-                           .arg(where_, Quoted(text))};
+              .arg(where_, Quoted(text))};
     }
     if (year < kFirstEpochYear || year > kLastEpochYear) {
-      throw ValueError{QStringLiteral("v %1 leží EPOCH %2 mimo roky %3 až %4")
-                           .arg(where_, Quoted(text))
-                           .arg(kFirstEpochYear)
-                           .arg(kLastEpochYear)};
+      throw ValueError{
+          QCoreApplication::translate("OmmRecord", "v %1 leží EPOCH %2 mimo roky %3 až %4")
+              .arg(where_, Quoted(text))
+              .arg(kFirstEpochYear)
+              .arg(kLastEpochYear)};
     }
     return (year % 100) * 1000.0 + *day;
   }
@@ -164,7 +170,8 @@ bool AppendOmmRecord(const OmmValues& values, const QString& where, TElementFile
     }
   }
   if (!missing.isEmpty()) {
-    file.error = QStringLiteral("v %1 chybí %2").arg(where, missing.join(QStringLiteral(", ")));
+    file.error = QCoreApplication::translate("OmmRecord", "v %1 chybí %2")
+                     .arg(where, missing.join(QStringLiteral(", ")));
     return false;
   }
   const RecordReader reader(values, where);

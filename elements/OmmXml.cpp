@@ -1,5 +1,6 @@
 // OMM as CCSDS NDM/XML: one or more <omm> elements (in an <ndm> or alone); each field is the
 // element of its name, wherever it stands within the <omm>.
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include "elements/ElementReaders.h"
@@ -13,7 +14,7 @@ TElementFile Failed(const QString& error) {
 }
 
 QString XmlError(const QXmlStreamReader& xml) {
-  return QStringLiteral("data XML nelze přečíst (řádek %1): %2")
+  return QCoreApplication::translate("OmmXml", "data XML nelze přečíst (řádek %1): %2")
       .arg(xml.lineNumber())
       .arg(xml.errorString());
 }
@@ -30,7 +31,9 @@ TElementFile ReadOmmXml(const QByteArray& bytes) {
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement() && xml.name() == u"omm") {
-      if (inOmm) return Failed(QStringLiteral("prvek <omm> leží v jiném prvku <omm>"));
+      if (inOmm)
+        return Failed(
+            QCoreApplication::translate("OmmXml", "prvek <omm> leží v jiném prvku <omm>"));
       inOmm = true;
       values.clear();
       ++messages;
@@ -41,13 +44,16 @@ TElementFile ReadOmmXml(const QByteArray& bytes) {
       values.insert(name, text);
     } else if (xml.isEndElement() && xml.name() == u"omm") {
       inOmm = false;
-      if (!AppendOmmRecord(values, QStringLiteral("prvku <omm> č. %1").arg(messages), file)) {
+      if (!AppendOmmRecord(values,
+                           QCoreApplication::translate("OmmXml", "prvku <omm> č. %1").arg(messages),
+                           file)) {
         return Failed(file.error);
       }
     }
   }
   if (xml.hasError()) return Failed(XmlError(xml));
-  if (messages == 0) return Failed(QStringLiteral("data XML neobsahují žádný prvek <omm>"));
+  if (messages == 0)
+    return Failed(QCoreApplication::translate("OmmXml", "data XML neobsahují žádný prvek <omm>"));
   return file;
 }
 

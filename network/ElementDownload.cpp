@@ -1,5 +1,6 @@
 #include "network/ElementDownload.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -30,24 +31,32 @@ QString Seconds(int ms) {
 QString NetworkReason(const QNetworkReply& reply) {
   switch (reply.error()) {
     case QNetworkReply::TooManyRedirectsError:
-      return QStringLiteral("příliš mnoho přesměrování (přesměrování v kruhu)");
+      return QCoreApplication::translate("ElementDownload",
+                                         "příliš mnoho přesměrování (přesměrování v kruhu)");
     case QNetworkReply::InsecureRedirectError:
-      return QStringLiteral("přesměrování na adresu, která není http ani https");
+      return QCoreApplication::translate("ElementDownload",
+                                         "přesměrování na adresu, která není http ani https");
     case QNetworkReply::RemoteHostClosedError:
-      return QStringLiteral("server ukončil spojení před koncem dat");
+      return QCoreApplication::translate("ElementDownload",
+                                         "server ukončil spojení před koncem dat");
     case QNetworkReply::ConnectionRefusedError:
-      return QStringLiteral("server %1 odmítl spojení").arg(reply.url().authority());
+      return QCoreApplication::translate("ElementDownload", "server %1 odmítl spojení")
+          .arg(reply.url().authority());
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::UnknownNetworkError:
     case QNetworkReply::TimeoutError:
-      return QStringLiteral("spojení se serverem se nepodařilo navázat, síť není dostupná (%1)")
+      return QCoreApplication::translate(
+                 "ElementDownload",
+                 "spojení se serverem se nepodařilo navázat, síť není dostupná (%1)")
           .arg(reply.errorString());
     case QNetworkReply::UnknownContentError:
       // So Qt reports a compressed body it cannot unpack, in English.
       if (reply.hasRawHeader("Content-Encoding")) {
-        return QStringLiteral("server poslal poškozená komprimovaná data (%1), nelze je rozbalit")
+        return QCoreApplication::translate(
+                   "ElementDownload",
+                   "server poslal poškozená komprimovaná data (%1), nelze je rozbalit")
             .arg(QString::fromLatin1(reply.rawHeader("Content-Encoding")));
       }
       return reply.errorString();
@@ -83,7 +92,8 @@ void ElementDownload::Start() {
   fileExisted_ = QFileInfo::exists(request_.elementFile);
   if (!request_.source.isValid() || request_.source.host().isEmpty() ||
       (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-    Finish(Failure(QStringLiteral("adresa musí začínat http:// nebo https://")));
+    Finish(Failure(QCoreApplication::translate("ElementDownload",
+                                               "adresa musí začínat http:// nebo https://")));
     return;
   }
   if (const std::optional<DownloadLogFetch> recent = RecentFetch()) {
@@ -115,18 +125,23 @@ DownloadResult ElementDownload::RecentlyFetchedResult(const DownloadLogFetch& fe
   const qint64 minutes = fetch.whenUtc.secsTo(QDateTime::currentDateTimeUtc()) / 60;
   if (fetch.file == QFileInfo(request_.elementFile).absoluteFilePath()) {
     return {DownloadOutcome::RecentlyFetched,
-            QStringLiteral("Zdroj %1 byl do souboru %2 stažen před %3 min; znovu jej lze stáhnout "
-                           "až 2 hodiny po posledním stažení.")
+            QCoreApplication::translate(
+                "ElementDownload",
+                "Zdroj %1 byl do souboru %2 stažen před %3 min; znovu jej lze stáhnout "
+                "až 2 hodiny po posledním stažení.")
                 .arg(request_.source.toDisplayString(), Shown(request_.elementFile))
                 .arg(minutes)};
   }
   return {DownloadOutcome::Failed,
-          QStringLiteral("Zdroj %1 byl před %2 min stažen do souboru %3; znovu jej lze stáhnout "
-                         "až 2 hodiny po posledním stažení. %4")
+          QCoreApplication::translate(
+              "ElementDownload",
+              "Zdroj %1 byl před %2 min stažen do souboru %3; znovu jej lze stáhnout "
+              "až 2 hodiny po posledním stažení. %4")
               .arg(request_.source.toDisplayString())
               .arg(minutes)
               .arg(Shown(fetch.file),
-                   Untouched(QStringLiteral("Soubor ") + Shown(request_.elementFile)))};
+                   Untouched(QCoreApplication::translate("ElementDownload", "Soubor ") +
+                             Shown(request_.elementFile)))};
 }
 
 void ElementDownload::Send() {
@@ -193,10 +208,13 @@ DownloadResult ElementDownload::Evaluate() {
   if (std::optional<DownloadResult> stopped = StoppedResult()) return *stopped;
   if (std::optional<DownloadResult> status = StatusResult()) return *status;
   if (reply_->error() != QNetworkReply::NoError) return Failure(NetworkReason(*reply_));
-  if (received_ == 0) return Failure(QStringLiteral("server poslal prázdnou odpověď"));
+  if (received_ == 0)
+    return Failure(
+        QCoreApplication::translate("ElementDownload", "server poslal prázdnou odpověď"));
   const QByteArray seen = received_ > checked_.size() ? WholeLines(checked_) : checked_;
   if (!request_.isElementData || !request_.isElementData(seen)) {
-    return Failure(QStringLiteral("odpověď neobsahuje údaje o družicích (elementy drah)"));
+    return Failure(QCoreApplication::translate(
+        "ElementDownload", "odpověď neobsahuje údaje o družicích (elementy drah)"));
   }
   return KeepBody();
 }
@@ -208,19 +226,23 @@ std::optional<DownloadResult> ElementDownload::StoppedResult() const {
     case Stop::Cancelled:
       return DownloadResult{
           DownloadOutcome::Cancelled,
-          QStringLiteral("Stahování z %1 bylo přerušeno. %2")
+          QCoreApplication::translate("ElementDownload", "Stahování z %1 bylo přerušeno. %2")
               .arg(request_.source.toDisplayString(),
-                   Untouched(QStringLiteral("Soubor ") + Shown(request_.elementFile)))};
+                   Untouched(QCoreApplication::translate("ElementDownload", "Soubor ") +
+                             Shown(request_.elementFile)))};
     case Stop::Silence:
-      return Failure(QStringLiteral("server %1 s neposlal žádná data (vypršel časový limit)")
-                         .arg(Seconds(request_.idleTimeoutMs)));
+      return Failure(
+          QCoreApplication::translate("ElementDownload",
+                                      "server %1 s neposlal žádná data (vypršel časový limit)")
+              .arg(Seconds(request_.idleTimeoutMs)));
     case Stop::TotalTime:
-      return Failure(
-          QStringLiteral("stahování nebylo dokončeno do %1 s (vypršel celkový časový limit)")
-              .arg(Seconds(request_.totalTimeoutMs)));
+      return Failure(QCoreApplication::translate(
+                         "ElementDownload",
+                         "stahování nebylo dokončeno do %1 s (vypršel celkový časový limit)")
+                         .arg(Seconds(request_.totalTimeoutMs)));
     case Stop::TooBig:
-      return Failure(
-          QStringLiteral("odpověď je větší než %1 MB").arg(request_.maxBytes / (1024 * 1024)));
+      return Failure(QCoreApplication::translate("ElementDownload", "odpověď je větší než %1 MB")
+                         .arg(request_.maxBytes / (1024 * 1024)));
     case Stop::WriteFailed:
       return WriteFailure();
   }
@@ -235,11 +257,12 @@ std::optional<DownloadResult> ElementDownload::StatusResult() {
   if (code == 304) {
     DownloadLog(request_.logPath)
         .RecordFetch(request_.source, request_.elementFile, QDateTime::currentDateTimeUtc());
-    return DownloadResult{
-        DownloadOutcome::UpToDate,
-        QStringLiteral("Soubor %1 je aktuální: zdroj %2 od posledního stažení nic nového "
-                       "nemá.")
-            .arg(Shown(request_.elementFile), request_.source.toDisplayString())};
+    return DownloadResult{DownloadOutcome::UpToDate,
+                          QCoreApplication::translate(
+                              "ElementDownload",
+                              "Soubor %1 je aktuální: zdroj %2 od posledního stažení nic nového "
+                              "nemá.")
+                              .arg(Shown(request_.elementFile), request_.source.toDisplayString())};
   }
   // A redirect still unanswered at the end is one the policy did not follow.
   if (code >= 300 && code <= 399) {
@@ -249,12 +272,17 @@ std::optional<DownloadResult> ElementDownload::StatusResult() {
       return Failure(NetworkReason(*reply_));
     }
     return Failure(
-        QStringLiteral("přesměrování v kruhu nebo na nedovolenou adresu (HTTP %1)").arg(code));
+        QCoreApplication::translate("ElementDownload",
+                                    "přesměrování v kruhu nebo na nedovolenou adresu (HTTP %1)")
+            .arg(code));
   }
   if (code < 200 || code > 299) {
     const QString phrase = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     return Failure(
-        QStringLiteral("server odpověděl chybou HTTP %1 %2").arg(code).arg(phrase).trimmed());
+        QCoreApplication::translate("ElementDownload", "server odpověděl chybou HTTP %1 %2")
+            .arg(code)
+            .arg(phrase)
+            .trimmed());
   }
   return std::nullopt;
 }
@@ -264,27 +292,31 @@ DownloadResult ElementDownload::KeepBody() {
   DownloadLog(request_.logPath)
       .RecordFetch(request_.source, request_.elementFile, QDateTime::currentDateTimeUtc());
   return {DownloadOutcome::Replaced,
-          QStringLiteral("Soubor %1 byl aktualizován ze zdroje %2.")
+          QCoreApplication::translate("ElementDownload", "Soubor %1 byl aktualizován ze zdroje %2.")
               .arg(Shown(request_.elementFile), request_.source.toDisplayString())};
 }
 
 DownloadResult ElementDownload::WriteFailure() const {
-  return {DownloadOutcome::Failed,
-          QStringLiteral("Data ze zdroje %1 se nepodařilo zapsat do souboru %2 (%3). %4")
-              .arg(request_.source.toDisplayString(), Shown(request_.elementFile),
-                   target_->Reason(), Untouched(QStringLiteral("Soubor")))};
+  return {
+      DownloadOutcome::Failed,
+      QCoreApplication::translate("ElementDownload",
+                                  "Data ze zdroje %1 se nepodařilo zapsat do souboru %2 (%3). %4")
+          .arg(request_.source.toDisplayString(), Shown(request_.elementFile), target_->Reason(),
+               Untouched(QCoreApplication::translate("ElementDownload", "Soubor")))};
 }
 
 DownloadResult ElementDownload::Failure(const QString& reason) const {
   return {DownloadOutcome::Failed,
-          QStringLiteral("Stažení z %1 se nepodařilo: %2. %3")
+          QCoreApplication::translate("ElementDownload", "Stažení z %1 se nepodařilo: %2. %3")
               .arg(request_.source.toDisplayString(), reason,
-                   Untouched(QStringLiteral("Soubor ") + Shown(request_.elementFile)))};
+                   Untouched(QCoreApplication::translate("ElementDownload", "Soubor ") +
+                             Shown(request_.elementFile)))};
 }
 
 QString ElementDownload::Untouched(const QString& subject) const {
-  return subject + (fileExisted_ ? QStringLiteral(" zůstal beze změny.")
-                                 : QStringLiteral(" nebyl vytvořen."));
+  return subject + (fileExisted_
+                        ? QCoreApplication::translate("ElementDownload", " zůstal beze změny.")
+                        : QCoreApplication::translate("ElementDownload", " nebyl vytvořen."));
 }
 
 void ElementDownload::Finish(DownloadResult result) {

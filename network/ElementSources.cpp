@@ -1,27 +1,28 @@
 #include "network/ElementSources.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 ElementSource Group(const char* title, const char* group) {
-  return {QString::fromUtf8(title),
+  return {QCoreApplication::translate("ElementSources", title),
           QUrl(QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=%1&FORMAT=csv")
                    .arg(QLatin1String(group)))};
 }
 
 }  // namespace
 
-const QList<ElementSource>& PublicElementSources() {
-  static const QList<ElementSource> sources = {
-      Group("Meteorologické družice", "weather"),
-      Group("Družice NOAA", "noaa"),
-      Group("Radioamatérské družice", "amateur"),
-      Group("Vesmírné stanice", "stations"),
-      Group("Navigační družice (GNSS)", "gnss"),
-      Group("Geostacionární družice", "geo"),
-      Group("Starlink", "starlink"),
-      Group("Nejjasnější družice", "visual"),
-      Group("Starty posledních 30 dnů", "last-30-days"),
-      Group("Všechny aktivní družice", "active"),
+QList<ElementSource> PublicElementSources() {
+  return {
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Meteorologické družice"), "weather"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Družice NOAA"), "noaa"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Radioamatérské družice"), "amateur"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Vesmírné stanice"), "stations"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Navigační družice (GNSS)"), "gnss"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Geostacionární družice"), "geo"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Starlink"), "starlink"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Nejjasnější družice"), "visual"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Starty posledních 30 dnů"), "last-30-days"),
+      Group(QT_TRANSLATE_NOOP("ElementSources", "Všechny aktivní družice"), "active"),
   };
-  return sources;
 }

@@ -11,4 +11,5 @@ struct ElementSource {
   QUrl url;
 };
 
-const QList<ElementSource>& PublicElementSources();
+// In the interface's language.
+QList<ElementSource> PublicElementSources();

@@ -1,6 +1,7 @@
 #include "platform/Choosers.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,7 +22,7 @@ namespace {
 std::optional<QFont> ExecFontChooser(QWidget* parent, const QFont& initial, int minPoints,
                                      int maxPoints) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(QStringLiteral("Písmo"));
+  dialog.setWindowTitle(QCoreApplication::translate("Choosers", "Písmo"));
   auto* family = new QFontComboBox(&dialog);
   family->setFontFilters(QFontComboBox::MonospacedFonts);
   family->setWritingSystem(QFontDatabase::Latin);
@@ -30,9 +31,9 @@ std::optional<QFont> ExecFontChooser(QWidget* parent, const QFont& initial, int 
   auto* size = new QSpinBox(&dialog);
   size->setRange(minPoints, maxPoints);
   size->setValue(std::clamp(initial.pointSize(), minPoints, maxPoints));
-  auto* bold = new QCheckBox(QStringLiteral("Tučné"), &dialog);
+  auto* bold = new QCheckBox(QCoreApplication::translate("Choosers", "Tučné"), &dialog);
   bold->setChecked(initial.bold());
-  auto* italic = new QCheckBox(QStringLiteral("Kurzíva"), &dialog);
+  auto* italic = new QCheckBox(QCoreApplication::translate("Choosers", "Kurzíva"), &dialog);
   italic->setChecked(initial.italic());
   auto* sample = new QLabel(QStringLiteral("NOAA 19   12.10.99 18:55:07"), &dialog);
   sample->setMinimumHeight(40);
@@ -53,13 +54,15 @@ std::optional<QFont> ExecFontChooser(QWidget* parent, const QFont& initial, int 
   showSample();
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Písmo"), family);
-  form->addRow(QStringLiteral("Velikost"), size);
+  form->addRow(QCoreApplication::translate("Choosers", "Písmo"), family);
+  form->addRow(QCoreApplication::translate("Choosers", "Velikost"), size);
   form->addRow(QString(), bold);
   form->addRow(QString(), italic);
   auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(QStringLiteral("O. K."), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QCoreApplication::translate("Choosers", "O. K."),
+                     QDialogButtonBox::AcceptRole);
+  buttons->addButton(QCoreApplication::translate("Choosers", "Storno"),
+                     QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
@@ -108,8 +111,9 @@ Choosers*& InstalledChoosers() {
 }  // namespace
 
 QStringList ElementFileFilters() {
-  return {QStringLiteral("Soubory TLE a OMM (*.tle *.txt *.csv *.json *.xml)"),
-          QStringLiteral("Všechny soubory (*)")};
+  return {
+      QCoreApplication::translate("Choosers", "Soubory TLE a OMM (*.tle *.txt *.csv *.json *.xml)"),
+      QCoreApplication::translate("Choosers", "Všechny soubory (*)")};
 }
 
 Choosers& CurrentChoosers() {

@@ -1,5 +1,6 @@
 #include "platform/ClockOptions.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "platform/SimulatedClock.h"
@@ -18,10 +19,11 @@ std::optional<ClockChoice> ReadClockChoice(const QCommandLineParser& parser,
   if (parser.isSet(options.clock)) {
     const std::optional<QDateTime> start = ReadClockTime(parser.value(options.clock));
     if (!start) {
-      error = QStringLiteral(
-                  "--clock: čekán světový čas ISO 8601 (2026-05-31T12:00:00Z), "
-                  "zadáno „%1“.")
-                  .arg(parser.value(options.clock));
+      error =
+          QCoreApplication::translate("ClockOptions",
+                                      "--clock: čekán světový čas ISO 8601 (2026-05-31T12:00:00Z), "
+                                      "zadáno „%1“.")
+              .arg(parser.value(options.clock));
       return std::nullopt;
     }
     choice.start = *start;
@@ -31,7 +33,8 @@ std::optional<ClockChoice> ReadClockChoice(const QCommandLineParser& parser,
     bool ok = false;
     choice.rate = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(choice.rate) || choice.rate <= 0 || choice.rate > kHighestRate) {
-      error = QStringLiteral("--clock-rate: čekáno číslo větší než 0 do %1, zadáno „%2“.")
+      error = QCoreApplication::translate(
+                  "ClockOptions", "--clock-rate: čekáno číslo větší než 0 do %1, zadáno „%2“.")
                   .arg(kHighestRate)
                   .arg(text);
       return std::nullopt;

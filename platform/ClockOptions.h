@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -13,12 +14,15 @@ namespace platform {
 struct ClockOptions {
   const QCommandLineOption clock{
       QStringLiteral("clock"),
-      QStringLiteral("Simulované hodiny: začnou v tomto světovém čase (ISO 8601, "
-                     "2026-05-31T12:00:00Z)."),
-      QStringLiteral("ČAS")};
+      QCoreApplication::translate("ClockOptions",
+                                  "Simulované hodiny: začnou v tomto světovém čase (ISO 8601, "
+                                  "2026-05-31T12:00:00Z)."),
+      QCoreApplication::translate("ClockOptions", "ČAS")};
   const QCommandLineOption clockRate{
       QStringLiteral("clock-rate"),
-      QStringLiteral("Simulované hodiny běží tolikrát rychleji (výchozí 1)."), QStringLiteral("R")};
+      QCoreApplication::translate("ClockOptions",
+                                  "Simulované hodiny běží tolikrát rychleji (výchozí 1)."),
+      QStringLiteral("R")};
 };
 
 // Where the simulated clock starts (universal time) and how many times as fast it runs.

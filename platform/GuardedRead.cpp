@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 
@@ -69,20 +70,24 @@ QString RefusalText(ReadRefusal refusal, const QString& shownName, qint64 maxByt
     case ReadRefusal::None:
       break;
     case ReadRefusal::Missing:
-      return QStringLiteral("Soubor %1 neexistuje.").arg(shownName);
+      return QCoreApplication::translate("GuardedRead", "Soubor %1 neexistuje.").arg(shownName);
     case ReadRefusal::NoPermission:
-      return QStringLiteral("Soubor %1 nelze otevřít: chybí oprávnění ke čtení.").arg(shownName);
+      return QCoreApplication::translate("GuardedRead",
+                                         "Soubor %1 nelze otevřít: chybí oprávnění ke čtení.")
+          .arg(shownName);
     case ReadRefusal::CannotOpen:
-      return QStringLiteral("Soubor %1 nelze otevřít.").arg(shownName);
+      return QCoreApplication::translate("GuardedRead", "Soubor %1 nelze otevřít.").arg(shownName);
     case ReadRefusal::Folder:
-      return QStringLiteral("%1 je složka, ne soubor.").arg(shownName);
+      return QCoreApplication::translate("GuardedRead", "%1 je složka, ne soubor.").arg(shownName);
     case ReadRefusal::NotRegularFile:
-      return QStringLiteral("%1 není obyčejný soubor (je to roura, soket nebo zařízení).")
+      return QCoreApplication::translate(
+                 "GuardedRead", "%1 není obyčejný soubor (je to roura, soket nebo zařízení).")
           .arg(shownName);
     case ReadRefusal::TooBig:
-      return QStringLiteral("Soubor %1 je větší než %2.").arg(shownName, SizeText(maxBytes));
+      return QCoreApplication::translate("GuardedRead", "Soubor %1 je větší než %2.")
+          .arg(shownName, SizeText(maxBytes));
     case ReadRefusal::ReadFailed:
-      return QStringLiteral("Soubor %1 nelze přečíst.").arg(shownName);
+      return QCoreApplication::translate("GuardedRead", "Soubor %1 nelze přečíst.").arg(shownName);
   }
   return QString();
 }

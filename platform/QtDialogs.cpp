@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,12 +28,12 @@ void QtDialogs::ShowMessage(const QString& text) {
 }
 
 bool QtDialogs::AskYesNo(const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Upozornění"), PrintableLines(text),
-                  QMessageBox::Yes | QMessageBox::No, Owner());
+  QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtDialogs", "Upozornění"),
+                  PrintableLines(text), QMessageBox::Yes | QMessageBox::No, Owner());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtDialogs", "&Ano"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtDialogs", "&Ne"));
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -42,8 +43,8 @@ bool QtDialogs::InputQuery(const QString& caption, const QString& prompt, QStrin
   dialog.setLabelText(prompt);
   dialog.setTextEchoMode(QLineEdit::Normal);
   dialog.setTextValue(value);
-  dialog.setOkButtonText(QStringLiteral("OK"));
-  dialog.setCancelButtonText(QStringLiteral("Storno"));
+  dialog.setOkButtonText(QCoreApplication::translate("QtDialogs", "OK"));
+  dialog.setCancelButtonText(QCoreApplication::translate("QtDialogs", "Storno"));
   if (dialog.exec() != QDialog::Accepted) return false;
   value = dialog.textValue();
   return true;

@@ -1,5 +1,6 @@
 #include "settings/DownloadProgress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLocale>
 #include <QProgressDialog>
@@ -14,10 +15,12 @@ QString Megabytes(qint64 bytes) {
 
 DownloadResult DownloadWithProgress(QWidget* parent, const ElementDownloadRequest& request) {
   ElementDownload download(request);
-  QProgressDialog progress(QStringLiteral("Stahuji %1").arg(request.source.toDisplayString()),
-                           QStringLiteral("Přerušit"), 0, 0, parent);
+  QProgressDialog progress(QCoreApplication::translate("DownloadProgress", "Stahuji %1")
+                               .arg(request.source.toDisplayString()),
+                           QCoreApplication::translate("DownloadProgress", "Přerušit"), 0, 0,
+                           parent);
   progress.setObjectName(QStringLiteral("StahovaniPD"));
-  progress.setWindowTitle(QStringLiteral("Stahování elementů"));
+  progress.setWindowTitle(QCoreApplication::translate("DownloadProgress", "Stahování elementů"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   progress.setAutoReset(false);
@@ -31,7 +34,7 @@ DownloadResult DownloadWithProgress(QWidget* parent, const ElementDownloadReques
         // A total the server did not give leaves the bar busy.
         progress.setMaximum(total > 0 ? int(total) : 0);
         progress.setValue(total > 0 ? int(received) : 0);
-        progress.setLabelText(QStringLiteral("Stahuji %1\n%2")
+        progress.setLabelText(QCoreApplication::translate("DownloadProgress", "Stahuji %1\n%2")
                                   .arg(request.source.toDisplayString(), Megabytes(received)));
       });
   download.Start();

@@ -1,5 +1,6 @@
 #include "settings/EnhEdits.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -302,7 +303,8 @@ TLongEdit::TLongEdit(QWidget* parent) : TRightEdit(parent) {
 std::int32_t TLongEdit::Value() {
   const std::optional<std::int32_t> number = TextToInteger(text());
   if (!number) {
-    throw ConversionError(QStringLiteral("'%1' není platné celé číslo").arg(text()));
+    throw ConversionError(
+        QCoreApplication::translate("EnhEdits", "'%1' není platné celé číslo").arg(text()));
   }
   value_ = *number;
   return ClampValue(value_);
@@ -351,7 +353,7 @@ void TLongEdit::focusOutEvent(QFocusEvent* event) {
   const std::optional<std::int32_t> number = TextToInteger(text());
   if (!number) {
     platform::CurrentDialogs().ShowMessage(
-        QStringLiteral("'%1' není platné celé číslo").arg(text()));
+        QCoreApplication::translate("EnhEdits", "'%1' není platné celé číslo").arg(text()));
     QLineEdit::focusOutEvent(event);
     return;
   }
@@ -371,7 +373,8 @@ TFloatEdit::TFloatEdit(QWidget* parent) : TRightEdit(parent) {
 long double TFloatEdit::Value() {
   const std::optional<long double> number = TypedTextToReal(text());
   if (!number) {
-    throw ConversionError(QStringLiteral("'%1' není platné reálné číslo").arg(text()));
+    throw ConversionError(
+        QCoreApplication::translate("EnhEdits", "'%1' není platné reálné číslo").arg(text()));
   }
   value_ = *number;
   return ClampValue(value_);

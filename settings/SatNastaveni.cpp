@@ -1,6 +1,7 @@
 #include "settings/SatNastaveni.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -29,11 +30,16 @@ constexpr int kFontMinPoints = 8;
 constexpr int kFontMaxPoints = 20;
 constexpr QSize kDesignedSize(432, 322);  // pixels; also the least the dialog shrinks to
 
-const QString kUnreadableFile = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
-const QString kBadDate = QStringLiteral(
+// Jazyk of each of JazykCB's items: the locale's language, Czech, English.
+const QStringList kLanguageChoices{QString(), QStringLiteral("cs"), QStringLiteral("en")};
+
+constexpr const char* kUnreadableFile =
+    QT_TRANSLATE_NOOP("SatNastaveni", "Nebylo možno přečíst soubor s údaji o družicích");
+constexpr const char* kBadDate = QT_TRANSLATE_NOOP(
+    "SatNastaveni",
     "Pole Počátek výpočtu - datum neobsahuje platné datum ve formátu dd.mm.rr nebo dd.mm.rrrr");
-const QString kBadTime =
-    QStringLiteral("Pole Počátek výpočtu - čas neobsahuje platný čas ve formátu hh:mm");
+constexpr const char* kBadTime = QT_TRANSLATE_NOOP(
+    "SatNastaveni", "Pole Počátek výpočtu - čas neobsahuje platný čas ve formátu hh:mm");
 
 // Every item as wide as the widest name of the file: the lists are laid out from one
 // item's size (fast on ten thousand names), and a name too long for the list scrolls
@@ -160,7 +166,7 @@ void TSatNastaveniF::FormCreate() {
   auto* stationScroll = new QScrollArea;
   stationScroll->setWidget(stationPage_);
   stationScroll->setWidgetResizable(true);
-  ui_->NastaveniPC->addTab(stationScroll, QStringLiteral("Stanice"));
+  ui_->NastaveniPC->addTab(stationScroll, QCoreApplication::translate("SatNastaveni", "Stanice"));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
 
@@ -213,7 +219,8 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
   if (!ReadElementNames(ui_->DruziceSouborE->text())) {
-    platform::CurrentDialogs().ShowMessage(kUnreadableFile);
+    platform::CurrentDialogs().ShowMessage(
+        QCoreApplication::translate("SatNastaveni", kUnreadableFile));
     ui_->DruzicevSouboruLB->clear();
     ui_->VybranedruziceLB->clear();
   } else {
@@ -241,6 +248,7 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   ui_->TiskChB->setChecked(s.Tisk);
   ui_->OhlasChb->setChecked(s.Ohlasovat);
   ui_->CasChB->setChecked(s.Cas);
+  ui_->JazykCB->setCurrentIndex(int(std::max(qsizetype{0}, kLanguageChoices.indexOf(s.Jazyk))));
   SelectItem(*trideniSatGroup_, s.TrideniSat);
   SelectItem(*trideniPolGroup_, s.TrideniPol);
 }
@@ -328,12 +336,12 @@ bool TSatNastaveniF::FormCloseQuery() {
 
   const std::optional<StartDate> date = SplitDate(ui_->PocVypDenE->text());
   if (!date || !IsAcceptedDate(*date)) {
-    dialogs.ShowMessage(kBadDate);
+    dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", kBadDate));
     return false;
   }
   const std::optional<StartTime> time = SplitTime(ui_->PocVypHodE->text());
   if (!time || !IsAcceptedTime(*time)) {
-    dialogs.ShowMessage(kBadTime);
+    dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", kBadTime));
     return false;
   }
   return true;
@@ -378,6 +386,7 @@ TSatSettings TSatNastaveniF::TransferOut() const {
   s.Tisk = ui_->TiskChB->isChecked();
   s.Ohlasovat = ui_->OhlasChb->isChecked();
   s.Cas = ui_->CasChB->isChecked();
+  s.Jazyk = kLanguageChoices.at(ui_->JazykCB->currentIndex());
   s.TrideniSat = trideniSatGroup_->checkedId();
   s.TrideniPol = trideniPolGroup_->checkedId();
   return s;
@@ -412,7 +421,8 @@ void TSatNastaveniF::NactiBTClick() {
   ui_->DruzicevSouboruLB->clear();
   ui_->VybranedruziceLB->clear();
   if (!ReadElementNames(ui_->DruziceSouborE->text())) {
-    platform::CurrentDialogs().ShowMessage(kUnreadableFile);
+    platform::CurrentDialogs().ShowMessage(
+        QCoreApplication::translate("SatNastaveni", kUnreadableFile));
   }
 }
 
@@ -456,9 +466,10 @@ void TSatNastaveniF::OdeberBTClick() {
 void TSatNastaveniF::VyberSBtClick() {
   const QFileInfo stored(edited_.Soubor);
   const std::optional<QString> chosen = platform::CurrentChoosers().ChooseOpenFile(
-      this, QStringLiteral("Výběr soubory s údaji o družicích"),
-      {QStringLiteral("Soubory TLE (*.tle)"), QStringLiteral("Textové soubory (*.txt)"),
-       QStringLiteral("Všechny soubory (*)")},
+      this, QCoreApplication::translate("SatNastaveni", "Výběr soubory s údaji o družicích"),
+      {QCoreApplication::translate("SatNastaveni", "Soubory TLE (*.tle)"),
+       QCoreApplication::translate("SatNastaveni", "Textové soubory (*.txt)"),
+       QCoreApplication::translate("SatNastaveni", "Všechny soubory (*)")},
       stored.path(), stored.fileName());
   if (!chosen) return;
   edited_.Soubor = *chosen;
@@ -487,20 +498,22 @@ void TSatNastaveniF::StahniBTClick() {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   const QString source = SourceUrl();
   if (source.isEmpty()) {
-    dialogs.ShowMessage(QStringLiteral(
+    dialogs.ShowMessage(QCoreApplication::translate(
+        "SatNastaveni",
         "Vyberte zdroj elementů ze seznamu nebo zadejte adresu http:// či https://."));
     return;
   }
   const QString file = ui_->DruziceSouborE->text();
   if (file.trimmed().isEmpty()) {
-    dialogs.ShowMessage(QStringLiteral("Zadejte soubor, do kterého se mají elementy stáhnout."));
+    dialogs.ShowMessage(QCoreApplication::translate(
+        "SatNastaveni", "Zadejte soubor, do kterého se mají elementy stáhnout."));
     return;
   }
   const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, file));
   dialogs.ShowMessage(result.message);
   // The selection stays: only the names of the file are new.
   if (result.outcome == DownloadOutcome::Replaced && !ReadElementNames(file)) {
-    dialogs.ShowMessage(kUnreadableFile);
+    dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", kUnreadableFile));
   }
 }
 

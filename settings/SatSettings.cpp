@@ -1,5 +1,6 @@
 #include "settings/SatSettings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "platform/Platform.h"
@@ -10,7 +11,7 @@ LinkFrequencies LinkFrequenciesOf(const QMap<QString, LinkFrequencies>& own,
 }
 
 QString AnnouncingText(bool ohlasovat) {
-  return ohlasovat ? QStringLiteral("Ohlašování zapnuto") : QString();
+  return ohlasovat ? QCoreApplication::translate("SatSettings", "Ohlašování zapnuto") : QString();
 }
 
 void TakeStartFromClocks(TSatSettings& settings) {
@@ -29,4 +30,9 @@ void TakeStartFromClocks(TSatSettings& settings) {
   settings.PocDen_rok = start.date().year();
   settings.PocDen_mesic = start.date().month();
   settings.PocDen_den = start.date().day();
+}
+
+QString NoSatellitesSelected() {
+  return QCoreApplication::translate(
+      "SatSettings", "Nejsou vybrány žádné družice. Vyberte je v Nastavení → Družice.");
 }

@@ -81,6 +81,9 @@ struct TSatSettings {
   bool Tisk = true;        // offer the output file after a complete run with passes
   bool Ohlasovat = false;  // announce rises
   bool Cas = true;         // take the zone, start date and time from the clock at start
+  // The interface's language from the next start: "cs" or "en"; empty follows the locale.
+  // Stored in the section Ruzne only once set.
+  QString Jazyk;
 
   // The satellite's name as 0 the first sort key, 1 the second, 2 not a key (with TrideniPol 0
   // the table is in plain rise order, and the announcements select the risen line).
@@ -131,5 +134,4 @@ void TakeStartFromClocks(TSatSettings& settings);
 QString AnnouncingText(bool ohlasovat);
 
 // What "Výpočet" says instead of leaving an empty table when Druzice is empty.
-inline const QString kNoSatellitesSelected =
-    QStringLiteral("Nejsou vybrány žádné družice. Vyberte je v Nastavení → Družice.");
+QString NoSatellitesSelected();

@@ -27,6 +27,7 @@ const QString kOkna = QStringLiteral("Okna");
 const QString kPrelet = QStringLiteral("Prelet");
 const QString kDownlink = QStringLiteral("Downlink");
 const QString kKazdyKrok = QStringLiteral("KazdyKrok");
+const QString kJazyk = QStringLiteral("Jazyk");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -280,7 +281,8 @@ bool WriteIni(const IniFile& ini, const QString& path) {
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   if (platform::WriteTextFile(path, text)) return true;
   platform::CurrentDialogs().ShowMessage(
-      QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
+      QCoreApplication::translate("SettingsFile", "Chyba při zápisu inicializačního souboru ") +
+      QDir::toNativeSeparators(path));
   return false;
 }
 
@@ -295,10 +297,14 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.Misto =
       platform::PrintableText(ini.ReadString(kPozorovatel, QStringLiteral("Misto"), defaults.Misto))
           .left(kMistoMaxLength);
-  s.Sirka = ReadReal(ini, QStringLiteral("Sirka"), QStringLiteral("49.661"),
-                     QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel šířka"));
-  s.Delka = ReadReal(ini, QStringLiteral("Delka"), QStringLiteral("18.678"),
-                     QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel délka"));
+  s.Sirka =
+      ReadReal(ini, QStringLiteral("Sirka"), QStringLiteral("49.661"),
+               QCoreApplication::translate(
+                   "SettingsFile", "Chyba při čtení inicializačního souboru - pozorovatel šířka"));
+  s.Delka =
+      ReadReal(ini, QStringLiteral("Delka"), QStringLiteral("18.678"),
+               QCoreApplication::translate(
+                   "SettingsFile", "Chyba při čtení inicializačního souboru - pozorovatel délka"));
   s.SirkaSJ = ReadParity(ini, kPozorovatel, QStringLiteral("SirkaSJ"));
   s.DelkaVZ = ReadParity(ini, kPozorovatel, QStringLiteral("DelkaVZ"));
   s.NadmVyska = ReadInteger(ini, kPozorovatel, QStringLiteral("NadmVyska"), defaults.NadmVyska);
@@ -318,6 +324,7 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.Tisk = ReadBool(ini, kRuzne, QStringLiteral("Tisk"), defaults.Tisk);
   s.Ohlasovat = ReadBool(ini, kRuzne, QStringLiteral("Ohlasovat"), defaults.Ohlasovat);
   s.Cas = ReadBool(ini, kRuzne, QStringLiteral("Cas"), defaults.Cas);
+  s.Jazyk = ini.ReadString(kRuzne, kJazyk, defaults.Jazyk);
   s.TrideniSat = ReadInteger(ini, kRuzne, QStringLiteral("TrideniSat"), defaults.TrideniSat);
   s.TrideniPol = ReadInteger(ini, kRuzne, QStringLiteral("TrideniPol"), defaults.TrideniPol);
   s.TableFont.face = ini.ReadString(kRuzne, QStringLiteral("FontName"), defaults.TableFont.face);
@@ -345,6 +352,10 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
 
   const QString announcing = AnnouncingText(s.Ohlasovat);
   return {std::move(s), announcing};
+}
+
+QString ReadLanguageSetting(const QString& path) {
+  return ReadIni(path).ReadString(kRuzne, kJazyk, QString());
 }
 
 namespace {
@@ -379,6 +390,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   ini.WriteString(kRuzne, QStringLiteral("Tisk"), BoolText(s.Tisk));
   ini.WriteString(kRuzne, QStringLiteral("Ohlasovat"), BoolText(s.Ohlasovat));
   ini.WriteString(kRuzne, QStringLiteral("Cas"), BoolText(s.Cas));
+  if (!s.Jazyk.isEmpty() || ini.HasKey(kRuzne, kJazyk)) ini.WriteString(kRuzne, kJazyk, s.Jazyk);
   ini.WriteString(kRuzne, QStringLiteral("TrideniSat"), IntText(s.TrideniSat));
   ini.WriteString(kRuzne, QStringLiteral("TrideniPol"), IntText(s.TrideniPol));
   ini.WriteString(kRuzne, QStringLiteral("FontName"), s.TableFont.face);
@@ -421,11 +433,15 @@ void CreateDefaultSettings(const QString& path) {
 
 }  // namespace
 
-QString SettingsFilePath() {
+QString SettingsFileLocation() {
   const QString name = QStringLiteral("Sat.ini");
   const QString executableFolder = QCoreApplication::applicationDirPath();
   if (QFileInfo(executableFolder).isWritable()) return QDir(executableFolder).filePath(name);
-  const QString path = QDir(platform::UserConfigFolder()).filePath(name);
+  return QDir(platform::UserConfigFolder()).filePath(name);
+}
+
+QString SettingsFilePath() {
+  const QString path = SettingsFileLocation();
   if (!QFileInfo::exists(path)) CreateDefaultSettings(path);
   return path;
 }
@@ -433,7 +449,8 @@ QString SettingsFilePath() {
 bool SaveSettings(const QString& path, const TSatSettings& settings) {
   if (WriteSettingsFile(path, settings)) return true;
   platform::CurrentDialogs().ShowMessage(
-      QStringLiteral("Chyba při zápisu inicializačního souboru ") + QDir::toNativeSeparators(path));
+      QCoreApplication::translate("SettingsFile", "Chyba při zápisu inicializačního souboru ") +
+      QDir::toNativeSeparators(path));
   return false;
 }
 

@@ -13,6 +13,9 @@
 // element file.
 QString SettingsFilePath();
 
+// Where SettingsFilePath() is, without writing anything there.
+QString SettingsFileLocation();
+
 // A loaded record with the text it puts in the status line's second panel.
 struct TLoadedSettings {
   TSatSettings settings;
@@ -23,6 +26,10 @@ struct TLoadedSettings {
 // the defaults unless the caller says otherwise: a font style the file does not give stays
 // base's). The messages for an unreadable latitude or longitude go to the installed dialogs.
 TLoadedSettings LoadSettings(const QString& path, TSatSettings base = {});
+
+// Only Jazyk of the file, before anything is shown in a language: nothing is reported, and a
+// file that cannot be read gives the empty text (follow the locale).
+QString ReadLanguageSetting(const QString& path);
 
 // Writes the record to the file. On failure shows an error naming the file, leaves the
 // old file as it was and answers false.

@@ -1,6 +1,7 @@
 #include "settings/StationPage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -37,10 +38,11 @@ StationPage::StationPage(QWidget* parent)
       azimuthMax_(Degrees(this, "AzimutMaxSE", 0, 450)),
       elevationMin_(Degrees(this, "ElevaceMinSE", 0, 90)),
       elevationMax_(Degrees(this, "ElevaceMaxSE", 0, 180)),
-      flip_(new QCheckBox(QStringLiteral("Překlápět (elevace přes 90°)"), this)),
+      flip_(new QCheckBox(
+          QCoreApplication::translate("StationPage", "Překlápět (elevace přes 90°)"), this)),
       tolerance_(Degrees(this, "ToleranceSE", 0.1, 10)),
       lead_(Whole(this, "PredstihSE", 0, 3600, QStringLiteral(" s"))),
-      park_(new QCheckBox(QStringLiteral("Po západu parkovat"), this)),
+      park_(new QCheckBox(QCoreApplication::translate("StationPage", "Po západu parkovat"), this)),
       parkAzimuth_(Degrees(this, "ParkAzimutSE", -180, 450)),
       parkElevation_(Degrees(this, "ParkElevaceSE", 0, 180)),
       stepHz_(new QDoubleSpinBox(this)) {
@@ -55,21 +57,21 @@ StationPage::StationPage(QWidget* parent)
   stepHz_->setSuffix(QStringLiteral(" Hz"));
 
   auto* form = new QFormLayout(this);
-  form->addRow(QStringLiteral("rotctld (rotátor)"), rotctldHost_);
-  form->addRow(QStringLiteral("Port rotctld"), rotctldPort_);
-  form->addRow(QStringLiteral("rigctld (rádio)"), rigctldHost_);
-  form->addRow(QStringLiteral("Port rigctld"), rigctldPort_);
-  form->addRow(QStringLiteral("Azimut od"), azimuthMin_);
-  form->addRow(QStringLiteral("Azimut do"), azimuthMax_);
-  form->addRow(QStringLiteral("Elevace od"), elevationMin_);
-  form->addRow(QStringLiteral("Elevace do"), elevationMax_);
+  form->addRow(QCoreApplication::translate("StationPage", "rotctld (rotátor)"), rotctldHost_);
+  form->addRow(QCoreApplication::translate("StationPage", "Port rotctld"), rotctldPort_);
+  form->addRow(QCoreApplication::translate("StationPage", "rigctld (rádio)"), rigctldHost_);
+  form->addRow(QCoreApplication::translate("StationPage", "Port rigctld"), rigctldPort_);
+  form->addRow(QCoreApplication::translate("StationPage", "Azimut od"), azimuthMin_);
+  form->addRow(QCoreApplication::translate("StationPage", "Azimut do"), azimuthMax_);
+  form->addRow(QCoreApplication::translate("StationPage", "Elevace od"), elevationMin_);
+  form->addRow(QCoreApplication::translate("StationPage", "Elevace do"), elevationMax_);
   form->addRow(flip_);
-  form->addRow(QStringLiteral("Tolerance cíle"), tolerance_);
-  form->addRow(QStringLiteral("Natočit před východem"), lead_);
+  form->addRow(QCoreApplication::translate("StationPage", "Tolerance cíle"), tolerance_);
+  form->addRow(QCoreApplication::translate("StationPage", "Natočit před východem"), lead_);
   form->addRow(park_);
-  form->addRow(QStringLiteral("Parkovat na azimut"), parkAzimuth_);
-  form->addRow(QStringLiteral("Parkovat na elevaci"), parkElevation_);
-  form->addRow(QStringLiteral("Přeladit po"), stepHz_);
+  form->addRow(QCoreApplication::translate("StationPage", "Parkovat na azimut"), parkAzimuth_);
+  form->addRow(QCoreApplication::translate("StationPage", "Parkovat na elevaci"), parkElevation_);
+  form->addRow(QCoreApplication::translate("StationPage", "Přeladit po"), stepHz_);
   connect(park_, &QCheckBox::toggled, parkAzimuth_, &QWidget::setEnabled);
   connect(park_, &QCheckBox::toggled, parkElevation_, &QWidget::setEnabled);
 }

@@ -1,5 +1,6 @@
 #include "station/HamlibLink.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -59,7 +60,7 @@ void HamlibLink::OnConnected() {
   answerTimer_.stop();
   up_ = true;
   working_ = false;
-  Say(QStringLiteral("%1: spojeno s %2.").arg(device_, Address()));
+  Say(QCoreApplication::translate("HamlibLink", "%1: spojeno s %2.").arg(device_, Address()));
   for (qsizetype i = greeting_.size() - 1; i >= 0; --i) {
     pending_.prepend({QStringLiteral("greeting %1").arg(i), greeting_.at(i), 0});
   }
@@ -69,14 +70,16 @@ void HamlibLink::OnConnected() {
 
 void HamlibLink::OnError() {
   if (reconnectTimer_.isActive()) return;
-  Fail(up_ ? QStringLiteral("%1: spojení s %2 se přerušilo (%3); zkouším to znovu.")
+  Fail(up_ ? QCoreApplication::translate("HamlibLink",
+                                         "%1: spojení s %2 se přerušilo (%3); zkouším to znovu.")
                  .arg(device_, Address(), socket_.errorString())
-           : QStringLiteral("%1: %2 není dostupný (%3); zkouším to znovu.")
+           : QCoreApplication::translate("HamlibLink",
+                                         "%1: %2 není dostupný (%3); zkouším to znovu.")
                  .arg(device_, Address(), socket_.errorString()));
 }
 
 void HamlibLink::OnAnswerTimeout() {
-  Fail(QStringLiteral("%1: %2 neodpověděl do %3 s; zkouším to znovu.")
+  Fail(QCoreApplication::translate("HamlibLink", "%1: %2 neodpověděl do %3 s; zkouším to znovu.")
            .arg(device_, Address())
            .arg(timing_.answerMs / 1000.0));
 }
@@ -128,7 +131,8 @@ void HamlibLink::OnReadyRead() {
     if (!TakeLine(line)) return;
   }
   if (buffer_.size() > kLongestLine) {
-    Fail(QStringLiteral("%1: %2 odpověděl nesrozumitelně; zkouším to znovu.")
+    Fail(QCoreApplication::translate("HamlibLink",
+                                     "%1: %2 odpověděl nesrozumitelně; zkouším to znovu.")
              .arg(device_, Address()));
   }
 }
@@ -136,7 +140,8 @@ void HamlibLink::OnReadyRead() {
 // False when the line ended the connection.
 bool HamlibLink::TakeLine(const QByteArray& line) {
   const auto garbage = [this] {
-    Fail(QStringLiteral("%1: %2 odpověděl nesrozumitelně; zkouším to znovu.")
+    Fail(QCoreApplication::translate("HamlibLink",
+                                     "%1: %2 odpověděl nesrozumitelně; zkouším to znovu.")
              .arg(device_, Address()));
     return false;
   };
@@ -147,7 +152,7 @@ bool HamlibLink::TakeLine(const QByteArray& line) {
     if (!ok) return garbage();
     MarkWorking();
     if (code != 0) {
-      Say(QStringLiteral("%1: %2 odmítl příkaz %3 (RPRT %4).")
+      Say(QCoreApplication::translate("HamlibLink", "%1: %2 odmítl příkaz %3 (RPRT %4).")
               .arg(device_, daemon_, QString::fromLatin1(inFlight_->text.split(' ').first()))
               .arg(code));
       emit Refused(inFlight_->text, code);

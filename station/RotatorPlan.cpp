@@ -1,5 +1,6 @@
 #include "station/RotatorPlan.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -101,18 +102,22 @@ QString Minutes(double seconds) {
 void Describe(RotatorPlan& plan) {
   switch (plan.mode) {
     case RotatorMode::WithinLimits:
-      plan.text = QStringLiteral("Rotátor: přelet je celý v rozsahu azimutu.");
+      plan.text =
+          QCoreApplication::translate("RotatorPlan", "Rotátor: přelet je celý v rozsahu azimutu.");
       break;
     case RotatorMode::Overlap:
-      plan.text = QStringLiteral("Rotátor: přelet přechází doraz, sleduje se v přesahu azimutu.");
+      plan.text = QCoreApplication::translate(
+          "RotatorPlan", "Rotátor: přelet přechází doraz, sleduje se v přesahu azimutu.");
       break;
     case RotatorMode::Flip:
-      plan.text = QStringLiteral(
+      plan.text = QCoreApplication::translate(
+          "RotatorPlan",
           "Rotátor: přelet přechází doraz, sleduje se překlopením (azimut + 180°, "
           "elevace 180° − výška).");
       break;
     case RotatorMode::LongestPart:
-      plan.text = QStringLiteral(
+      plan.text = QCoreApplication::translate(
+                      "RotatorPlan",
                       "Rotátor: přelet přechází doraz azimutu; sleduje se nejdelší část, %1 "
                       "z %2 min, zbytek anténa čeká na dorazu.")
                       .arg(Minutes(plan.trackedSeconds), Minutes(plan.passSeconds));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -31,7 +32,7 @@ QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
   text = new QLabel(bar);
   text->setObjectName(QStringLiteral("ZastaralaDataL"));
   text->setWordWrap(true);
-  auto* button = new QPushButton(QStringLiteral("Aktualizovat"), bar);
+  auto* button = new QPushButton(QCoreApplication::translate("ElementUpdate", "Aktualizovat"), bar);
   button->setObjectName(QStringLiteral("AktualizovatBT"));
   QObject::connect(button, &QPushButton::clicked, &update, &ElementUpdate::Update);
   auto* layout = new QHBoxLayout(bar);
@@ -46,19 +47,25 @@ QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
 
 QString FileAgeText(const QString& path, const QDateTime& now) {
   const QFileInfo file(path);
-  if (!file.exists()) return QStringLiteral("Soubor elementů nenalezen");
+  if (!file.exists())
+    return QCoreApplication::translate("ElementUpdate", "Soubor elementů nenalezen");
   const qint64 seconds = std::max<qint64>(0, file.lastModified().secsTo(now));
-  if (seconds < 3600) return QStringLiteral("Elementy: stáří %1 min").arg(seconds / 60);
-  if (seconds < kSecondsPerDay) return QStringLiteral("Elementy: stáří %1 h").arg(seconds / 3600);
-  return QStringLiteral("Elementy: stáří %1 d").arg(seconds / kSecondsPerDay);
+  if (seconds < 3600)
+    return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1 min").arg(seconds / 60);
+  if (seconds < kSecondsPerDay)
+    return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1 h").arg(seconds / 3600);
+  return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1 d")
+      .arg(seconds / kSecondsPerDay);
 }
 
 ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
                              QAction& enabledWith)
     : QObject(&window), settings_(settings), window_(window) {
-  command_ = new QAction(QStringLiteral("Aktualizovat data"), &window);
+  command_ =
+      new QAction(QCoreApplication::translate("ElementUpdate", "Aktualizovat data"), &window);
   command_->setObjectName(QStringLiteral("AktualizovatMI"));
-  command_->setToolTip(QStringLiteral("Stáhne soubor s elementy z jeho zdroje"));
+  command_->setToolTip(
+      QCoreApplication::translate("ElementUpdate", "Stáhne soubor s elementy z jeho zdroje"));
   const QList<QAction*> menu = window.menuBar()->actions();
   const qsizetype after = menu.indexOf(&enabledWith);
   window.menuBar()->insertAction(menu.value(after + 1), command_);
@@ -80,9 +87,10 @@ ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
 void ElementUpdate::Update() {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   if (settings_.Zdroj.trimmed().isEmpty()) {
-    dialogs.ShowMessage(
-        QStringLiteral("Soubor s elementy nemá zdroj. Zvolte jej v Nastavení na kartě Družice "
-                       "(Zdroj)."));
+    dialogs.ShowMessage(QCoreApplication::translate(
+        "ElementUpdate",
+        "Soubor s elementy nemá zdroj. Zvolte jej v Nastavení na kartě Družice "
+        "(Zdroj)."));
     return;
   }
   const DownloadResult result =
@@ -102,10 +110,11 @@ void ElementUpdate::RunEnded(double oldestAgeDays) {
     bar_->hide();
     return;
   }
-  barText_->setText(
-      QStringLiteral("Elementy některých družic jsou starší než 7 dní (nejstarší %1 dní), "
-                     "přelety z nich mohou být nepřesné.")
-          .arg(int(oldestAgeDays)));
+  barText_->setText(QCoreApplication::translate(
+                        "ElementUpdate",
+                        "Elementy některých družic jsou starší než 7 dní (nejstarší %1 dní), "
+                        "přelety z nich mohou být nepřesné.")
+                        .arg(int(oldestAgeDays)));
   bar_->show();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/FollowPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,16 +37,17 @@ QString Countdown(double seconds) {
 FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
                          const TObserverSite& site, double horizonAngle, const TStanice& station,
                          std::function<double()> downlinkHz, QWidget* parent)
-    : QGroupBox(QStringLiteral("Sledovat"), parent),
+    : QGroupBox(QCoreApplication::translate("FollowPanel", "Sledovat"), parent),
       record_(record),
       model_(model),
       site_(site),
       horizonAngle_(horizonAngle),
       station_(station),
       downlinkHz_(std::move(downlinkHz)),
-      rotatorCheck_(new QCheckBox(QStringLiteral("Rotátor"), this)),
-      radioCheck_(new QCheckBox(QStringLiteral("Rádio"), this)),
-      nextPassCheck_(new QCheckBox(QStringLiteral("Další přelet"), this)),
+      rotatorCheck_(new QCheckBox(QCoreApplication::translate("FollowPanel", "Rotátor"), this)),
+      radioCheck_(new QCheckBox(QCoreApplication::translate("FollowPanel", "Rádio"), this)),
+      nextPassCheck_(
+          new QCheckBox(QCoreApplication::translate("FollowPanel", "Další přelet"), this)),
       uplinkEdit_(new QDoubleSpinBox(this)),
       planLabel_(new QLabel(this)),
       stateLabel_(new QLabel(this)),
@@ -58,12 +60,13 @@ FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
   radioCheck_->setObjectName(QStringLiteral("RadioCB"));
   radioCheck_->setChecked(true);
   nextPassCheck_->setObjectName(QStringLiteral("DalsiPreletCB"));
-  nextPassCheck_->setToolTip(QStringLiteral("Po západu sledovat další přelet téže družice"));
+  nextPassCheck_->setToolTip(
+      QCoreApplication::translate("FollowPanel", "Po západu sledovat další přelet téže družice"));
   uplinkEdit_->setObjectName(QStringLiteral("UplinkSE"));
   uplinkEdit_->setRange(0, 300000);
   uplinkEdit_->setDecimals(6);
   uplinkEdit_->setSuffix(QStringLiteral(" MHz"));
-  uplinkEdit_->setSpecialValueText(QStringLiteral("nezadána"));
+  uplinkEdit_->setSpecialValueText(QCoreApplication::translate("FollowPanel", "nezadána"));
   // Each value given is stored: not every digit on the way to it.
   uplinkEdit_->setKeyboardTracking(false);
   for (QLabel* label : {planLabel_, stateLabel_, connectionLabel_}) {
@@ -81,7 +84,7 @@ FollowPanel::FollowPanel(const TPassRecord& record, const TSatModel& model,
   switches->addStretch(1);
   auto* form = new QFormLayout(this);
   form->addRow(switches);
-  form->addRow(QStringLiteral("Uplink"), uplinkEdit_);
+  form->addRow(QCoreApplication::translate("FollowPanel", "Uplink"), uplinkEdit_);
   form->addRow(planLabel_);
   form->addRow(stateLabel_);
   form->addRow(connectionLabel_);
@@ -112,12 +115,14 @@ void FollowPanel::Switch(bool on) {
   rotator_.reset();
   rig_.reset();
   if (rotatorCheck_->isChecked()) {
-    rotator_ = std::make_unique<HamlibLink>(QStringLiteral("Rotátor"), QStringLiteral("rotctld"),
-                                            station_.RotctldHost, quint16(station_.RotctldPort));
+    rotator_ = std::make_unique<HamlibLink>(QCoreApplication::translate("FollowPanel", "Rotátor"),
+                                            QStringLiteral("rotctld"), station_.RotctldHost,
+                                            quint16(station_.RotctldPort));
   }
   if (radioCheck_->isChecked()) {
-    rig_ = std::make_unique<HamlibLink>(QStringLiteral("Rádio"), QStringLiteral("rigctld"),
-                                        station_.RigctldHost, quint16(station_.RigctldPort));
+    rig_ = std::make_unique<HamlibLink>(QCoreApplication::translate("FollowPanel", "Rádio"),
+                                        QStringLiteral("rigctld"), station_.RigctldHost,
+                                        quint16(station_.RigctldPort));
   }
   for (HamlibLink* link : {rotator_.get(), rig_.get()}) {
     if (!link) continue;
@@ -166,24 +171,26 @@ void FollowPanel::Say(const QString& text) {
 QString FollowPanel::StateText(const FollowPoint& point) const {
   QStringList lines;
   if (point.phase == FollowPhase::Waiting || point.phase == FollowPhase::PrePosition) {
-    lines << QStringLiteral("Do východu %1%2")
+    lines << QCoreApplication::translate("FollowPanel", "Do východu %1%2")
                  .arg(Countdown((record_.rise - point.julian) * kSecondsPerDay),
                       point.phase == FollowPhase::PrePosition
-                          ? QStringLiteral(", anténa čeká na azimutu východu")
+                          ? QCoreApplication::translate("FollowPanel",
+                                                        ", anténa čeká na azimutu východu")
                           : QString());
   } else if (point.phase == FollowPhase::After) {
-    lines << QStringLiteral("Přelet skončil.");
+    lines << QCoreApplication::translate("FollowPanel", "Přelet skončil.");
   }
-  lines << QStringLiteral("Družice: azimut %1, elevace %2")
+  lines << QCoreApplication::translate("FollowPanel", "Družice: azimut %1, elevace %2")
                .arg(Angle(point.azimuth), Angle(point.elevation));
   if (point.target) {
-    lines << QStringLiteral("Cíl rotátoru: %1, %2")
+    lines << QCoreApplication::translate("FollowPanel", "Cíl rotátoru: %1, %2")
                  .arg(Angle(point.target->azimuth), Angle(point.target->elevation));
   }
   if (const std::optional<RotatorTarget> at = driver_->ReportedPosition()) {
-    lines << QStringLiteral("Rotátor hlásí: %1, %2").arg(Angle(at->azimuth), Angle(at->elevation));
+    lines << QCoreApplication::translate("FollowPanel", "Rotátor hlásí: %1, %2")
+                 .arg(Angle(at->azimuth), Angle(at->elevation));
   }
-  lines
-      << QStringLiteral("Downlink %1, uplink %2").arg(Dial(point.downlinkHz), Dial(point.uplinkHz));
+  lines << QCoreApplication::translate("FollowPanel", "Downlink %1, uplink %2")
+               .arg(Dial(point.downlinkHz), Dial(point.uplinkHz));
   return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -10,7 +11,7 @@
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("NapovedaF"));
-  setWindowTitle(QStringLiteral("Nápověda"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Nápověda"));
   setModal(false);
   resize(560, 480);
   browser_->setObjectName(QStringLiteral("NapovedaTB"));
@@ -20,15 +21,21 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
   layout->addWidget(browser_);
 }
 
+QString HelpWindow::FileName() {
+  return QCoreApplication::translate("HelpWindow", "Napoveda.htm",
+                                     "the help page in this language");
+}
+
 void HelpWindow::ShowContents() {
-  const QString path = platform::FindDataFile(QString::fromLatin1(kFileName));
+  const QString path = platform::FindDataFile(FileName());
   // A missing page is no error to report: the window says what is missing instead.
   if (QFileInfo::exists(path)) {
     browser_->setSource(QUrl::fromLocalFile(path));
     browser_->reload();
   } else {
     browser_->setPlainText(
-        QStringLiteral("Soubor nápovědy %1 nebyl nalezen.").arg(QDir::toNativeSeparators(path)));
+        QCoreApplication::translate("HelpWindow", "Soubor nápovědy %1 nebyl nalezen.")
+            .arg(QDir::toNativeSeparators(path)));
   }
   show();
   raise();

@@ -1,4 +1,4 @@
-// "Obsah nápovědy": our own Czech help page, Napoveda.htm beside the executable or
+// "Obsah nápovědy": our own help page in the interface's language, beside the executable or
 // where it was installed, shown in a window of its own.
 #pragma once
 
@@ -10,7 +10,8 @@ class HelpWindow final : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr const char* kFileName = "Napoveda.htm";
+  // The page in the interface's language: Napoveda.htm, or its translation's file.
+  static QString FileName();
 
   explicit HelpWindow(QWidget* parent = nullptr);
 

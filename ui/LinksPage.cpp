@@ -1,5 +1,6 @@
 #include "ui/LinksPage.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -29,13 +30,19 @@ QString ReaderDegrees(double magnitude, const QString& hemisphere) {
 }
 
 QString Place(const TSatSettings& s) {
-  return ReaderDegrees(s.Sirka,
-                       s.SirkaSJ == 1 ? QStringLiteral("j. š.") : QStringLiteral("s. š.")) +
+  return ReaderDegrees(s.Sirka, s.SirkaSJ == 1
+                                    ? QCoreApplication::translate("LinksPage", "j. š.")
+                                    : QCoreApplication::translate("LinksPage", "s. š.")) +
          QStringLiteral(", ") +
-         ReaderDegrees(s.Delka, s.DelkaVZ == 1 ? QStringLiteral("z. d.") : QStringLiteral("v. d."));
+         ReaderDegrees(s.Delka, s.DelkaVZ == 1 ? QCoreApplication::translate("LinksPage", "z. d.")
+                                               : QCoreApplication::translate("LinksPage", "v. d."));
 }
 
 }  // namespace
+
+QString LinksTemplateName() {
+  return QCoreApplication::translate("LinksPage", "Kolvex.htm", "the links page in this language");
+}
 
 QString LinksPagePath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
@@ -56,14 +63,15 @@ QString WriteLinksPage(const QString& templatePath, const TSatSettings& settings
                        const QString& target) {
   QFile shipped(templatePath);
   if (!shipped.open(QIODevice::ReadOnly)) {
-    return QStringLiteral("Stránku s odkazy %1 nelze přečíst (%2).")
+    return QCoreApplication::translate("LinksPage", "Stránku s odkazy %1 nelze přečíst (%2).")
         .arg(QDir::toNativeSeparators(templatePath), shipped.errorString());
   }
   const QByteArray filled = FillLinksPage(QString::fromUtf8(shipped.readAll()), settings).toUtf8();
   QDir().mkpath(QFileInfo(target).absolutePath());
   const platform::FileWriteResult written = platform::WriteWholeFile(target, filled);
   if (!written.Succeeded()) {
-    return QStringLiteral("Stránku s odkazy nelze zapsat do souboru %1 (%2).")
+    return QCoreApplication::translate("LinksPage",
+                                       "Stránku s odkazy nelze zapsat do souboru %1 (%2).")
         .arg(QDir::toNativeSeparators(target), written.reason);
   }
   return {};
@@ -73,15 +81,16 @@ void OpenLinksPage(const TSatSettings& settings) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   const QString page = LinksPagePath();
   const QString notWritten =
-      WriteLinksPage(platform::FindDataFile(QStringLiteral("Kolvex.htm")), settings, page);
+      WriteLinksPage(platform::FindDataFile(LinksTemplateName()), settings, page);
   if (!notWritten.isEmpty()) {
     dialogs.ShowMessage(notWritten);
     return;
   }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-    dialogs.ShowMessage(
-        QStringLiteral("Stránku s odkazy %1 se nepodařilo otevřít: nelze spustit webový "
-                       "prohlížeč.")
-            .arg(QDir::toNativeSeparators(page)));
+    dialogs.ShowMessage(QCoreApplication::translate(
+                            "LinksPage",
+                            "Stránku s odkazy %1 se nepodařilo otevřít: nelze spustit webový "
+                            "prohlížeč.")
+                            .arg(QDir::toNativeSeparators(page)));
   }
 }

@@ -7,6 +7,9 @@
 
 struct TSatSettings;
 
+// The shipped page in the interface's language: Kolvex.htm, or its translation's file.
+QString LinksTemplateName();
+
 // ~/.cache/kolvex/Kolvex.htm, or wherever the desktop keeps caches.
 QString LinksPagePath();
 
@@ -16,7 +19,7 @@ QString LinksPagePath();
 QString FillLinksPage(const QString& page, const TSatSettings& settings);
 
 // Fills the shipped page at templatePath and writes it to target. Empty when written,
-// otherwise a Czech message that names the file and says why not.
+// otherwise a message that names the file and says why not.
 QString WriteLinksPage(const QString& templatePath, const TSatSettings& settings,
                        const QString& target);
 

@@ -1,6 +1,7 @@
 #include "ui/MapWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,11 +46,11 @@ MapWindow::MapWindow(const TSatSettings& settings, const QString& imageFolder, Q
       ownLinks_(settings.Kmitocty),
       station_(settings.Stanice),
       map_(new WorldMap(MapLand::Load(imageFolder), this)),
-      namesBox_(new QCheckBox(QStringLiteral("Názvy družic"), this)),
+      namesBox_(new QCheckBox(QCoreApplication::translate("MapWindow", "Názvy družic"), this)),
       centreEdit_(new QDoubleSpinBox(this)),
       passLabel_(new QLabel(this)) {
   setObjectName(QStringLiteral("MapaF"));
-  setWindowTitle(QStringLiteral("Mapa"));
+  setWindowTitle(QCoreApplication::translate("MapWindow", "Mapa"));
   setAttribute(Qt::WA_DeleteOnClose);
   resize(1024, 560);
 
@@ -59,11 +60,12 @@ MapWindow::MapWindow(const TSatSettings& settings, const QString& imageFolder, Q
   centreEdit_->setSuffix(QStringLiteral("°"));
   centreEdit_->setValue(frame_.ObserverSite.Longitude / kDeg);
   passLabel_->setTextFormat(Qt::PlainText);
-  passLabel_->setText(QStringLiteral("Klepnutím na družici zobrazíte její další přelet."));
+  passLabel_->setText(QCoreApplication::translate(
+      "MapWindow", "Klepnutím na družici zobrazíte její další přelet."));
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(namesBox_);
-  controls->addWidget(new QLabel(QStringLiteral("Střed mapy:"), this));
+  controls->addWidget(new QLabel(QCoreApplication::translate("MapWindow", "Střed mapy:"), this));
   controls->addWidget(centreEdit_);
   controls->addWidget(passLabel_, 1);
   auto* layout = new QVBoxLayout(this);
@@ -115,10 +117,13 @@ void MapWindow::Highlight(int index) {
 QString MapWindow::PassText() const {
   const QString name = map_->Satellites()[std::size_t(map_->Highlighted())].name;
   if (!nextPass_) {
-    return QStringLiteral("%1: žádný přelet v příštích %2 dnech").arg(name).arg(kPassSearchDays);
+    return QCoreApplication::translate("MapWindow", "%1: žádný přelet v příštích %2 dnech")
+        .arg(name)
+        .arg(kPassSearchDays);
   }
-  if (nextPass_->neverSets) return QStringLiteral("%1: nezapadá").arg(name);
-  return QStringLiteral("%1: východ %2, max. %3° v %4, západ %5")
+  if (nextPass_->neverSets)
+    return QCoreApplication::translate("MapWindow", "%1: nezapadá").arg(name);
+  return QCoreApplication::translate("MapWindow", "%1: východ %2, max. %3° v %4, západ %5")
       .arg(name, LocalTime(nextPass_->rise, frame_.ZoneOffset))
       .arg(std::lround(nextPass_->elevationCulmination / kDeg))
       .arg(QString::fromLatin1(JulianToTimeText(nextPass_->culmination + frame_.ZoneOffset))

@@ -1,5 +1,6 @@
 #include "ui/PassTableView.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QListView>
@@ -125,5 +126,6 @@ QList<TPassRecord> PassTableView::ShownRecords(bool selectedOnly) const {
 QString PassTableView::NextPassText(double now) const {
   const std::optional<TPassRecord> next = table_->NextRise(now);
   if (!next) return {};
-  return QStringLiteral("Další: %1 za %2").arg(next->name, Countdown(next->rise - now));
+  return QCoreApplication::translate("PassTableView", "Další: %1 za %2")
+      .arg(next->name, Countdown(next->rise - now));
 }

@@ -1,5 +1,6 @@
 #include "ui/PassWindow.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
           record_, model_, site_.observer, site_.horizonAngle, station,
           [this] { return FrequencyHz(); }, this)) {
   setObjectName(QStringLiteral("PassWindow"));
-  setWindowTitle(QStringLiteral("Přelet %1").arg(record_.name));
+  setWindowTitle(QCoreApplication::translate("PassWindow", "Přelet %1").arg(record_.name));
   setAttribute(Qt::WA_DeleteOnClose);
 
   stepEdit_->setObjectName(QStringLiteral("KrokSE"));
@@ -60,7 +61,7 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   downlinkEdit_->setRange(0, 300000);
   downlinkEdit_->setDecimals(6);
   downlinkEdit_->setSuffix(QStringLiteral(" MHz"));
-  downlinkEdit_->setSpecialValueText(QStringLiteral("nezadána"));
+  downlinkEdit_->setSpecialValueText(QCoreApplication::translate("PassWindow", "nezadána"));
   downlinkEdit_->setValue(std::isfinite(links.DownlinkMHz) ? links.DownlinkMHz : 0);
   follow_->UplinkEdit()->setValue(std::isfinite(links.UplinkMHz) ? links.UplinkMHz : 0);
   // Typing a frequency digit by digit would refill the table at every key.
@@ -80,8 +81,8 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   nowLabel_->setTextFormat(Qt::PlainText);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Krok tabulky"), stepEdit_);
-  form->addRow(QStringLiteral("Downlink"), downlinkEdit_);
+  form->addRow(QCoreApplication::translate("PassWindow", "Krok tabulky"), stepEdit_);
+  form->addRow(QCoreApplication::translate("PassWindow", "Downlink"), downlinkEdit_);
   auto* side = new QVBoxLayout;
   side->addWidget(summary);
   side->addLayout(form);
@@ -143,21 +144,24 @@ void PassWindow::ShowNow() {
   const double now = platform::UtcJulianNow();
   if (now < record_.rise || now > record_.set) {
     plot_->SetNow(std::nullopt);
-    nowLabel_->setText(now < record_.rise ? QStringLiteral("Přelet ještě nezačal.")
-                                          : QStringLiteral("Přelet skončil."));
+    nowLabel_->setText(now < record_.rise
+                           ? QCoreApplication::translate("PassWindow", "Přelet ještě nezačal.")
+                           : QCoreApplication::translate("PassWindow", "Přelet skončil."));
     return;
   }
   const TTrackSample sample = TrackSampleAt(model_, site_.observer, now, FrequencyHz());
   plot_->SetNow(sample);
-  nowLabel_->setText(QStringLiteral("Nyní: azimut %1, elevace %2, vzdálenost %3 km")
-                         .arg(Degrees(sample.azimuth), Degrees(sample.elevation))
-                         .arg(std::lround(sample.rangeKm)));
+  nowLabel_->setText(
+      QCoreApplication::translate("PassWindow", "Nyní: azimut %1, elevace %2, vzdálenost %3 km")
+          .arg(Degrees(sample.azimuth), Degrees(sample.elevation))
+          .arg(std::lround(sample.rangeKm)));
 }
 
 QString PassWindow::Summary() const {
   const double zone = site_.zoneOffsetDays;
   QString text =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "PassWindow",
           "%1  %2\nVýchod %3  azimut %4\nKulminace %5  elevace %6  azimut %7\n"
           "Západ %8  azimut %9")
           .arg(record_.name, QString::fromLatin1(JulianToDateText(record_.rise + zone)),
@@ -167,11 +171,11 @@ QString PassWindow::Summary() const {
                Degrees(record_.azimuthSet));
   const TPassVisibility& visibility = record_.visibility;
   if (visibility.visible) {
-    text += QStringLiteral("\nViditelný %1 až %2, nejvýše %3")
+    text += QCoreApplication::translate("PassWindow", "\nViditelný %1 až %2, nejvýše %3")
                 .arg(LocalTime(visibility.start, zone), LocalTime(visibility.end, zone),
                      Degrees(visibility.maxElevation));
   } else {
-    text += QStringLiteral("\nPouhým okem neviditelný");
+    text += QCoreApplication::translate("PassWindow", "\nPouhým okem neviditelný");
   }
   return text;
 }
@@ -181,13 +185,15 @@ PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run,
                               QWidget* parent) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   if (record.neverSets) {
-    dialogs.ShowMessage(QStringLiteral("Družice nezapadá, přelet nemá východ ani západ."));
+    dialogs.ShowMessage(QCoreApplication::translate(
+        "PassWindow", "Družice nezapadá, přelet nemá východ ani západ."));
     return nullptr;
   }
   const auto elements = run.elements.constFind(record.name);
   if (elements == run.elements.cend()) {
     dialogs.ShowMessage(
-        QStringLiteral("Dráhové elementy družice %1 nejsou k dispozici.").arg(record.name));
+        QCoreApplication::translate("PassWindow", "Dráhové elementy družice %1 nejsou k dispozici.")
+            .arg(record.name));
     return nullptr;
   }
   const TRunFrame& frame = run.frame;

@@ -32,7 +32,7 @@ void RunInterrupt::WindowClosing() {
 
 bool RunInterrupt::Confirmed() {
   if (!std::exchange(requested_, false)) return false;
-  return closing_ || platform::CurrentDialogs().AskYesNo(kInterruptQuestion);
+  return closing_ || platform::CurrentDialogs().AskYesNo(InterruptQuestion());
 }
 
 bool RunInterrupt::eventFilter(QObject* watched, QEvent* event) {

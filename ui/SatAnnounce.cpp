@@ -31,9 +31,10 @@ void SelectAnnouncedLine(QListView* table, int row, const QString& line) {
 }
 
 void ShowAnnouncement(TSatVyslaf& window, const QString& line) {
-  window.Radek1()->setText(QStringLiteral("Vyšla družice"));
+  window.Radek1()->setText(QCoreApplication::translate("SatAnnounce", "Vyšla družice"));
   window.Radek2()->setText(line.left(kNameLength));
-  window.Radek3()->setText(QStringLiteral("Západ ") + line.mid(kSetTimeIndex, kSetTimeLength));
+  window.Radek3()->setText(QCoreApplication::translate("SatAnnounce", "Západ ") +
+                           line.mid(kSetTimeIndex, kSetTimeLength));
   if (!window.isVisible()) window.show();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/SatInfo.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,9 +26,10 @@ TSatInfoF::TSatInfoF(QWidget* parent)
   buttonFont.setPixelSize(13);
   ui_->Button1->setFont(buttonFont);
 
-  ui_->Label1->setText(QStringLiteral("Kolvex %1 pro Linux").arg(QStringLiteral(KOLVEX_VERSION)));
-  ui_->Label2->setText(QStringLiteral("Licence: MIT"));
-  ui_->Label3->setText(QStringLiteral("Nápověda → Obsah nápovědy"));
+  ui_->Label1->setText(QCoreApplication::translate("SatInfo", "Kolvex %1 pro Linux")
+                           .arg(QStringLiteral(KOLVEX_VERSION)));
+  ui_->Label2->setText(QCoreApplication::translate("SatInfo", "Licence: MIT"));
+  ui_->Label3->setText(QCoreApplication::translate("SatInfo", "Nápověda → Obsah nápovědy"));
   connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
 
   FormCreate();

@@ -158,7 +158,7 @@ void TSatMainf::SetCommandsEnabled(bool enabled) {
 void TSatMainf::VypocetMIClick() {
   // A first start selects nothing; the empty table alone would not say where to choose.
   // The run still goes on, so that the last run's passes and announcements end.
-  if (settings_.Druzice.isEmpty()) platform::CurrentDialogs().ShowMessage(kNoSatellitesSelected);
+  if (settings_.Druzice.isEmpty()) platform::CurrentDialogs().ShowMessage(NoSatellitesSelected());
   // The three commands come back on every path, an unhandled failure of the run
   // included: otherwise the user could neither compute again nor change the settings.
   RunScope scope([this](bool enabled) {

@@ -1,5 +1,6 @@
 #include "ui/SkyPlot.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,16 +99,16 @@ void SkyPlot::DrawSky(QPainter& painter, const QRectF& sky) const {
     painter.drawText(centre + QPointF(3, -ringRadius - 2), QStringLiteral("%1°").arg(ring));
   }
 
-  // North, east, south and west as a Czech reader names them.
+  // North, east, south and west as the reader's language names them.
   painter.setPen(palette().color(QPalette::WindowText));
   const QFontMetricsF metrics(font());
   const struct {
     QString letter;
     double azimuth;
-  } directions[] = {{QStringLiteral("S"), 0},
-                    {QStringLiteral("V"), kHalfPi},
-                    {QStringLiteral("J"), std::numbers::pi},
-                    {QStringLiteral("Z"), 3 * kHalfPi}};
+  } directions[] = {{QCoreApplication::translate("SkyPlot", "S", "north"), 0},
+                    {QCoreApplication::translate("SkyPlot", "V", "east"), kHalfPi},
+                    {QCoreApplication::translate("SkyPlot", "J", "south"), std::numbers::pi},
+                    {QCoreApplication::translate("SkyPlot", "Z", "west"), 3 * kHalfPi}};
   const double outside = metrics.height() / 2 + 2;
   for (const auto& direction : directions) {
     const QPointF at = Project(direction.azimuth, -outside / radius * kHalfPi, sky);

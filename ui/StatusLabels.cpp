@@ -1,5 +1,6 @@
 #include "ui/StatusLabels.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "platform/Platform.h"
@@ -21,8 +22,8 @@ QLabel* AddStatusLabels(QStatusBar& statusLine) {
   const platform::Clock& clock = platform::CurrentClock();
   if (clock.Simulated()) {
     AddPermanentLabel(statusLine, QStringLiteral("HodinyL"))
-        ->setText(
-            QStringLiteral("Simulovaný čas ×%1").arg(QLocale::system().toString(clock.Rate())));
+        ->setText(QCoreApplication::translate("StatusLabels", "Simulovaný čas ×%1")
+                      .arg(QLocale::system().toString(clock.Rate())));
   }
   return AddPermanentLabel(statusLine, QStringLiteral("DalsiL"));
 }

@@ -1,5 +1,6 @@
 #include "ui/TrackTable.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "mat/SatMat.h"
@@ -57,7 +58,8 @@ QString TrackTable::Text(const TTrackSample& sample, int column) const {
     case Doppler:
       return withDoppler_ ? Number(sample.dopplerHz, 0) : QString();
     case Sunlit:
-      return sample.sunlit ? QStringLiteral("ano") : QStringLiteral("ne");
+      return sample.sunlit ? QCoreApplication::translate("TrackTable", "ano")
+                           : QCoreApplication::translate("TrackTable", "ne");
     default:
       return {};
   }
@@ -69,19 +71,19 @@ QVariant TrackTable::headerData(int section, Qt::Orientation orientation, int ro
   }
   switch (section) {
     case Time:
-      return QStringLiteral("Čas");
+      return QCoreApplication::translate("TrackTable", "Čas");
     case Azimuth:
-      return QStringLiteral("Azimut [°]");
+      return QCoreApplication::translate("TrackTable", "Azimut [°]");
     case Elevation:
-      return QStringLiteral("Elevace [°]");
+      return QCoreApplication::translate("TrackTable", "Elevace [°]");
     case Range:
-      return QStringLiteral("Vzdálenost [km]");
+      return QCoreApplication::translate("TrackTable", "Vzdálenost [km]");
     case RangeRate:
-      return QStringLiteral("Rychlost [km/s]");
+      return QCoreApplication::translate("TrackTable", "Rychlost [km/s]");
     case Doppler:
-      return QStringLiteral("Doppler [Hz]");
+      return QCoreApplication::translate("TrackTable", "Doppler [Hz]");
     case Sunlit:
-      return QStringLiteral("Osvětlena");
+      return QCoreApplication::translate("TrackTable", "Osvětlena");
     default:
       return {};
   }

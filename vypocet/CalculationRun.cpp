@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -22,7 +23,8 @@ double HoursMinutesSeconds(long long hours, long long minutes, long long seconds
 QString NameList(const QStringList& names) {
   QString text = names.mid(0, kNamesShown).join(QStringLiteral(", "));
   if (names.size() > kNamesShown) {
-    text += QStringLiteral(" a dalších %1").arg(names.size() - kNamesShown);
+    text += QCoreApplication::translate("CalculationRun", " a dalších %1")
+                .arg(names.size() - kNamesShown);
   }
   return text;
 }
@@ -36,7 +38,8 @@ QString SkippedMessage(const std::vector<TSkippedSatellite>& skipped) {
     names.append(reason.isEmpty() ? satellite.name
                                   : satellite.name + QStringLiteral(" (") + reason + u')');
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "CalculationRun",
              "Dráhy těchto družic nebylo možné spočítat (neplatné nebo zastaralé elementy), "
              "jejich výpočet byl vynechán:\n") +
          NameList(names);
@@ -46,12 +49,14 @@ QString SkippedMessage(const std::vector<TSkippedSatellite>& skipped) {
 // them and names them all at its end. One such satellite keeps the message it always had.
 QString MissingMessage(const QStringList& entries) {
   if (entries.size() == 1) {
-    return QStringLiteral("Data pro druzici ") + entries.front() +
-           QStringLiteral("v souboru nenalezena.");
+    return QCoreApplication::translate("CalculationRun", "Data pro druzici %1v souboru nenalezena.")
+        .arg(entries.front());
   }
   QStringList names;
   for (const QString& entry : entries) names.append(WithoutTrailingBlanks(SatelliteKey(entry)));
-  return QStringLiteral("Data těchto družic v souboru nenalezena, jejich výpočet byl vynechán:\n") +
+  return QCoreApplication::translate(
+             "CalculationRun",
+             "Data těchto družic v souboru nenalezena, jejich výpočet byl vynechán:\n") +
          NameList(names);
 }
 
@@ -128,13 +133,14 @@ TRunFrame MakeRunFrame(const TSatSettings& s) {
 
 std::optional<QString> SettingsRefusal(const TSatSettings& settings) {
   if (settings.PresnostCasu < 1) {
-    return QStringLiteral(
-               "Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
-               "Výpočet nebyl proveden.")
+    return QCoreApplication::translate("CalculationRun",
+                                       "Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
+                                       "Výpočet nebyl proveden.")
         .arg(settings.PresnostCasu);
   }
   if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CalculationRun",
                "Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1). "
                "Výpočet nebyl proveden.")
         .arg(settings.PocDen_mesic);
@@ -143,18 +149,19 @@ std::optional<QString> SettingsRefusal(const TSatSettings& settings) {
 }
 
 QString ProgressText(int number, int count) {
-  return QStringLiteral(" Probiha vypocet satelitu") + QString::number(number).rightJustified(4) +
-         QStringLiteral(" z ") + QString::number(count).rightJustified(4) +
-         QStringLiteral(" Preruseni ESC");
+  return QCoreApplication::translate("CalculationRun",
+                                     " Probiha vypocet satelitu%1 z %2 Preruseni ESC")
+      .arg(QString::number(number).rightJustified(4), QString::number(count).rightJustified(4));
 }
 
 QString FinalStatusText(const TRunResult& result, const QString& misto) {
   if (result.DataAgeAverage == 0) {
-    return QString(22, u' ') + QStringLiteral("Az/El/Time pro:") + misto;
+    return QString(22, u' ') + QCoreApplication::translate("CalculationRun", "Az/El/Time pro:") +
+           misto;
   }
-  return QStringLiteral(" Stáří dat ") +
+  return QCoreApplication::translate("CalculationRun", " Stáří dat ") +
          QString::number(result.DataAgeAverage, 'f', 1).rightJustified(5, u' ') +
-         QStringLiteral(" dnů  Az/El/Time pro:") + misto;
+         QCoreApplication::translate("CalculationRun", " dnů  Az/El/Time pro:") + misto;
 }
 
 QStringList EndMessages(const TRunResult& result) {

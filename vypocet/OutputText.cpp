@@ -1,5 +1,7 @@
 #include "vypocet/OutputText.h"
 
+#include <QCoreApplication>
+
 #include "settings/SatSettings.h"
 #include "vypocet/PassLines.h"
 
@@ -8,8 +10,9 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 // The project has no web address of its own; the credit names the program.
 const QString kCreditLine = QStringLiteral("Computed by Kolvex for Linux");
-const QString kColumnTitles =
-    QStringLiteral("Satelit               datum   vychod azimut   zapad  azimut max.el. azimut");
+// Each title stands over its column in every language.
+constexpr const char* kColumnTitles = QT_TRANSLATE_NOOP(
+    "OutputText", "Satelit               datum   vychod azimut   zapad  azimut max.el. azimut");
 
 // Right-aligned in width, "." as the decimal point whatever the locale; grows when needed.
 QString Fixed(double value, int decimals, int width) {
@@ -31,7 +34,7 @@ QString OutputFileText(const TSatSettings& settings, const DataAges& ages,
           Fixed(ages.max, 1, 5) + QStringLiteral("  average ") + Fixed(ages.average, 1, 5) +
           QStringLiteral(" days") + kLineEnd;
   text += kCreditLine + kLineEnd;
-  text += kColumnTitles + kLineEnd;
+  text += QCoreApplication::translate("OutputText", kColumnTitles) + kLineEnd;
   for (const QString& line : tableLines) text += line.left(kVisibleLength) + kLineEnd;
   return text;
 }

@@ -1,5 +1,6 @@
 #include "vypocet/PassExport.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -176,15 +177,17 @@ QString TimeOfDay(double julian) {
 
 QString Description(const TPassRecord& pass) {
   QStringList lines{
-      QStringLiteral("Východ: azimut %1").arg(WholeDegrees(pass.azimuthRise)),
-      QStringLiteral("Kulminace: azimut %1, výška %2")
+      QCoreApplication::translate("PassExport", "Východ: azimut %1")
+          .arg(WholeDegrees(pass.azimuthRise)),
+      QCoreApplication::translate("PassExport", "Kulminace: azimut %1, výška %2")
           .arg(WholeDegrees(pass.azimuthCulmination), WholeDegrees(pass.elevationCulmination)),
-      QStringLiteral("Západ: azimut %1").arg(WholeDegrees(pass.azimuthSet))};
+      QCoreApplication::translate("PassExport", "Západ: azimut %1")
+          .arg(WholeDegrees(pass.azimuthSet))};
   const TPassVisibility& v = pass.visibility;
-  lines.append(v.visible
-                   ? QStringLiteral("Viditelný %1–%2 UT, nejvyšší výška %3")
-                         .arg(TimeOfDay(v.start), TimeOfDay(v.end), WholeDegrees(v.maxElevation))
-                   : QStringLiteral("Neviditelný"));
+  lines.append(
+      v.visible ? QCoreApplication::translate("PassExport", "Viditelný %1–%2 UT, nejvyšší výška %3")
+                      .arg(TimeOfDay(v.start), TimeOfDay(v.end), WholeDegrees(v.maxElevation))
+                : QCoreApplication::translate("PassExport", "Neviditelný"));
   return lines.join(u'\n');
 }
 
@@ -200,7 +203,9 @@ QStringList Alarm(const TPassRecord& pass, int alarmMinutes) {
   if (alarmMinutes <= 0) return {};
   return {QStringLiteral("BEGIN:VALARM"), QStringLiteral("ACTION:DISPLAY"),
           QStringLiteral("DESCRIPTION:") +
-              IcsText(QStringLiteral("%1 za %2 min").arg(pass.name).arg(alarmMinutes)),
+              IcsText(QCoreApplication::translate("PassExport", "%1 za %2 min")
+                          .arg(pass.name)
+                          .arg(alarmMinutes)),
           QStringLiteral("TRIGGER:-PT%1M").arg(alarmMinutes), QStringLiteral("END:VALARM")};
 }
 
@@ -212,7 +217,7 @@ QByteArray Event(const TPassRecord& pass, const QString& stamp, int alarmMinutes
                   QStringLiteral("DTSTART:") + IcsInstant(pass.rise),
                   QStringLiteral("DTEND:") + IcsInstant(pass.set),
                   QStringLiteral("SUMMARY:") +
-                      IcsText(QStringLiteral("%1, max. výška %2")
+                      IcsText(QCoreApplication::translate("PassExport", "%1, max. výška %2")
                                   .arg(pass.name, WholeDegrees(pass.elevationCulmination))),
                   QStringLiteral("DESCRIPTION:") + IcsText(Description(pass)),
                   QStringLiteral("TRANSP:TRANSPARENT")} +

@@ -1,5 +1,6 @@
 #include "vypocet/PassSearch.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -112,7 +113,7 @@ double TPassSearch::BisectHorizon(double a, double b, double tol) {
   double fa = ElevationAt(a) - horizon;
   double fb = ElevationAt(b) - horizon;
   if (!Straddles(fa, fb)) {
-    AddMessage(QStringLiteral("Chyba při řešení půlením intervalu"));
+    AddMessage(QCoreApplication::translate("PassSearch", "Chyba při řešení půlením intervalu"));
     return 0;
   }
   do {

@@ -1,5 +1,7 @@
 #include "vypocet/PassTableCommand.h"
 
+#include <QCoreApplication>
+
 #include "elements/ElementFile.h"
 #include "platform/Platform.h"
 
@@ -27,13 +29,15 @@ TRunResult ComputePassTable(SatHost& host, const TSatSettings& settings, int thr
   const TElementFile file = ReadElementSets(settings.Soubor);
   if (!file.error.isEmpty()) {
     result.outcome = TRunOutcome::ElementFileUnreadable;
-    ShowAll({QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n") + file.error});
+    ShowAll({QCoreApplication::translate("PassTableCommand",
+                                         "Nebylo mozno precist soubor s udaji o druzicich\n") +
+             file.error});
     return result;
   }
   result = RunCalculation(host, settings, file.records, threads, findVisibility);
   ShowAll(result.messages);
 
-  SetStatus(QStringLiteral("Probíhá třídění výsledné tabulky"));
+  SetStatus(QCoreApplication::translate("PassTableCommand", "Probíhá třídění výsledné tabulky"));
   host.ProcessMessages();
   // A line whose elevation does not read leaves the table as it was.
   result.table.Sort(TSortMode::Display, settings.TrideniSat, settings.TrideniPol);
@@ -45,4 +49,8 @@ TRunResult ComputePassTable(SatHost& host, const TSatSettings& settings, int thr
 bool OffersOutputFile(const TRunResult& result, const TSatSettings& settings) {
   return settings.Tisk && !result.table.lines.isEmpty() &&
          result.outcome != TRunOutcome::Interrupted;
+}
+
+QString InterruptQuestion() {
+  return QCoreApplication::translate("PassTableCommand", "Přerušit výpočet?");
 }

@@ -7,7 +7,7 @@
 #include "vypocet/SatVypocet.h"
 
 // What the run says when the user asks to stop it.
-inline const QString kInterruptQuestion = QStringLiteral("Přerušit výpočet?");
+QString InterruptQuestion();
 
 // Refuses settings that cannot run, reads the element file, runs, shows the scans' messages,
 // sorts the table by TrideniSat and TrideniPol, shows the final status and the messages about

@@ -1,6 +1,7 @@
 #include "vypocet/TableSort.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
@@ -18,7 +19,7 @@ struct LineKeys {
   double q = 0;      // rise, set or culmination elevation, as the sort asks
 };
 
-const QString kSortError = QStringLiteral("Chyba tříděni");
+constexpr const char* kSortError = QT_TRANSLATE_NOOP("TableSort", "Chyba tříděni");
 constexpr double kNeverSetsElevation = 91;  // one above any real elevation
 constexpr int kNameLength = 20;
 constexpr int kMarkIndex = 21;       // columns 22..24
@@ -73,7 +74,7 @@ bool ReadInteger(QStringView field, int& value) {
 double ReadTimeKey(const QString& line, int index) {
   double value = 0;
   if (!ReadReal(QStringView(line).mid(index, kKeyLength), value)) {
-    platform::CurrentDialogs().ShowMessage(kSortError);
+    platform::CurrentDialogs().ShowMessage(QCoreApplication::translate("TableSort", kSortError));
     return 0;
   }
   return value;
@@ -144,7 +145,8 @@ bool ReadKeys(const QStringList& lines, TSortMode mode, int trideniPol,
         int elevation = 0;
         if (!ReadInteger(field, elevation)) {
           platform::CurrentDialogs().ShowMessage(
-              QStringLiteral("'%1' není platná celočíselná hodnota").arg(field.toString()));
+              QCoreApplication::translate("TableSort", "'%1' není platná celočíselná hodnota")
+                  .arg(field.toString()));
           return false;
         }
         keys[k].q = elevation;

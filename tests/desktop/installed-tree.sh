@@ -24,6 +24,7 @@ installed_files() {
   local b=$1 d=$2
   printf '%s\n' "$b/kolvex" "$b/kolvex-passes" "$b/kolvex-ephemeris" \
     "$d/kolvex/Napoveda.htm" "$d/kolvex/Kolvex.htm" "$d/kolvex/Noaa.tle" \
+    "$d/kolvex/Help.htm" "$d/kolvex/Links.htm" "$d/kolvex/kolvex_en.qm" \
     "$d/applications/$id.desktop" "$d/metainfo/$id.metainfo.xml" \
     "$d/icons/hicolor/scalable/apps/$id.svg" "$d/icons/hicolor/48x48/apps/$id.png" \
     "$d/icons/hicolor/128x128/apps/$id.png" "$d/icons/hicolor/256x256/apps/$id.png"
@@ -80,10 +81,14 @@ case $check in
     check_passes "$prefix/$bindir/kolvex-passes" "$prefix/$datadir/kolvex/Noaa.tle"
     ;;
   help)
-    out=$("$prefix/$bindir/kolvex" --paths)
+    out=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C "$prefix/$bindir/kolvex" --paths)
     grep -qxF "Nápověda: $prefix/$datadir/kolvex/Napoveda.htm" <<<"$out" || fail "help page: $out"
     grep -qxF "Odkazy: $prefix/$datadir/kolvex/Kolvex.htm" <<<"$out" || fail "links page: $out"
     grep -qxF "Vzorek: $prefix/$datadir/kolvex/Noaa.tle" <<<"$out" || fail "sample: $out"
+    # In English, the English pages, named by the installed translation.
+    out=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 "$prefix/$bindir/kolvex" --paths)
+    grep -qxF "Help: $prefix/$datadir/kolvex/Help.htm" <<<"$out" || fail "English help page: $out"
+    grep -qxF "Links: $prefix/$datadir/kolvex/Links.htm" <<<"$out" || fail "English links page: $out"
     ;;
   package)
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null

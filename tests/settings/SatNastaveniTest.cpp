@@ -123,6 +123,37 @@ class SatNastaveniTest : public QObject {
     QVERIFY(!Find<QCheckBox>("VypocetChB")->isChecked());
   }
 
+  void LanguageChoiceShowsAndGivesBackJazyk_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("as the system, English chosen") << ""
+                                                   << "Podle systému" << 2 << "en";
+    QTest::newRow("Czech, back to the system") << "cs"
+                                               << "Čeština" << 0 << "";
+    QTest::newRow("English, Czech chosen") << "en"
+                                           << "English" << 1 << "cs";
+    QTest::newRow("unknown code shows as the system") << "de"
+                                                      << "Podle systému" << 0 << "";
+  }
+
+  void LanguageChoiceShowsAndGivesBackJazyk() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, chosen);
+    QFETCH(QString, saved);
+    settings_.Jazyk = stored;
+    OpenShown();
+    auto* languages = Find<QComboBox>("JazykCB");
+    QCOMPARE(languages->currentText(), shown);
+    languages->setCurrentIndex(chosen);
+    QVERIFY(ClickOk());
+    TakeConfirmed();
+    QCOMPARE(settings_.Jazyk, saved);
+    QCOMPARE(ReadLanguageSetting(IniPath()), saved);
+  }
+
   void DateAndTimeTexts() {
     struct Case {
       int day, month, year;

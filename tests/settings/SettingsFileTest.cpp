@@ -57,6 +57,7 @@ QString Describe(const TSatSettings& s) {
       "Tisk=" + QString::number(s.Tisk),
       "Ohlasovat=" + QString::number(s.Ohlasovat),
       "Cas=" + QString::number(s.Cas),
+      "Jazyk=" + s.Jazyk,
       "TrideniSat=" + QString::number(s.TrideniSat),
       "TrideniPol=" + QString::number(s.TrideniPol),
       "FontName=" + s.TableFont.face,
@@ -221,6 +222,8 @@ TEST_F(SettingsFile, SaveThenLoadGivesBackEveryField) {
                        {"NOAA 19", {0, 0}}};
        }},
       {"every scan step sampled", [](TSatSettings& s) { s.KazdyKrok = true; }},
+      {"English forced", [](TSatSettings& s) { s.Jazyk = "en"; }},
+      {"Czech forced", [](TSatSettings& s) { s.Jazyk = "cs"; }},
   };
   for (const Case& c : cases) {
     TSatSettings expected;
@@ -664,6 +667,34 @@ TEST_F(SettingsFile, SourceAndDialogSizeAreReadAndWrittenWhenSet) {
   EXPECT_EQ(saved.ReadString("Druzice", "Zdroj", ""), "http://127.0.0.1:8080/stations.csv");
   EXPECT_EQ(saved.ReadString("Okna", "NastaveniSirka", ""), "640");
   EXPECT_EQ(saved.ReadString("Okna", "NastaveniVyska", ""), "500");
+}
+
+TEST_F(SettingsFile, LanguageIsWrittenOnlyOnceChosen) {
+  // A file as the program saves it, without the key.
+  ASSERT_TRUE(SaveSettings(IniPath(), TSatSettings{}));
+  ASSERT_TRUE(SaveSettings(IniPath(), TSatSettings{}));
+  const QByteArray saved = IniBytes();
+  ASSERT_FALSE(saved.contains("Jazyk")) << saved.toStdString();
+  const TSatSettings loaded = LoadSettings(IniPath()).settings;
+  EXPECT_EQ(loaded.Jazyk, "");
+  ASSERT_TRUE(SaveSettings(IniPath(), loaded));
+  EXPECT_EQ(IniBytes().toStdString(), saved.toStdString());
+
+  TSatSettings english = loaded;
+  english.Jazyk = "en";
+  ASSERT_TRUE(SaveSettings(IniPath(), english));
+  EXPECT_EQ(SavedIni().ReadString("Ruzne", "Jazyk", "missing"), "en");
+  EXPECT_EQ(ReadLanguageSetting(IniPath()), "en");
+  // Back to the locale's language: the key stays, empty, and reads as no choice.
+  ASSERT_TRUE(SaveSettings(IniPath(), loaded));
+  EXPECT_EQ(SavedIni().ReadString("Ruzne", "Jazyk", "missing"), "");
+  EXPECT_EQ(ReadLanguageSetting(IniPath()), "");
+}
+
+TEST_F(SettingsFile, LanguageOfAFileThatCannotBeReadIsNoChoice) {
+  EXPECT_EQ(ReadLanguageSetting(dir_.filePath("missing.ini")), "");
+  EXPECT_EQ(ReadLanguageSetting(dir_.path()), "");
+  EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
 }
 
 TEST_F(SettingsFile, NoSourceAndDesignedSizeAddNoKeys) {

@@ -70,7 +70,7 @@ class RecordingHost : public SatHost {
   bool InterruptConfirmed() override {
     if (!interrupt_) return false;
     interrupt_ = false;
-    questions.append(kInterruptQuestion);
+    questions.append(InterruptQuestion());
     return answerYes;
   }
 

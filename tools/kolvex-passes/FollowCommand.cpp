@@ -1,5 +1,6 @@
 #include "tools/kolvex-passes/FollowCommand.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
@@ -92,7 +93,8 @@ void Flush(const std::initializer_list<HamlibLink*> links, QEventLoop& loop) {
 }
 
 QString PassSummary(const TPassRecord& pass) {
-  return QStringLiteral("Přelet %1: východ %2, západ %3, nejvýše %4°.")
+  return QCoreApplication::translate("FollowCommand",
+                                     "Přelet %1: východ %2, západ %3, nejvýše %4°.")
       .arg(pass.name, TimeText(MsOf(pass.rise)), TimeText(MsOf(pass.set)))
       .arg(pass.elevationCulmination * 180 / M_PI, 0, 'f', 1);
 }
@@ -115,7 +117,9 @@ int RunFollow(const FollowRequest& request, const TSatSettings& settings, Termin
   if (result.outcome != TRunOutcome::Completed) return kExitRunFailed;
   const std::optional<TPassRecord> pass = NextPass(result.table.passes, platform::UtcJulianNow());
   if (!pass) {
-    host.Print(QStringLiteral("Družice %1 v intervalu výpočtu už nepřelétá.").arg(request.name));
+    host.Print(
+        QCoreApplication::translate("FollowCommand", "Družice %1 v intervalu výpočtu už nepřelétá.")
+            .arg(request.name));
     return kExitRunFailed;
   }
   const PassFollow follow(*pass, TSatModel(result.elements.value(pass->name)),
@@ -125,9 +129,11 @@ int RunFollow(const FollowRequest& request, const TSatSettings& settings, Termin
   host.Print(follow.Plan().text);
 
   const std::unique_ptr<HamlibLink> rotator =
-      LinkTo(request.rotctld, QStringLiteral("Rotátor"), QStringLiteral("rotctld"), host);
+      LinkTo(request.rotctld, QCoreApplication::translate("FollowCommand", "Rotátor"),
+             QStringLiteral("rotctld"), host);
   const std::unique_ptr<HamlibLink> rig =
-      LinkTo(request.rigctld, QStringLiteral("Rádio"), QStringLiteral("rigctld"), host);
+      LinkTo(request.rigctld, QCoreApplication::translate("FollowCommand", "Rádio"),
+             QStringLiteral("rigctld"), host);
   StationDriver driver(settings.Stanice, rotator.get(), rig.get(), request.downlinkHz > 0,
                        request.uplinkHz > 0);
 

@@ -1,5 +1,6 @@
 #include "tools/kolvex-passes/PassFormats.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -60,19 +61,22 @@ QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
 std::optional<QString> TrackText(const TSatSettings& settings, const TrackRequest& request,
                                  QString& error) {
   if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
-    error = QStringLiteral("Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1).")
+    error = QCoreApplication::translate(
+                "PassFormats", "Měsíc začátku výpočtu musí být 1 až 12 (v nastavení je %1).")
                 .arg(settings.PocDen_mesic);
     return std::nullopt;
   }
   const TElementFile file = ReadElementSets(settings.Soubor);
   if (!file.error.isEmpty()) {
-    error = QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n") + file.error;
+    error = QCoreApplication::translate("PassFormats",
+                                        "Nebylo mozno precist soubor s udaji o druzicich\n") +
+            file.error;
     return std::nullopt;
   }
   const std::optional<TSatElements> elements = ElementsNamed(file.records, request.name);
   if (!elements) {
-    error = QStringLiteral("Data pro druzici ") + request.name +
-            QStringLiteral(" v souboru nenalezena.");
+    error = QCoreApplication::translate("PassFormats", "Data pro druzici %1 v souboru nenalezena.")
+                .arg(request.name);
     return std::nullopt;
   }
   const TSatModel model(*elements);

@@ -1,6 +1,7 @@
 #include "tools/kolvex-passes/PassesCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include "platform/ClockOptions.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
+#include "platform/QtTranslation.h"
 #include "platform/SimulatedClock.h"
 #include "platform/TextFile.h"
 #include "settings/SatSettings.h"
@@ -61,126 +63,173 @@ struct Options {
 
 // Every option of the command, declared once for the parser and for reading the values.
 struct OptionSet {
-  const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Zobrazí tuto nápovědu.")};
-  const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Vypíše verzi programu.")};
+  const QCommandLineOption help{
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("PassesCommand", "Zobrazí tuto nápovědu.")};
+  const QCommandLineOption version{
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QCoreApplication::translate("PassesCommand", "Vypíše verzi programu.")};
   const QCommandLineOption settings{
-      QStringLiteral("settings"), QStringLiteral("Soubor nastavení místo Sat.ini vedle programu."),
-      QStringLiteral("SOUBOR")};
-  const QCommandLineOption tle{QStringLiteral("tle"),
-                               QStringLiteral("Soubor s elementy družic místo Soubor z nastavení."),
-                               QStringLiteral("SOUBOR")};
+      QStringLiteral("settings"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Soubor nastavení místo Sat.ini vedle programu."),
+      QCoreApplication::translate("PassesCommand", "SOUBOR")};
+  const QCommandLineOption tle{
+      QStringLiteral("tle"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Soubor s elementy družic místo Soubor z nastavení."),
+      QCoreApplication::translate("PassesCommand", "SOUBOR")};
   const QCommandLineOption all{
       QStringLiteral("all"),
-      QStringLiteral("Všechny družice souboru s elementy v jeho pořadí, každé jméno jednou.")};
-  const QCommandLineOption start{QStringLiteral("start"),
-                                 QStringLiteral("Začátek v místním čase pásma, „D.M.RRRR H:MM“."),
-                                 QStringLiteral("D.M.RRRR H:MM")};
-  const QCommandLineOption days{QStringLiteral("days"), QStringLiteral("Délka intervalu ve dnech."),
-                                QStringLiteral("N")};
-  const QCommandLineOption hours{QStringLiteral("hours"),
-                                 QStringLiteral("Další hodiny délky intervalu."),
-                                 QStringLiteral("N")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Všechny družice souboru s elementy v jeho pořadí, každé jméno jednou.")};
+  const QCommandLineOption start{
+      QStringLiteral("start"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Začátek v místním čase pásma, „D.M.RRRR H:MM“."),
+      QCoreApplication::translate("PassesCommand", "D.M.RRRR H:MM")};
+  const QCommandLineOption days{
+      QStringLiteral("days"),
+      QCoreApplication::translate("PassesCommand", "Délka intervalu ve dnech."),
+      QStringLiteral("N")};
+  const QCommandLineOption hours{
+      QStringLiteral("hours"),
+      QCoreApplication::translate("PassesCommand", "Další hodiny délky intervalu."),
+      QStringLiteral("N")};
   const QCommandLineOption precision{
       QStringLiteral("precision"),
-      QStringLiteral("Přesnost časů v sekundách (%1 až %2, jako v nastavení); přelety se najdou "
-                     "při každé.")
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Přesnost časů v sekundách (%1 až %2, jako v nastavení); přelety se najdou "
+          "při každé.")
           .arg(kPresnostCasuMin)
           .arg(kPresnostCasuMax),
       QStringLiteral("S")};
   const QCommandLineOption exhaustive{
       QStringLiteral("exhaustive"),
-      QStringLiteral("Spočte polohu v každém kroku, i kde družice vyjít nemůže (pomalejší, "
-                     "pro kontrolu; tabulka je stejná).")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Spočte polohu v každém kroku, i kde družice vyjít nemůže (pomalejší, "
+          "pro kontrolu; tabulka je stejná).")};
   const QCommandLineOption horizon{
-      QStringLiteral("horizon"), QStringLiteral("Obzor: výška ve stupních, nad níž družice vyšla."),
-      QStringLiteral("STUPNĚ")};
+      QStringLiteral("horizon"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Obzor: výška ve stupních, nad níž družice vyšla."),
+      QCoreApplication::translate("PassesCommand", "STUPNĚ")};
   const QCommandLineOption latitude{
       QStringLiteral("lat"),
-      QStringLiteral("Zeměpisná šířka pozorovatele ve stupních místo té z nastavení: "
-                     "se znaménkem (-33.9) nebo s N či S (33.9S)."),
-      QStringLiteral("STUPNĚ")};
+      QCoreApplication::translate("PassesCommand",
+                                  "Zeměpisná šířka pozorovatele ve stupních místo té z nastavení: "
+                                  "se znaménkem (-33.9) nebo s N či S (33.9S)."),
+      QCoreApplication::translate("PassesCommand", "STUPNĚ")};
   const QCommandLineOption longitude{
       QStringLiteral("lon"),
-      QStringLiteral("Zeměpisná délka pozorovatele ve stupních místo té z nastavení: "
-                     "se znaménkem (-74) nebo s E či W (74W)."),
-      QStringLiteral("STUPNĚ")};
+      QCoreApplication::translate("PassesCommand",
+                                  "Zeměpisná délka pozorovatele ve stupních místo té z nastavení: "
+                                  "se znaménkem (-74) nebo s E či W (74W)."),
+      QCoreApplication::translate("PassesCommand", "STUPNĚ")};
   const QCommandLineOption altitude{
       QStringLiteral("alt"),
-      QStringLiteral("Nadmořská výška pozorovatele v metrech (0 až 8000) místo té z nastavení."),
-      QStringLiteral("METRY")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Nadmořská výška pozorovatele v metrech (0 až 8000) místo té z nastavení."),
+      QCoreApplication::translate("PassesCommand", "METRY")};
   const QCommandLineOption locator{
       QStringLiteral("locator"),
-      QStringLiteral("Místo pozorovatele jako střed čtverce lokátoru (4 nebo 6 znaků, "
-                     "JN99 nebo JN99ax) místo --lat a --lon."),
-      QStringLiteral("LOKÁTOR")};
-  const QCommandLineOption output{QStringLiteral("output"),
-                                  QStringLiteral("Výstupní soubor místo standardního výstupu."),
-                                  QStringLiteral("SOUBOR")};
+      QCoreApplication::translate("PassesCommand",
+                                  "Místo pozorovatele jako střed čtverce lokátoru (4 nebo 6 znaků, "
+                                  "JN99 nebo JN99ax) místo --lat a --lon."),
+      QCoreApplication::translate("PassesCommand", "LOKÁTOR")};
+  const QCommandLineOption output{
+      QStringLiteral("output"),
+      QCoreApplication::translate("PassesCommand", "Výstupní soubor místo standardního výstupu."),
+      QCoreApplication::translate("PassesCommand", "SOUBOR")};
   const QCommandLineOption sat{
       QStringLiteral("sat"),
-      QStringLiteral("Družice tohoto jména (prvních 20 znaků) místo seznamu z nastavení; "
-                     "lze zadat vícekrát."),
-      QStringLiteral("JMÉNO")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Družice tohoto jména (prvních 20 znaků) místo seznamu z nastavení; "
+          "lze zadat vícekrát."),
+      QCoreApplication::translate("PassesCommand", "JMÉNO")};
   const QCommandLineOption threads{
       QStringLiteral("threads"),
-      QStringLiteral("Počet vláken výpočtu (výchozí: počet jader, %1).").arg(DefaultRunThreads()),
+      QCoreApplication::translate("PassesCommand",
+                                  "Počet vláken výpočtu (výchozí: počet jader, %1).")
+          .arg(DefaultRunThreads()),
       QStringLiteral("N")};
   const QCommandLineOption format{
       QStringLiteral("format"),
-      QStringLiteral("Co vypsat: text (výstupní soubor), csv, json nebo ics (kalendář)."),
-      QStringLiteral("FORMÁT"), QStringLiteral("text")};
+      QCoreApplication::translate(
+          "PassesCommand", "Co vypsat: text (výstupní soubor), csv, json nebo ics (kalendář)."),
+      QCoreApplication::translate("PassesCommand", "FORMÁT"), QStringLiteral("text")};
   const QCommandLineOption alarm{
       QStringLiteral("alarm"),
-      QStringLiteral("Připomenutí každého přeletu v kalendáři (--format ics) tolik minut před "
-                     "východem; 0 žádné (výchozí)."),
-      QStringLiteral("MINUTY")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Připomenutí každého přeletu v kalendáři (--format ics) tolik minut před "
+          "východem; 0 žádné (výchozí)."),
+      QCoreApplication::translate("PassesCommand", "MINUTY")};
   const QCommandLineOption track{
       QStringLiteral("track"),
-      QStringLiteral("Místo přeletů vypíše dráhu této družice na obloze jako CSV, jen nad "
-                     "obzorem."),
-      QStringLiteral("JMÉNO")};
-  const QCommandLineOption step{QStringLiteral("step"),
-                                QStringLiteral("Krok dráhy (--track) v sekundách (výchozí %1).")
-                                    .arg(kDefaultTrackStepSeconds),
-                                QStringLiteral("SEKUNDY")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Místo přeletů vypíše dráhu této družice na obloze jako CSV, jen nad "
+          "obzorem."),
+      QCoreApplication::translate("PassesCommand", "JMÉNO")};
+  const QCommandLineOption step{
+      QStringLiteral("step"),
+      QCoreApplication::translate("PassesCommand", "Krok dráhy (--track) v sekundách (výchozí %1).")
+          .arg(kDefaultTrackStepSeconds),
+      QCoreApplication::translate("PassesCommand", "SEKUNDY")};
   const QCommandLineOption allSamples{
       QStringLiteral("all-samples"),
-      QStringLiteral("Dráha (--track) v každém kroku, i pod obzorem.")};
+      QCoreApplication::translate("PassesCommand",
+                                  "Dráha (--track) v každém kroku, i pod obzorem.")};
   const QCommandLineOption frequency{
       QStringLiteral("frequency"),
-      QStringLiteral("Kmitočet sestupného spoje v MHz pro Dopplerův posuv (--track)."),
+      QCoreApplication::translate("PassesCommand",
+                                  "Kmitočet sestupného spoje v MHz pro Dopplerův posuv (--track)."),
       QStringLiteral("MHZ")};
   const QCommandLineOption update{
       QStringLiteral("update"),
-      QStringLiteral("Před výpočtem stáhne soubor s elementy z jeho zdroje (Zdroj v nastavení);\n"
-                     "když se to nepodaří, počítá se starým souborem a skončí se stavem 1.")};
-  const QCommandLineOption source{QStringLiteral("source"),
-                                  QStringLiteral("Zdroj pro --update místo Zdroj z nastavení "
-                                                 "(adresa http:// nebo https://)."),
-                                  QStringLiteral("URL")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Před výpočtem stáhne soubor s elementy z jeho zdroje (Zdroj v nastavení);\n"
+          "když se to nepodaří, počítá se starým souborem a skončí se stavem 1.")};
+  const QCommandLineOption source{
+      QStringLiteral("source"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Zdroj pro --update místo Zdroj z nastavení "
+                                  "(adresa http:// nebo https://)."),
+      QStringLiteral("URL")};
 
   const QCommandLineOption follow{
       QStringLiteral("follow"),
-      QStringLiteral("Počká na další přelet této družice, sleduje ho rotátorem a rádiem, "
-                     "zaparkuje a skončí; vypisuje CSV, řádek za sekundu."),
-      QStringLiteral("JMÉNO")};
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Počká na další přelet této družice, sleduje ho rotátorem a rádiem, "
+          "zaparkuje a skončí; vypisuje CSV, řádek za sekundu."),
+      QCoreApplication::translate("PassesCommand", "JMÉNO")};
   const QCommandLineOption rotctld{
       QStringLiteral("rotctld"),
-      QStringLiteral("Rotátor (--follow): adresa démona rotctld, například 127.0.0.1:4533."),
+      QCoreApplication::translate(
+          "PassesCommand", "Rotátor (--follow): adresa démona rotctld, například 127.0.0.1:4533."),
       QStringLiteral("HOST:PORT")};
   const QCommandLineOption rigctld{
       QStringLiteral("rigctld"),
-      QStringLiteral("Rádio (--follow): adresa démona rigctld, například 127.0.0.1:4532."),
+      QCoreApplication::translate(
+          "PassesCommand", "Rádio (--follow): adresa démona rigctld, například 127.0.0.1:4532."),
       QStringLiteral("HOST:PORT")};
   const QCommandLineOption downlink{
       QStringLiteral("downlink"),
-      QStringLiteral("Kmitočet sestupného spoje v MHz, ladí se na VFO A (--follow)."),
+      QCoreApplication::translate("PassesCommand",
+                                  "Kmitočet sestupného spoje v MHz, ladí se na VFO A (--follow)."),
       QStringLiteral("MHZ")};
   const QCommandLineOption uplink{
       QStringLiteral("uplink"),
-      QStringLiteral("Kmitočet vzestupného spoje v MHz, vysílá se na VFO B (--follow)."),
+      QCoreApplication::translate(
+          "PassesCommand", "Kmitočet vzestupného spoje v MHz, vysílá se na VFO B (--follow)."),
       QStringLiteral("MHZ")};
   const platform::ClockOptions clock;
 
@@ -204,7 +253,8 @@ std::optional<int> ReadWhole(const QString& text, int low, int high, const QStri
   bool ok = false;
   const int value = text.trimmed().toInt(&ok);
   if (!ok || value < low || value > high) {
-    error = QStringLiteral("--%1: čekáno celé číslo od %2 do %3, zadáno „%4“.")
+    error = QCoreApplication::translate("PassesCommand",
+                                        "--%1: čekáno celé číslo od %2 do %3, zadáno „%4“.")
                 .arg(option)
                 .arg(low)
                 .arg(high)
@@ -221,11 +271,13 @@ std::optional<double> ReadReal(const QString& text, double low, double high, boo
   const double value = text.trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(value) || value > high || value < low ||
       (!lowIncluded && value == low)) {
-    error = QStringLiteral("--%1: čekáno číslo %2 %3 do %4, zadáno „%5“.")
-                .arg(option, lowIncluded ? QStringLiteral("od") : QStringLiteral("větší než"))
-                .arg(low)
-                .arg(high)
-                .arg(text);
+    error =
+        QCoreApplication::translate("PassesCommand", "--%1: čekáno číslo %2 %3 do %4, zadáno „%5“.")
+            .arg(option, lowIncluded ? QCoreApplication::translate("PassesCommand", "od")
+                                     : QCoreApplication::translate("PassesCommand", "větší než"))
+            .arg(low)
+            .arg(high)
+            .arg(text);
     return std::nullopt;
   }
   return value;
@@ -238,7 +290,8 @@ void ReadFormat(const QCommandLineParser& parser, const OptionSet& o, Options& o
   if (parser.isSet(o.format)) {
     const std::optional<TPassFormat> named = PassFormatNamed(parser.value(o.format));
     if (!named) {
-      error = QStringLiteral("--format: čekáno text, csv, json nebo ics, zadáno „%1“.")
+      error = QCoreApplication::translate("PassesCommand",
+                                          "--format: čekáno text, csv, json nebo ics, zadáno „%1“.")
                   .arg(parser.value(o.format));
       return;
     }
@@ -246,7 +299,7 @@ void ReadFormat(const QCommandLineParser& parser, const OptionSet& o, Options& o
   }
   if (!parser.isSet(o.alarm)) return;
   if (options.format != TPassFormat::Ics) {
-    error = QStringLiteral("--alarm patří k --format ics.");
+    error = QCoreApplication::translate("PassesCommand", "--alarm patří k --format ics.");
     return;
   }
   options.alarmMinutes =
@@ -260,14 +313,15 @@ void ReadTrack(const QCommandLineParser& parser, const OptionSet& o, Options& op
   if (!error.isEmpty()) return;
   if (!parser.isSet(o.track)) {
     if (parser.isSet(o.step) || parser.isSet(o.frequency)) {
-      error = QStringLiteral("--step a --frequency patří k --track.");
+      error = QCoreApplication::translate("PassesCommand", "--step a --frequency patří k --track.");
     } else if (parser.isSet(o.allSamples)) {
-      error = QStringLiteral("--all-samples patří k --track.");
+      error = QCoreApplication::translate("PassesCommand", "--all-samples patří k --track.");
     }
     return;
   }
   if (parser.isSet(o.format) && options.format != TPassFormat::Csv) {
-    error = QStringLiteral("--track vypisuje vždy CSV, --format %1 k němu nelze.")
+    error = QCoreApplication::translate("PassesCommand",
+                                        "--track vypisuje vždy CSV, --format %1 k němu nelze.")
                 .arg(parser.value(o.format));
     return;
   }
@@ -293,7 +347,8 @@ void ReadObserver(const QCommandLineParser& parser, const OptionSet& o, Options&
   if (parser.isSet(o.latitude)) {
     options.latitude = ReadCoordinate(parser.value(o.latitude), 'N', 'S', 90);
     if (!options.latitude) {
-      error = QStringLiteral(
+      error = QCoreApplication::translate(
+                  "PassesCommand",
                   "--lat: čekána zeměpisná šířka od -90 do 90 stupňů, se znaménkem "
                   "nebo s N či S (49.5, -33.9, 33.9S), zadáno „%1“.")
                   .arg(parser.value(o.latitude));
@@ -303,7 +358,8 @@ void ReadObserver(const QCommandLineParser& parser, const OptionSet& o, Options&
   if (parser.isSet(o.longitude)) {
     options.longitude = ReadCoordinate(parser.value(o.longitude), 'E', 'W', 180);
     if (!options.longitude) {
-      error = QStringLiteral(
+      error = QCoreApplication::translate(
+                  "PassesCommand",
                   "--lon: čekána zeměpisná délka od -180 do 180 stupňů, se znaménkem "
                   "nebo s E či W (18.7, -74, 74W), zadáno „%1“.")
                   .arg(parser.value(o.longitude));
@@ -315,15 +371,17 @@ void ReadObserver(const QCommandLineParser& parser, const OptionSet& o, Options&
   }
   if (!error.isEmpty() || !parser.isSet(o.locator)) return;
   if (parser.isSet(o.latitude) || parser.isSet(o.longitude)) {
-    error = QStringLiteral("--locator a --lat nebo --lon nelze zadat spolu.");
+    error = QCoreApplication::translate("PassesCommand",
+                                        "--locator a --lat nebo --lon nelze zadat spolu.");
     return;
   }
   const std::optional<GeoPosition> centre = LocatorCentre(parser.value(o.locator));
   if (!centre) {
-    error = QStringLiteral(
-                "--locator: čekán lokátor ze 4 nebo 6 znaků (JN99, JN99ax), "
-                "zadáno „%1“.")
-                .arg(parser.value(o.locator));
+    error =
+        QCoreApplication::translate("PassesCommand",
+                                    "--locator: čekán lokátor ze 4 nebo 6 znaků (JN99, JN99ax), "
+                                    "zadáno „%1“.")
+            .arg(parser.value(o.locator));
     return;
   }
   options.latitude = centre->latitude;
@@ -337,14 +395,15 @@ void ReadFollow(const QCommandLineParser& parser, const OptionSet& o, Options& o
   if (!parser.isSet(o.follow)) {
     for (const QCommandLineOption* option : {&o.rotctld, &o.rigctld, &o.downlink, &o.uplink}) {
       if (parser.isSet(*option)) {
-        error = QStringLiteral("--%1 patří k --follow.").arg(option->names().first());
+        error = QCoreApplication::translate("PassesCommand", "--%1 patří k --follow.")
+                    .arg(option->names().first());
         return;
       }
     }
     return;
   }
   if (parser.isSet(o.track)) {
-    error = QStringLiteral("--follow a --track nelze zadat spolu.");
+    error = QCoreApplication::translate("PassesCommand", "--follow a --track nelze zadat spolu.");
     return;
   }
   FollowRequest request{parser.value(o.follow), {}, {}, 0, 0};
@@ -353,7 +412,8 @@ void ReadFollow(const QCommandLineParser& parser, const OptionSet& o, Options& o
     if (!parser.isSet(*option)) continue;
     *address = ReadDaemonAddress(parser.value(*option));
     if (!*address) {
-      error = QStringLiteral("--%1: čekána adresa HOST:PORT, zadáno „%2“.")
+      error = QCoreApplication::translate("PassesCommand",
+                                          "--%1: čekána adresa HOST:PORT, zadáno „%2“.")
                   .arg(option->names().first(), parser.value(*option));
       return;
     }
@@ -387,7 +447,9 @@ bool ReadStart(const QString& text, Options& options, QString& error) {
   const int hour = m.captured(4).toInt();
   const int minute = m.captured(5).toInt();
   if (!date.isValid() || hour > 23 || minute > 59) {
-    error = QStringLiteral("--start: čekáno datum a čas „D.M.RRRR H:MM“, zadáno „%1“.").arg(text);
+    error = QCoreApplication::translate("PassesCommand",
+                                        "--start: čekáno datum a čas „D.M.RRRR H:MM“, zadáno „%1“.")
+                .arg(text);
     return false;
   }
   options.startDate = date;
@@ -414,7 +476,8 @@ QStringList OncePerSatellite(const QStringList& names) {
 QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options& options) {
   QString error;
   if (!parser.positionalArguments().isEmpty()) {
-    error = QStringLiteral("Neočekávaný argument „%1“.").arg(parser.positionalArguments().first());
+    error = QCoreApplication::translate("PassesCommand", "Neočekávaný argument „%1“.")
+                .arg(parser.positionalArguments().first());
   }
   auto whole = [&](const QCommandLineOption& option, int low, int high) -> std::optional<int> {
     if (!error.isEmpty() || !parser.isSet(option)) return std::nullopt;
@@ -427,7 +490,7 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
   options.horizon = whole(o.horizon, -90, 90);
   options.threads = whole(o.threads, 1, 1024).value_or(DefaultRunThreads());
   if (error.isEmpty() && parser.isSet(o.sat) && parser.isSet(o.all)) {
-    error = QStringLiteral("--sat a --all nelze zadat spolu.");
+    error = QCoreApplication::translate("PassesCommand", "--sat a --all nelze zadat spolu.");
   }
   if (error.isEmpty() && parser.isSet(o.start)) ReadStart(parser.value(o.start), options, error);
   ReadObserver(parser, o, options, error);
@@ -436,7 +499,7 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
   ReadFollow(parser, o, options, error);
   ReadClock(parser, o, options, error);
   if (error.isEmpty() && parser.isSet(o.source) && !parser.isSet(o.update)) {
-    error = QStringLiteral("--source platí jen s --update.");
+    error = QCoreApplication::translate("PassesCommand", "--source platí jen s --update.");
   }
   if (!error.isEmpty()) return error;
   options.settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : SettingsFilePath();
@@ -451,7 +514,7 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
 
 int RefuseOptions(std::FILE* err, const QString& message) {
   PrintLine(err, message);
-  PrintLine(err, QStringLiteral("Nápověda: kolvex-passes --help"));
+  PrintLine(err, QCoreApplication::translate("PassesCommand", "Nápověda: kolvex-passes --help"));
   return kExitBadOptions;
 }
 
@@ -459,7 +522,8 @@ int RefuseOptions(std::FILE* err, const QString& message) {
 std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, std::FILE* err,
                                 Options& options) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "PassesCommand",
       "Vypočte přelety vybraných družic jako příkaz „Výpočet“ a vypíše tabulku\n"
       "s hlavičkou výstupního souboru. Nastavení se čte ze Sat.ini vedle programu."));
   const OptionSet o;
@@ -477,7 +541,8 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
     return RefuseOptions(err, error);
   }
   if (parser.isSet(o.settings) && !QFileInfo::exists(options.settingsPath)) {
-    PrintLine(err, QStringLiteral("Soubor nastavení „%1“ neexistuje, platí výchozí hodnoty.")
+    PrintLine(err, QCoreApplication::translate(
+                       "PassesCommand", "Soubor nastavení „%1“ neexistuje, platí výchozí hodnoty.")
                        .arg(options.settingsPath));
   }
   return std::nullopt;
@@ -535,8 +600,10 @@ TSatSettings FollowSettings(const Options& options, TSatSettings settings) {
 bool UpdateElementFile(const Options& options, const TSatSettings& settings, TerminalHost& host) {
   const QString source = options.source.value_or(settings.Zdroj);
   if (source.trimmed().isEmpty()) {
-    host.Print(QStringLiteral("Soubor %1 nelze aktualizovat: není zadán zdroj (--source URL nebo "
-                              "Zdroj v nastavení).")
+    host.Print(QCoreApplication::translate(
+                   "PassesCommand",
+                   "Soubor %1 nelze aktualizovat: není zadán zdroj (--source URL nebo "
+                   "Zdroj v nastavení).")
                    .arg(settings.Soubor));
     return false;
   }
@@ -565,13 +632,24 @@ int RunTrack(const Options& options, const TSatSettings& settings, TerminalHost&
     return kExitRunFailed;
   }
   if (!WriteOutput(options, *text, out)) {
-    host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
+    host.Print(
+        QCoreApplication::translate("PassesCommand", "Nepodařilo se vytvořit výstupní soubor"));
     return kExitRunFailed;
   }
   return kExitDone;
 }
 
 }  // namespace
+
+platform::Language PassesLanguage(const QStringList& arguments) {
+  // Read before any text is made, as the options' descriptions are made in the language.
+  const QCommandLineOption settings{QStringLiteral("settings"), QString(), QStringLiteral("x")};
+  QCommandLineParser parser;
+  parser.addOption(settings);
+  parser.parse(arguments);
+  const QString path = parser.isSet(settings) ? parser.value(settings) : SettingsFileLocation();
+  return platform::ChooseLanguage(ReadLanguageSetting(path));
+}
 
 int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, bool progress) {
   Options options;
@@ -587,19 +665,22 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     simulatedClock =
         std::make_unique<platform::SimulatedClock>(options.clock->start, options.clock->rate);
     scopedClock = std::make_unique<platform::ScopedClock>(*simulatedClock);
-    host.Print(QStringLiteral("Hodiny jsou simulované: %1, %2× rychleji.")
-                   .arg(simulatedClock->UtcNow().toString(Qt::ISODate))
-                   .arg(options.clock->rate));
+    host.Print(
+        QCoreApplication::translate("PassesCommand", "Hodiny jsou simulované: %1, %2× rychleji.")
+            .arg(simulatedClock->UtcNow().toString(Qt::ISODate))
+            .arg(options.clock->rate));
   }
 
   TSatSettings settings = LoadSettings(options.settingsPath).settings;
   ApplyOptions(options, settings);
   // Nothing can pass in no time; the settings or the options must give the interval a length.
   if (settings.DelkaDnu * 24 + settings.DelkaHodin <= 0) {
-    return RefuseOptions(err, QStringLiteral("Interval výpočtu je prázdný (%1 dní a %2 hodin): "
-                                             "zadejte --days nebo --hours větší než 0.")
-                                  .arg(settings.DelkaDnu)
-                                  .arg(settings.DelkaHodin));
+    return RefuseOptions(
+        err, QCoreApplication::translate("PassesCommand",
+                                         "Interval výpočtu je prázdný (%1 dní a %2 hodin): "
+                                         "zadejte --days nebo --hours větší než 0.")
+                 .arg(settings.DelkaDnu)
+                 .arg(settings.DelkaHodin));
   }
   // The file is fetched before anything reads it; a failed fetch leaves the old file to run on.
   const bool updated = !options.update || UpdateElementFile(options, settings, host);
@@ -609,8 +690,8 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     return RunFollow(*options.follow, FollowSettings(options, settings), host, out);
   // Refused as the window refuses it; the exit status is that of a run the settings stop.
   if (settings.Druzice.isEmpty() && !options.all) {
-    host.Print(kNoSatellitesSelected);
-    host.Print(QStringLiteral("Nápověda: kolvex-passes --help"));
+    host.Print(NoSatellitesSelected());
+    host.Print(QCoreApplication::translate("PassesCommand", "Nápověda: kolvex-passes --help"));
     return kExitRunFailed;
   }
 
@@ -628,7 +709,8 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
           : FormattedPasses(options.format, result.table.passes, platform::CurrentClock().UtcNow(),
                             options.alarmMinutes);
   if (!WriteOutput(options, text, out)) {
-    host.Print(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
+    host.Print(
+        QCoreApplication::translate("PassesCommand", "Nepodařilo se vytvořit výstupní soubor"));
     return kExitRunFailed;
   }
   return outcome == TRunOutcome::Completed && updated ? kExitDone : kExitRunFailed;

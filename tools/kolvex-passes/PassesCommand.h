@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/QtTranslation.h"
 #include "tools/kolvex-passes/ExitStatus.h"
 
 // Exit statuses.
@@ -15,3 +16,7 @@
 // arguments as the process got them, the program's name first. progress: draw the
 // progress line on err (the tool asks for it while standard error is a terminal).
 int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, bool progress);
+
+// The language of the texts: Jazyk of the settings file the arguments name (--settings, else
+// Sat.ini), else the locale's (platform::ChooseLanguage).
+platform::Language PassesLanguage(const QStringList& arguments);

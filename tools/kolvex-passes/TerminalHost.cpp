@@ -1,5 +1,7 @@
 #include "tools/kolvex-passes/TerminalHost.h"
 
+#include <QCoreApplication>
+
 #include "platform/PrintableText.h"
 
 namespace {
@@ -29,7 +31,7 @@ void TerminalHost::FinishProgress() {
 }
 
 bool TerminalHost::AskYesNo(const QString& text) {
-  Print(text + QStringLiteral(" (Ne)"));
+  Print(text + QCoreApplication::translate("TerminalHost", " (Ne)"));
   return false;
 }
 
@@ -43,9 +45,11 @@ void TerminalHost::DownloadProgress(qint64 receivedBytes, qint64 totalBytes) {
   if (progressShown_ && now - lastDrawMs_ < kRedrawMs && receivedBytes != totalBytes) return;
   const auto megabytes = [](qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1); };
   const QString text =
-      totalBytes > 0 ? QStringLiteral("Stahování elementů  %1 MB z %2 MB")
-                           .arg(megabytes(receivedBytes), megabytes(totalBytes))
-                     : QStringLiteral("Stahování elementů  %1 MB").arg(megabytes(receivedBytes));
+      totalBytes > 0
+          ? QCoreApplication::translate("TerminalHost", "Stahování elementů  %1 MB z %2 MB")
+                .arg(megabytes(receivedBytes), megabytes(totalBytes))
+          : QCoreApplication::translate("TerminalHost", "Stahování elementů  %1 MB")
+                .arg(megabytes(receivedBytes));
   std::fprintf(err_, "\r%-*s", kProgressWidth, text.toUtf8().constData());
   std::fflush(err_);
   progressShown_ = true;
@@ -57,7 +61,7 @@ void TerminalHost::DrawProgress(int number, int count) {
   const qint64 now = elapsed_.elapsed();
   if (progressShown_ && percent == lastPercent_ && now - lastDrawMs_ < kRedrawMs) return;
   const qint64 seconds = now / 1000;
-  const QString text = QStringLiteral("Družice %1 z %2  %3 %  %4:%5")
+  const QString text = QCoreApplication::translate("TerminalHost", "Družice %1 z %2  %3 %  %4:%5")
                            .arg(number)
                            .arg(count)
                            .arg(percent, 3)

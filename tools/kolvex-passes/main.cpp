@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("kolvex-passes"));
-  platform::InstallQtTranslation(app);
+  const platform::Translations translations(PassesLanguage(QCoreApplication::arguments()));
   return RunPassesCommand(QCoreApplication::arguments(), stdout, stderr,
                           isatty(fileno(stderr)) != 0);
 }
