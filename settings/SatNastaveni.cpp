@@ -15,6 +15,7 @@
 #include "network/ElementSources.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
+#include "settings/AlarmPage.h"
 #include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
@@ -160,6 +161,8 @@ void TSatNastaveniF::FormCreate() {
   auto* stationScroll = new QScrollArea;
   stationScroll->setWidget(stationPage_);
   stationScroll->setWidgetResizable(true);
+  alarmPage_ = new AlarmPage;
+  ui_->NastaveniPC->addTab(alarmPage_, QStringLiteral("Upozornění"));
   ui_->NastaveniPC->addTab(stationScroll, QStringLiteral("Stanice"));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
@@ -209,6 +212,7 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   const TSatSettings& s = edited_;
   RestoreSize();
   stationPage_->Show(s.Stanice);
+  alarmPage_->Show(s.Alarmy);
   ui_->DruziceSouborE->setText(s.Soubor);
   ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
@@ -342,6 +346,7 @@ bool TSatNastaveniF::FormCloseQuery() {
 TSatSettings TSatNastaveniF::TransferOut() const {
   TSatSettings s = edited_;
   s.Stanice = stationPage_->Value();
+  s.Alarmy = alarmPage_->Value();
   s.Soubor = ui_->DruziceSouborE->text();
   s.Zdroj = SourceUrl();
   s.Druzice.clear();
