@@ -5,6 +5,7 @@
 // AOS and once at LOS.
 #include <QDBusConnection>
 #include <QFile>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,7 @@
 #include "mat/SatMat.h"
 #include "platform/JulianClock.h"
 #include "ui/AlarmNotifier.h"
+#include "ui/AlarmTray.h"
 #include "ui/PassWindow.h"
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
@@ -70,6 +72,9 @@ class AlarmNotifierTest : public QObject {
   void NoServiceOnTheBusShowsTheAnnouncementWindow();
   void NoBusShowsTheAnnouncementWindow();
   void CommandRunsOnceAtAosAndOnceAtLos();
+  void MarkedLineShowsInTheTableAndAlarmsWithAlarmsOff();
+  void ClosingAsksOnceWhetherToStayInTheTray_data();
+  void ClosingAsksOnceWhetherToStayInTheTray();
 
  private:
   void SetClock(double julian);
@@ -314,6 +319,85 @@ void AlarmNotifierTest::CommandRunsOnceAtAosAndOnceAtLos() {
   QCOMPARE(fields.count("ANOAA 19"), 2);
   QCOMPARE(fields.count("EKOLVEX_EVENT=AOS"), 1);
   QCOMPARE(fields.count("EKOLVEX_EVENT=LOS"), 1);
+}
+
+void AlarmNotifierTest::MarkedLineShowsInTheTableAndAlarmsWithAlarmsOff() {
+  QVERIFY(recorder_->Own());
+  WorkFolder folder;
+  TSatSettings settings;
+  UseSampleRun(settings);
+  settings.Cas = false;
+  settings.Tisk = false;
+  SetClock(kNoon - 1.0 - 1.0 / 24);
+  TSatMainf window(folder.SaveSettingsHere(settings));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.Alarms().Timer().stop();
+  window.VypocetMIClick();
+
+  QListView* list = window.VystTabLB();
+  QAction* mark = window.MenuItem(QStringLiteral("UpozornitMI"));
+  QVERIFY(mark);
+  QVERIFY(list->actions().contains(mark));
+  QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+  const QModelIndex first = window.PassTable().FirstPass();
+  QVERIFY(first.isValid());
+  const QString line = first.data().toString();
+  const TPassRecord pass = *window.PassTable().RecordAt(first);
+  list->setCurrentIndex(first);
+  QVERIFY(mark->isEnabled());
+  QVERIFY(!mark->isChecked());
+  mark->trigger();
+  QVERIFY(mark->isChecked());
+  QVERIFY(first.data(TableModel::kAlarmRole).toBool());
+  QCOMPARE(first.data().toString(), line);
+  // Another line is not marked, and the mark follows the current line.
+  const QModelIndex other = list->model()->index(first.row() + 1, 0);
+  QVERIFY(!other.data(TableModel::kAlarmRole).toBool());
+  list->setCurrentIndex(other);
+  QVERIFY(!mark->isChecked());
+  list->setCurrentIndex(first);
+  QVERIFY(mark->isChecked());
+
+  QSignalSpy notified(&window.Alarms(), &AlarmNotifier::Notified);
+  SetClock(pass.rise - 5 * kMinute);
+  window.Alarms().Tick();
+  QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, kBusWaitMs);
+  QCOMPARE(recorder_->calls.size(), 1);
+  QCOMPARE(recorder_->calls[0].summary, pass.name + QStringLiteral(" za 5 min"));
+
+  mark->trigger();
+  QVERIFY(!first.data(TableModel::kAlarmRole).toBool());
+}
+
+void AlarmNotifierTest::ClosingAsksOnceWhetherToStayInTheTray_data() {
+  QTest::addColumn<bool>("alarmsOn");
+  QTest::addColumn<bool>("tray");
+  QTest::addColumn<int>("lista");
+  QTest::addColumn<bool>("answer");
+  QTest::addColumn<bool>("keeps");
+  QTest::addColumn<int>("listaAfter");
+  QTest::addColumn<int>("questions");
+
+  QTest::newRow("alarms off") << false << true << 0 << true << false << 0 << 0;
+  QTest::newRow("no tray") << true << false << 0 << true << false << 0 << 0;
+  QTest::newRow("first time, yes") << true << true << 0 << true << true << 1 << 1;
+  QTest::newRow("first time, no") << true << true << 0 << false << false << 2 << 1;
+  QTest::newRow("kept in the tray") << true << true << 1 << false << true << 1 << 0;
+  QTest::newRow("quits") << true << true << 2 << true << false << 2 << 0;
+}
+
+void AlarmNotifierTest::ClosingAsksOnceWhetherToStayInTheTray() {
+  QFETCH(bool, alarmsOn);
+  QFETCH(bool, tray);
+  QFETCH(int, lista);
+  QFETCH(bool, answer);
+  dialogs_.yesNoAnswer = answer;
+  std::int32_t kept = lista;
+  QTEST(KeepRunningInTray(alarmsOn, tray, kept), "keeps");
+  QTEST(static_cast<int>(kept), "listaAfter");
+  QTEST(static_cast<int>(dialogs_.questions.size()), "questions");
+  if (!dialogs_.questions.isEmpty()) QCOMPARE(dialogs_.questions[0], kKeepInTrayQuestion);
 }
 
 QTEST_MAIN(AlarmNotifierTest)
