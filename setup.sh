@@ -6,10 +6,10 @@ set -euo pipefail
 kolvex_run_packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation
                      qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 # Everything ./test.sh builds and checks: the above, the tests, the benchmarks, and the
-# checks of the installation and the Debian package, and hamlib's rotctld and rigctld that the
-# station tests work a pass against.
+# checks of the installation and the Debian package, hamlib's rotctld and rigctld that the
+# station tests work a pass against, and the dbus-daemon the alarm tests start a bus with.
 kolvex_packages=("${kolvex_run_packages[@]}" libgtest-dev libbenchmark-dev desktop-file-utils
-                 appstream dpkg-dev file python3-icalendar libhamlib-utils)
+                 appstream dpkg-dev file python3-icalendar libhamlib-utils dbus-daemon)
 
 # Installs what is missing of the packages named: kolvex_install_list PACKAGE...
 kolvex_install_list() {

@@ -16,6 +16,7 @@
 #include "network/ElementSources.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
+#include "settings/AlarmPage.h"
 #include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
 #include "settings/SatSettings.h"
@@ -166,6 +167,8 @@ void TSatNastaveniF::FormCreate() {
   auto* stationScroll = new QScrollArea;
   stationScroll->setWidget(stationPage_);
   stationScroll->setWidgetResizable(true);
+  alarmPage_ = new AlarmPage;
+  ui_->NastaveniPC->addTab(alarmPage_, QCoreApplication::translate("SatNastaveni", "Upozornění"));
   ui_->NastaveniPC->addTab(stationScroll, QCoreApplication::translate("SatNastaveni", "Stanice"));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
@@ -215,6 +218,7 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   const TSatSettings& s = edited_;
   RestoreSize();
   stationPage_->Show(s.Stanice);
+  alarmPage_->Show(s.Alarmy);
   ui_->DruziceSouborE->setText(s.Soubor);
   ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
@@ -350,6 +354,7 @@ bool TSatNastaveniF::FormCloseQuery() {
 TSatSettings TSatNastaveniF::TransferOut() const {
   TSatSettings s = edited_;
   s.Stanice = stationPage_->Value();
+  s.Alarmy = alarmPage_->Value();
   s.Soubor = ui_->DruziceSouborE->text();
   s.Zdroj = SourceUrl();
   s.Druzice.clear();

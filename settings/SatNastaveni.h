@@ -34,6 +34,7 @@ class SettingsDialogHost {
   virtual void TakeDialogSize(QSize size) = 0;
 };
 
+class AlarmPage;
 class StationPage;
 
 class TSatNastaveniF final : public QDialog {
@@ -89,6 +90,7 @@ class TSatNastaveniF final : public QDialog {
 
   std::unique_ptr<Ui::TSatNastaveniF> ui_;
   StationPage* stationPage_ = nullptr;  // the tab "Stanice"
+  AlarmPage* alarmPage_ = nullptr;      // the tab "Upozornění"
   SettingsDialogHost& host_;
   TSatSettings edited_;  // what TransferIn was given, with what took effect at once
   QButtonGroup* sjGroup_;

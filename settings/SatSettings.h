@@ -54,6 +54,25 @@ struct TStanice {
   bool operator==(const TStanice&) const = default;
 };
 
+// Alarms before a pass: a desktop notification at the lead time and a command at the alarm, the
+// rise (AOS) and the set (LOS). Stored in the section Alarmy, written only once it differs from
+// these defaults, so that a file without it reads and saves as it always did.
+struct TAlarmy {
+  // Alarms for every qualifying pass. Off unless the user turns them on, so that a program
+  // updated in place announces nothing it did not before; a pass marked on its own alarms anyway.
+  bool Zapnuto = false;
+  std::int32_t Predstih = 5;     // minutes before the rise; 0 turns alarms off, marks included
+  double ElevaceMin = 0;         // degrees; the lowest culmination worth an alarm
+  bool JenViditelne = false;     // only passes an observer can see
+  bool JenOznacene = false;      // only passes marked in the table, else every selected satellite's
+  QStringList Prikaz;            // program and its arguments, each on its own; empty for none
+  bool PrikazPriAlarmu = false;  // the command runs at the alarm too, not only at AOS and LOS
+  // Closing the main window while alarms are on: 0 asks, 1 keeps running in the tray, 2 quits.
+  std::int32_t Lista = 0;
+
+  bool operator==(const TAlarmy&) const = default;
+};
+
 // Field names are the keys of Sat.ini; the defaults are those of a first start.
 struct TSatSettings {
   QString Misto = QStringLiteral("Trinec");  // place name, at most 16 characters
@@ -111,6 +130,7 @@ struct TSatSettings {
   // Each satellite's own frequencies by its name, stored in the section Kmitocty.
   QMap<QString, LinkFrequencies> Kmitocty;
   TStanice Stanice;
+  TAlarmy Alarmy;
 };
 
 // What a pass window of the satellite starts from: its own frequencies, else the default

@@ -277,6 +277,51 @@ void WriteStation(IniFile& ini, const TStanice& s) {
   ini.WriteString(kStanice, QStringLiteral("KrokHz"), real(s.KrokHz));
 }
 
+const QString kAlarmy = QStringLiteral("Alarmy");
+const QString kPrikazPocet = QStringLiteral("PrikazPocet");
+
+QStringList ReadAlarmCommand(const IniFile& ini) {
+  QStringList command;
+  const std::int32_t count = ReadInteger(ini, kAlarmy, kPrikazPocet, 0);
+  for (std::int32_t i = 1; i <= count; ++i) {
+    command.append(ini.ReadString(kAlarmy, QStringLiteral("Prikaz%1").arg(i), QString()));
+  }
+  return command;
+}
+
+TAlarmy ReadAlarms(const IniFile& ini) {
+  const TAlarmy d;
+  TAlarmy a;
+  a.Zapnuto = ReadBool(ini, kAlarmy, QStringLiteral("Zapnuto"), d.Zapnuto);
+  a.Predstih = ReadInteger(ini, kAlarmy, QStringLiteral("Predstih"), d.Predstih);
+  a.ElevaceMin = ParseReal(ini.ReadString(kAlarmy, QStringLiteral("ElevaceMin"), QString()))
+                     .value_or(d.ElevaceMin);
+  a.JenViditelne = ReadBool(ini, kAlarmy, QStringLiteral("JenViditelne"), d.JenViditelne);
+  a.JenOznacene = ReadBool(ini, kAlarmy, QStringLiteral("JenOznacene"), d.JenOznacene);
+  a.Prikaz = ReadAlarmCommand(ini);
+  a.PrikazPriAlarmu = ReadBool(ini, kAlarmy, QStringLiteral("PrikazPriAlarmu"), d.PrikazPriAlarmu);
+  a.Lista = ReadInteger(ini, kAlarmy, QStringLiteral("Lista"), d.Lista);
+  return a;
+}
+
+// As the station: the section appears once a value differs from the defaults. The command's
+// arguments are keys of their own, so that none is ever split or joined again; keys beyond
+// PrikazPocet from a longer command are never read.
+void WriteAlarms(IniFile& ini, const TAlarmy& a) {
+  if (a == TAlarmy{} && ini.KeyValues(kAlarmy).empty()) return;
+  ini.WriteString(kAlarmy, QStringLiteral("Zapnuto"), BoolText(a.Zapnuto));
+  ini.WriteString(kAlarmy, QStringLiteral("Predstih"), IntText(a.Predstih));
+  ini.WriteString(kAlarmy, QStringLiteral("ElevaceMin"), QString::number(a.ElevaceMin, 'g', 10));
+  ini.WriteString(kAlarmy, QStringLiteral("JenViditelne"), BoolText(a.JenViditelne));
+  ini.WriteString(kAlarmy, QStringLiteral("JenOznacene"), BoolText(a.JenOznacene));
+  ini.WriteString(kAlarmy, QStringLiteral("PrikazPriAlarmu"), BoolText(a.PrikazPriAlarmu));
+  ini.WriteString(kAlarmy, QStringLiteral("Lista"), IntText(a.Lista));
+  ini.WriteString(kAlarmy, kPrikazPocet, QString::number(a.Prikaz.size()));
+  for (qsizetype i = 0; i < a.Prikaz.size(); ++i) {
+    ini.WriteString(kAlarmy, QStringLiteral("Prikaz%1").arg(i + 1), a.Prikaz.at(i));
+  }
+}
+
 bool WriteIni(const IniFile& ini, const QString& path) {
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   if (platform::WriteTextFile(path, text)) return true;
@@ -349,6 +394,7 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.KazdyKrok = ReadBool(ini, kCas, kKazdyKrok, defaults.KazdyKrok);
   s.Kmitocty = ReadLinks(ini);
   s.Stanice = ReadStation(ini);
+  s.Alarmy = ReadAlarms(ini);
 
   const QString announcing = AnnouncingText(s.Ohlasovat);
   return {std::move(s), announcing};
@@ -418,6 +464,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   WriteDownlink(ini, s.DownlinkMHz);
   WriteLinks(ini, s.Kmitocty);
   WriteStation(ini, s.Stanice);
+  WriteAlarms(ini, s.Alarmy);
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   return platform::WriteTextFile(path, text);
 }

@@ -86,6 +86,10 @@ void PassTableView::ShowVisibleOnly(bool visibleOnly) {
   shown_->SetVisibleOnly(visibleOnly);
 }
 
+bool PassTableView::SetAlarmMark(const QModelIndex& listIndex, bool marked) {
+  return table_->SetAlarmMark(shown_->mapToSource(listIndex).row(), marked);
+}
+
 const TPassRecord* PassTableView::RecordAt(const QModelIndex& listIndex) const {
   return table_->Record(shown_->mapToSource(listIndex).row());
 }

@@ -49,6 +49,9 @@ class PassTableView final : public QObject {
   bool Choose(const TitleLabel* title, std::int32_t& trideniSat, std::int32_t& trideniPol);
 
   void ShowVisibleOnly(bool visibleOnly);
+  // Marks the pass of a line of the list for an alarm, or takes the mark off; false for a line
+  // without a pass.
+  bool SetAlarmMark(const QModelIndex& listIndex, bool marked);
   // The record of a line of the list; null for none.
   const TPassRecord* RecordAt(const QModelIndex& listIndex) const;
   // The first line of the list that holds a pass with a rise and a set.

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QListView>
 #include <exception>
 
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "settings/SettingsFile.h"
+#include "ui/AlarmNotifier.h"
+#include "ui/AlarmTray.h"
 #include "ui/ElementUpdate.h"
 #include "ui/HelpWindow.h"
 #include "ui/LinksPage.h"
@@ -53,7 +56,11 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
                                    {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL},
                                    this)),
       announcer_(new Announcer(settings_, *ui_->VystTabLB, this)),
-      interrupt_(new RunInterrupt(*this)) {
+      interrupt_(new RunInterrupt(*this)),
+      alarms_(new AlarmNotifier(QDBusConnection::sessionBus(), QGuiApplication::desktopFileName(),
+                                this)),
+      tray_(new AlarmTray(*this)),
+      alarmMarkAction_(new QAction(QStringLiteral("Upozornit na tento přelet"), this)) {
   // Courier New at 13 pixels, as designed; fontconfig gives a metric-compatible face.
   designFont_ = ui_->ZahlaviL->font();
   designFont_.setStyleHint(QFont::TypeWriter);
@@ -104,6 +111,16 @@ void TSatMainf::ConnectCommands() {
   connect(ui_->KalendarVybranyMI, &QAction::triggered, this, [this] { ExportCalendar(true); });
   // Double-click or Enter, or a single click where the desktop opens items so.
   connect(ui_->VystTabLB, &QListView::activated, this, &TSatMainf::OpenPassWindow);
+
+  alarmMarkAction_->setObjectName(QStringLiteral("UpozornitMI"));
+  alarmMarkAction_->setCheckable(true);
+  alarmMarkAction_->setEnabled(false);
+  ui_->VystTabLB->addAction(alarmMarkAction_);
+  ui_->VystTabLB->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(alarmMarkAction_, &QAction::triggered, this, &TSatMainf::MarkForAlarm);
+  connect(ui_->VystTabLB->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &TSatMainf::ShowAlarmMark);
+  connect(alarms_, &AlarmNotifier::OpenPassRequested, this, &TSatMainf::OpenPassWindowOf);
 }
 
 void TSatMainf::FormCreate(const QString& settingsPath) {
@@ -120,6 +137,7 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   ApplyTableFont(TableQFont());
   announcer_->SetAnnouncing(settings_.Ohlasovat);
   if (settings_.Cas) TakeStartFromClocks(settings_);
+  alarms_->UseSettings(settings_);
 
   startPending_ = true;
   connect(
@@ -179,6 +197,8 @@ void TSatMainf::VypocetMIClick() {
   }
   if (lastRun_.outcome != TRunOutcome::SettingsRefused) passTable_->Replace(lastRun_.table);
   announcer_->RunEnded(passTable_->Table().Lines(), settings_.CasPasmo);
+  alarms_->RunEnded(passTable_->Table().Passes());
+  ShowAlarmMark(ui_->VystTabLB->currentIndex());
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
   if (OffersOutputFile(lastRun_, settings_)) WriteShownTable();
@@ -186,12 +206,25 @@ void TSatMainf::VypocetMIClick() {
 }
 
 void TSatMainf::OpenPassWindow(const QModelIndex& listIndex) {
-  const TPassRecord* record = passTable_->RecordAt(listIndex);
-  if (!record) return;
+  if (const TPassRecord* record = passTable_->RecordAt(listIndex)) OpenPassWindowOf(*record);
+}
+
+void TSatMainf::OpenPassWindowOf(const TPassRecord& record) {
   PassWindow* window = OpenRunPassWindow(
-      *record, lastRun_, LinkFrequenciesOf(settings_.Kmitocty, settings_.DownlinkMHz, record->name),
+      record, lastRun_, LinkFrequenciesOf(settings_.Kmitocty, settings_.DownlinkMHz, record.name),
       settings_.Stanice, this);
   if (window) RememberLinks(*window, settings_, settingsPath_);
+}
+
+void TSatMainf::MarkForAlarm(bool marked) {
+  passTable_->SetAlarmMark(ui_->VystTabLB->currentIndex(), marked);
+  alarms_->SetMarks(passTable_->Table().AlarmMarks());
+}
+
+void TSatMainf::ShowAlarmMark(const QModelIndex& current) {
+  const TPassRecord* record = passTable_->RecordAt(current);
+  alarmMarkAction_->setEnabled(record && !record->neverSets);
+  alarmMarkAction_->setChecked(current.data(TableModel::kAlarmRole).toBool());
 }
 
 MapWindow* TSatMainf::OpenMap() {
@@ -216,6 +249,7 @@ void TSatMainf::ExportCalendar(bool selectedOnly) {
 
 void TSatMainf::ShowNextPass() {
   nextPassL_->setText(passTable_->NextPassText(platform::UtcJulianNow()));
+  tray_->ShowNextPass(nextPassL_->text());
 }
 
 void TSatMainf::NastaveniMIClick() {
@@ -228,6 +262,7 @@ void TSatMainf::NastaveniMIClick() {
 void TSatMainf::UseSettings(const TSatSettings& settings) {
   settings_ = settings;
   announcer_->SetAnnouncing(settings_.Ohlasovat);
+  alarms_->UseSettings(settings_);
   stLine_->SetPanelText(1, AnnouncingText(settings_.Ohlasovat));
 }
 
@@ -260,6 +295,15 @@ void TSatMainf::InfoMIClick() {
 }
 
 void TSatMainf::closeEvent(QCloseEvent* event) {
+  const std::int32_t asked = settings_.Alarmy.Lista;
+  const bool alarmsOn = AlarmsOn(settings_.Alarmy, !passTable_->Table().AlarmMarks().isEmpty());
+  const bool keep = KeepRunningInTray(alarmsOn, tray_->Available(), settings_.Alarmy.Lista);
+  if (settings_.Alarmy.Lista != asked) SaveSettings(settingsPath_, settings_);
+  if (keep) {
+    hide();
+    event->ignore();
+    return;
+  }
   interrupt_->WindowClosing();
   QMainWindow::closeEvent(event);
 }

@@ -26,6 +26,8 @@ namespace Ui {
 class TSatMainf;
 }
 class QListView;
+class AlarmNotifier;
+class AlarmTray;
 class ElementUpdate;
 class HelpWindow;
 class MapWindow;
@@ -52,6 +54,9 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   // The pass commands: the window of the pass on a line of the list (double-click or
   // Enter), only visible passes or all, and the passes as an iCalendar file.
   void OpenPassWindow(const QModelIndex& listIndex);
+  void OpenPassWindowOf(const TPassRecord& record);
+  // "Upozornit na tento přelet": marks the current line's pass for an alarm, or unmarks it.
+  void MarkForAlarm(bool marked);
   void ShowVisibleOnly(bool visibleOnly);
   void ExportCalendar(bool selectedOnly);
   // "Mapa": the world map of the selected satellites.
@@ -105,6 +110,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   const QStringList& RiseList() const { return announcer_->RiseList(); }
   TAnnounceState AnnounceState() const { return announcer_->State(); }
   bool StartPending() const { return startPending_; }
+  AlarmNotifier& Alarms() { return *alarms_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -122,6 +128,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void StartTTimer();
   void SetCommandsEnabled(bool enabled);
   void ShowNextPass();
+  void ShowAlarmMark(const QModelIndex& current);
   // Asks for the output file's name and writes the shown lines with the last run's ages.
   void WriteShownTable();
 
@@ -134,6 +141,9 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   ElementUpdate* elementUpdate_;  // the update command, the data's age, the stale-data bar
   Announcer* announcer_;          // the rise list, its state and SatT
   RunInterrupt* interrupt_;
+  AlarmNotifier* alarms_;  // notifications and the command before and during passes
+  AlarmTray* tray_;
+  QAction* alarmMarkAction_;  // UpozornitMI, in the table's context menu
   QTimer startT_;
   QTimer nextPassT_;
   QLabel* nextPassL_;

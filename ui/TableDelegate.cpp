@@ -16,8 +16,18 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const QPalette::ColorGroup group =
       option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
   painter->save();
-  painter->fillRect(option.rect, selected ? option.palette.brush(group, QPalette::Highlight)
-                                          : option.palette.brush(group, QPalette::Base));
+  const bool marked = index.data(TableModel::kAlarmRole).toBool();
+  QBrush background = option.palette.brush(group, QPalette::Base);
+  if (selected) {
+    background = option.palette.brush(group, QPalette::Highlight);
+  } else if (marked) {
+    background = kAlarmBackground;
+  }
+  painter->fillRect(option.rect, background);
+  // In the two pixels left of the text.
+  if (marked)
+    painter->fillRect(QRect(option.rect.topLeft(), QSize(2, option.rect.height())),
+                      kAlarmMarkColour);
   painter->setPen(
       option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setFont(option.font);

@@ -1,5 +1,7 @@
 #include "ui/TableModel.h"
 
+#include "vypocet/AlarmSchedule.h"
+
 TableModel::TableModel(QObject* parent) : QAbstractListModel(parent) {
   showTimer_.setSingleShot(true);
   showTimer_.setInterval(kShowNewLinesMs);
@@ -16,6 +18,10 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (role == kVisibleRole) {
     const TPassRecord* record = Record(index.row());
     return record && record->visibility.visible;
+  }
+  if (role == kAlarmRole) {
+    const TPassRecord* record = Record(index.row());
+    return record && alarmMarks_.contains(AlarmPassKey(*record));
   }
   return {};
 }
@@ -68,4 +74,17 @@ std::optional<TPassRecord> TableModel::NextRise(double after) const {
   }
   if (!next) return std::nullopt;
   return *next;
+}
+
+bool TableModel::SetAlarmMark(int row, bool marked) {
+  const TPassRecord* record = Record(row);
+  if (!record || record->neverSets) return false;
+  const QString key = AlarmPassKey(*record);
+  if (marked) {
+    alarmMarks_.insert(key);
+  } else {
+    alarmMarks_.remove(key);
+  }
+  if (row < shown_) emit dataChanged(index(row), index(row), {kAlarmRole});
+  return true;
 }

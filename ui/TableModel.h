@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <optional>
@@ -26,8 +27,10 @@ class TableModel final : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // Whether the line's pass is visible to an observer (bool; false without a record).
   static constexpr int kVisibleRole = Qt::UserRole + 1;
+  // Whether the line's pass is marked for an alarm on its own (bool).
+  static constexpr int kAlarmRole = Qt::UserRole + 2;
 
-  // DisplayRole: the whole line; kVisibleRole as above.
+  // DisplayRole: the whole line; kVisibleRole and kAlarmRole as above.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   int Count() const { return static_cast<int>(table_.lines.size()); }
@@ -47,8 +50,14 @@ class TableModel final : public QAbstractListModel {
   // Tells the view of the lines appended since it last heard.
   void ShowNewLines();
 
+  // Marks the row's pass for an alarm, or takes the mark off; false for a row without a pass.
+  // Marks name passes (AlarmPassKey), so they stay through sorting and a run finding them again.
+  bool SetAlarmMark(int row, bool marked);
+  const QSet<QString>& AlarmMarks() const { return alarmMarks_; }
+
  private:
   TPassTable table_;
   int shown_ = 0;  // rows the view knows of
+  QSet<QString> alarmMarks_;
   QTimer showTimer_;
 };

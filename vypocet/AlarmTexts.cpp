@@ -1,0 +1,50 @@
+#include "vypocet/AlarmTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "vypocet/PassExport.h"
+
+namespace {
+
+constexpr double kMinutesPerDay = 1440;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+
+QString WholeDegrees(double radians) {
+  return QString::number(std::lround(radians * kDegreesPerRadian)) + QStringLiteral("°");
+}
+
+}  // namespace
+
+QDateTime AlarmInstant(double julian) {
+  const qint64 ms = JulianToDateTime(julian).toMSecsSinceEpoch();
+  return QDateTime::fromSecsSinceEpoch((ms + 500) / 1000, Qt::UTC);
+}
+
+QString AlarmClockTime(double julian, int zoneHours) {
+  return AlarmInstant(julian).addSecs(zoneHours * 3600LL).toString(QStringLiteral("H:mm:ss"));
+}
+
+QString AlarmSummary(const TPassRecord& pass, double now) {
+  const long minutes = std::max(1L, std::lround((pass.rise - now) * kMinutesPerDay));
+  return QStringLiteral("%1 za %2 min").arg(pass.name).arg(minutes);
+}
+
+QString AlarmBody(const TPassRecord& pass, int zoneHours) {
+  return QStringLiteral("Východ v %1, azimut %2, kulminace %3. %4")
+      .arg(AlarmClockTime(pass.rise, zoneHours), WholeDegrees(pass.azimuthRise),
+           WholeDegrees(pass.elevationCulmination),
+           pass.visibility.visible ? QStringLiteral("Přelet je viditelný.")
+                                   : QStringLiteral("Přelet není viditelný."));
+}
+
+QString AosSummary(const TPassRecord& pass) {
+  return QStringLiteral("%1 vychází").arg(pass.name);
+}
+
+QString AosBody(const TPassRecord& pass, int zoneHours) {
+  return QStringLiteral("Západ v %1, azimut %2, kulminace %3.")
+      .arg(AlarmClockTime(pass.set, zoneHours), WholeDegrees(pass.azimuthSet),
+           WholeDegrees(pass.elevationCulmination));
+}
