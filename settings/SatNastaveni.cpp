@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
+#include "settings/PlacesPage.h"
 #include "settings/SatSettings.h"
 #include "settings/StationPage.h"
 #include "ui_SatNastaveni.h"
@@ -161,6 +162,9 @@ void TSatNastaveniF::FormCreate() {
   stationScroll->setWidget(stationPage_);
   stationScroll->setWidgetResizable(true);
   ui_->NastaveniPC->addTab(stationScroll, QStringLiteral("Stanice"));
+  placesPage_ = new PlacesPage([this] { return ObserverFields(); },
+                               [this](const TMisto& place) { ShowObserverFields(place); });
+  ui_->NastaveniPC->addTab(placesPage_, QStringLiteral("Místa"));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
 
@@ -221,6 +225,7 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
     for (const QString& entry : s.Druzice) ui_->VybranedruziceLB->addItem(entry);
   }
 
+  placesPage_->Show(s.Mista, s.Pasmo);
   ui_->MistoE->setText(s.Misto);
   ui_->SirkaFE->SetValue(s.Sirka);
   ui_->DelkaFE->SetValue(s.Delka);
@@ -339,6 +344,29 @@ bool TSatNastaveniF::FormCloseQuery() {
   return true;
 }
 
+TMisto TSatNastaveniF::ObserverFields() const {
+  const double sirka = double(ui_->SirkaFE->Value());
+  const double delka = double(ui_->DelkaFE->Value());
+  return {ui_->MistoE->text().left(kMistoMaxLength),
+          sjGroup_->checkedId() == 1 ? -sirka : sirka,
+          vzGroup_->checkedId() == 1 ? -delka : delka,
+          ui_->NadmVyskaLE->Value(),
+          placesPage_->Zone(),
+          ui_->ObzorLE->Value()};
+}
+
+void TSatNastaveniF::ShowObserverFields(const TMisto& place) {
+  TSatSettings shown;
+  UsePlace(shown, place);
+  ui_->MistoE->setText(shown.Misto);
+  ui_->SirkaFE->SetValue(shown.Sirka);
+  ui_->DelkaFE->SetValue(shown.Delka);
+  SelectItem(*sjGroup_, shown.SirkaSJ);
+  SelectItem(*vzGroup_, shown.DelkaVZ);
+  ui_->NadmVyskaLE->SetValue(shown.NadmVyska);
+  ui_->ObzorLE->SetValue(shown.Obzor);
+}
+
 TSatSettings TSatNastaveniF::TransferOut() const {
   TSatSettings s = edited_;
   s.Stanice = stationPage_->Value();
@@ -355,6 +383,8 @@ TSatSettings TSatNastaveniF::TransferOut() const {
   s.Delka = double(ui_->DelkaFE->Value());
   s.NadmVyska = ui_->NadmVyskaLE->Value();
   s.CasPasmo = ui_->CasPLE->Value();
+  s.Pasmo = placesPage_->Zone();
+  s.Mista = placesPage_->Places();
   s.SirkaSJ = std::uint16_t(std::max(0, sjGroup_->checkedId()));
   s.DelkaVZ = std::uint16_t(std::max(0, vzGroup_->checkedId()));
 

@@ -15,6 +15,7 @@
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
 #include "ui/PassWindow.h"
+#include "ui/PlaceChooser.h"
 #include "ui/RememberLinks.h"
 #include "ui/RunInterrupt.h"
 #include "ui/RunScope.h"
@@ -77,7 +78,10 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   connect(&nextPassT_, &QTimer::timeout, this, &TSatMainf::ShowNextPass);
   nextPassT_.start();
 
+  placeChooser_ = new PlaceChooser([this](const QString& name) { ChoosePlace(name); }, this);
+  ui_->menubar->setCornerWidget(placeChooser_);
   FormCreate(settingsPath);
+  placeChooser_->Show(settings_);
   elementUpdate_ = new ElementUpdate(settings_, *this, *ui_->NastaveniMI);
 }
 
@@ -178,7 +182,7 @@ void TSatMainf::VypocetMIClick() {
     return;
   }
   if (lastRun_.outcome != TRunOutcome::SettingsRefused) passTable_->Replace(lastRun_.table);
-  announcer_->RunEnded(passTable_->Table().Lines(), settings_.CasPasmo);
+  announcer_->RunEnded(passTable_->Table().Lines(), LocalZoneOf(settings_));
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
   if (OffersOutputFile(lastRun_, settings_)) WriteShownTable();
@@ -225,8 +229,16 @@ void TSatMainf::NastaveniMIClick() {
   }
 }
 
+void TSatMainf::ChoosePlace(const QString& name) {
+  if (!UsePlace(settings_, name)) return;
+  SaveSettings(settingsPath_, settings_);
+  placeChooser_->Show(settings_);
+  VypocetMIClick();
+}
+
 void TSatMainf::UseSettings(const TSatSettings& settings) {
   settings_ = settings;
+  placeChooser_->Show(settings_);
   announcer_->SetAnnouncing(settings_.Ohlasovat);
   stLine_->SetPanelText(1, AnnouncingText(settings_.Ohlasovat));
 }

@@ -30,6 +30,7 @@ class ElementUpdate;
 class HelpWindow;
 class MapWindow;
 class TSatInfoF;
+class PlaceChooser;
 
 class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
   Q_OBJECT
@@ -62,6 +63,9 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   const TSatSettings& Settings() const { return settings_; }
   // Makes settings the current ones and applies them to the announcements; Sat.ini stays.
   void UseSettings(const TSatSettings& settings);
+  // Makes the saved place of that name the current one, saves Sat.ini and computes again.
+  void ChoosePlace(const QString& name);
+  PlaceChooser& Places() { return *placeChooser_; }
   // The last run's result, which the pass windows and the output file read.
   const TRunResult& LastRun() const { return lastRun_; }
 
@@ -134,6 +138,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   ElementUpdate* elementUpdate_;  // the update command, the data's age, the stale-data bar
   Announcer* announcer_;          // the rise list, its state and SatT
   RunInterrupt* interrupt_;
+  PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
   QTimer startT_;
   QTimer nextPassT_;
   QLabel* nextPassL_;
