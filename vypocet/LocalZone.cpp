@@ -11,9 +11,10 @@ namespace {
 constexpr double kUnixEpochJulian = 2440587.5;  // 1970 January 1, 0 h UT
 constexpr double kSecondsPerDay = 86400.0;
 
-// The whole second of the instant, as the zone's rules count.
+// The instant to the nearest second, as the zone's rules count: an instant computed as a change
+// of offset minus an offset lands a rounding error either side of it.
 qint64 UnixSeconds(double julian) {
-  return static_cast<qint64>(std::floor((julian - kUnixEpochJulian) * kSecondsPerDay));
+  return std::llround((julian - kUnixEpochJulian) * kSecondsPerDay);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 
 namespace {
 
-// A file as the program wrote it before it knew zones and places.
+// A file as the program saved it before it knew zones and places (a save writes the satellites'
+// section anew, at the end).
 const QByteArray kOldFile =
     "[Pozorovatel]\nMisto=Trinec\nSirka= 49.6610\nDelka= 18.6780\nSirkaSJ=0\nDelkaVZ=0\n"
     "NadmVyska=350\nCasPasmo=1\n\n"
@@ -24,8 +25,8 @@ const QByteArray kOldFile =
     "Pochod_minuta=55\nDelkaDnu=1\nDelkaHodin=0\nPresnostCasu=120\nObzor=5\n\n"
     "[Ruzne]\nVypocet=0\nTisk=1\nOhlasovat=0\nCas=1\nTrideniSat=0\nTrideniPol=0\n"
     "FontName=Courier New\nFontSize=10\nFontStyle=0\n\n"
-    "[Druzice]\nSoubor=Noaa.tle\nPocet=1\nd1=NOAA 19\n\n"
-    "[Tisk]\nSoubor=sat.txt\n";
+    "[Tisk]\nSoubor=sat.txt\n\n"
+    "[Druzice]\nSoubor=Noaa.tle\nPocet=1\nd1=NOAA 19\n";
 
 class PlacesFile : public ::testing::Test {
  protected:

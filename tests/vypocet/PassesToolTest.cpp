@@ -330,14 +330,16 @@ TEST_F(PassesTool, TrackPrintsEveryStepOfTheInterval) {
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   const QStringList rows = r.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(rows.size(), 62);  // the header and 0, 60, ..., 3600 s
+  // The default settings take the clock's zone, named: the local time follows the universal.
   EXPECT_EQ(rows[0], QStringLiteral("time,azimuth,elevation,range_km,range_rate_km_s,doppler_hz,"
-                                    "sunlit,sun_elevation"));
+                                    "sunlit,sun_elevation,time_local"));
   // The default settings' zone is one hour ahead of UT.
   EXPECT_TRUE(rows[1].startsWith(QStringLiteral("2026-06-01T22:00:00.000Z,")));
+  EXPECT_TRUE(rows[1].endsWith(QStringLiteral(",2026-06-01T23:00:00.000+01:00")));
   EXPECT_TRUE(rows[61].startsWith(QStringLiteral("2026-06-01T23:00:00.000Z,")));
   for (const QString& row : rows.mid(1)) {
     const QStringList cells = row.split(u',');
-    ASSERT_EQ(cells.size(), 8);
+    ASSERT_EQ(cells.size(), 9);
     // Half a hertz of the shift's rounding, and what half of the range rate's last digit moves.
     const double tolerance = 0.5 + 437.8e6 * 0.5e-5 / 299792.458;
     EXPECT_NEAR(cells[5].toDouble(), -437.8e6 * cells[4].toDouble() / 299792.458, tolerance);
