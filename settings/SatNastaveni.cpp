@@ -156,15 +156,15 @@ void TSatNastaveniF::FormCreate() {
   resize(kDesignedSize);
   setFont(PixelFont(font(), 11, false));
   ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
+  placesPage_ = new PlacesPage([this] { return ObserverFields(); },
+                               [this](const TMisto& place) { ShowObserverFields(place); });
+  ui_->NastaveniPC->addTab(placesPage_, QStringLiteral("Místa"));
   // The station's page scrolls within the designed size.
   stationPage_ = new StationPage;
   auto* stationScroll = new QScrollArea;
   stationScroll->setWidget(stationPage_);
   stationScroll->setWidgetResizable(true);
   ui_->NastaveniPC->addTab(stationScroll, QStringLiteral("Stanice"));
-  placesPage_ = new PlacesPage([this] { return ObserverFields(); },
-                               [this](const TMisto& place) { ShowObserverFields(place); });
-  ui_->NastaveniPC->addTab(placesPage_, QStringLiteral("Místa"));
   ui_->Button1->setFont(PixelFont(ui_->Button1->font(), 13, true));
   ui_->Button2->setFont(PixelFont(ui_->Button2->font(), 13, true));
 

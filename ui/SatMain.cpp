@@ -157,6 +157,8 @@ void TSatMainf::SetCommandsEnabled(bool enabled) {
   ui_->VypocetMI->setEnabled(enabled);
   ui_->TiskMI->setEnabled(enabled);
   ui_->NastaveniMI->setEnabled(enabled);
+  // Another place chosen during a run would start a run inside it.
+  placeChooser_->setEnabled(enabled);
 }
 
 void TSatMainf::VypocetMIClick() {

@@ -65,6 +65,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void UseSettings(const TSatSettings& settings);
   // Makes the saved place of that name the current one, saves Sat.ini and computes again.
   void ChoosePlace(const QString& name);
+  // The saved places' list in the menu bar's corner.
   PlaceChooser& Places() { return *placeChooser_; }
   // The last run's result, which the pass windows and the output file read.
   const TRunResult& LastRun() const { return lastRun_; }
