@@ -75,7 +75,7 @@ void CheckSameSettings(const TSatSettings& a, const TSatSettings& b) {
   Check(close(a.Sirka, b.Sirka) && close(a.Delka, b.Delka), "reals survive to 4 decimals");
   Check(WithoutTrailingSpace(a.Misto) == b.Misto && WithoutTrailingSpace(a.Soubor) == b.Soubor &&
             WithoutTrailingSpace(a.ParTisk.Soubor) == b.ParTisk.Soubor &&
-            WithoutTrailingSpace(a.TableFont.face) == b.TableFont.face,
+            WithoutTrailingSpace(a.TableFont.face) == b.TableFont.face && a.Pasmo == b.Pasmo,
         "texts survive a save and a load");
   QStringList entries;
   for (const QString& entry : a.Druzice) entries.append(WithoutTrailingSpace(entry));

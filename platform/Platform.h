@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 namespace platform {
 
@@ -27,6 +28,8 @@ class Clock {
   virtual ~Clock() = default;
   virtual QDateTime LocalNow() const = 0;  // the computer's local date and time
   virtual QDateTime UtcNow() const = 0;    // universal time
+  // The computer's named time zone, whose rules its local time follows.
+  virtual QTimeZone SystemZone() const { return QTimeZone::systemTimeZone(); }
   // Seconds of this clock per real second: what a wait for one of its instants is divided by.
   virtual double Rate() const { return 1; }
   // Whether this clock was set by the user rather than read from the computer.

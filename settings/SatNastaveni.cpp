@@ -19,6 +19,7 @@
 #include "settings/AlarmPage.h"
 #include "settings/DownloadProgress.h"
 #include "settings/EnhEdits.h"
+#include "settings/PlacesPage.h"
 #include "settings/SatSettings.h"
 #include "settings/StationPage.h"
 #include "ui_SatNastaveni.h"
@@ -162,6 +163,9 @@ void TSatNastaveniF::FormCreate() {
   resize(kDesignedSize);
   setFont(PixelFont(font(), 11, false));
   ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
+  placesPage_ = new PlacesPage([this] { return ObserverFields(); },
+                               [this](const TMisto& place) { ShowObserverFields(place); });
+  ui_->NastaveniPC->addTab(placesPage_, QStringLiteral("Místa"));
   // The station's page scrolls within the designed size.
   stationPage_ = new StationPage;
   auto* stationScroll = new QScrollArea;
@@ -232,6 +236,7 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
     for (const QString& entry : s.Druzice) ui_->VybranedruziceLB->addItem(entry);
   }
 
+  placesPage_->Show(s.Mista, s.Pasmo);
   ui_->MistoE->setText(s.Misto);
   ui_->SirkaFE->SetValue(s.Sirka);
   ui_->DelkaFE->SetValue(s.Delka);
@@ -351,6 +356,29 @@ bool TSatNastaveniF::FormCloseQuery() {
   return true;
 }
 
+TMisto TSatNastaveniF::ObserverFields() const {
+  const double sirka = double(ui_->SirkaFE->Value());
+  const double delka = double(ui_->DelkaFE->Value());
+  return {ui_->MistoE->text().left(kMistoMaxLength),
+          sjGroup_->checkedId() == 1 ? -sirka : sirka,
+          vzGroup_->checkedId() == 1 ? -delka : delka,
+          ui_->NadmVyskaLE->Value(),
+          placesPage_->Zone(),
+          ui_->ObzorLE->Value()};
+}
+
+void TSatNastaveniF::ShowObserverFields(const TMisto& place) {
+  TSatSettings shown;
+  UsePlace(shown, place);
+  ui_->MistoE->setText(shown.Misto);
+  ui_->SirkaFE->SetValue(shown.Sirka);
+  ui_->DelkaFE->SetValue(shown.Delka);
+  SelectItem(*sjGroup_, shown.SirkaSJ);
+  SelectItem(*vzGroup_, shown.DelkaVZ);
+  ui_->NadmVyskaLE->SetValue(shown.NadmVyska);
+  ui_->ObzorLE->SetValue(shown.Obzor);
+}
+
 TSatSettings TSatNastaveniF::TransferOut() const {
   TSatSettings s = edited_;
   s.Stanice = stationPage_->Value();
@@ -368,6 +396,8 @@ TSatSettings TSatNastaveniF::TransferOut() const {
   s.Delka = double(ui_->DelkaFE->Value());
   s.NadmVyska = ui_->NadmVyskaLE->Value();
   s.CasPasmo = ui_->CasPLE->Value();
+  s.Pasmo = placesPage_->Zone();
+  s.Mista = placesPage_->Places();
   s.SirkaSJ = std::uint16_t(std::max(0, sjGroup_->checkedId()));
   s.DelkaVZ = std::uint16_t(std::max(0, vzGroup_->checkedId()));
 

@@ -36,6 +36,7 @@ class SettingsDialogHost {
 
 class AlarmPage;
 class StationPage;
+class PlacesPage;
 
 class TSatNastaveniF final : public QDialog {
   Q_OBJECT
@@ -51,6 +52,10 @@ class TSatNastaveniF final : public QDialog {
   void TransferIn(const TSatSettings& current);
   // The settings last transferred in, with what the controls and the host changed.
   TSatSettings TransferOut() const;
+  // The place as the tab "Místo" (and the horizon on "Čas") shows it, and a place shown there.
+  TMisto ObserverFields() const;
+  void ShowObserverFields(const TMisto& place);
+  PlacesPage& Places() { return *placesPage_; }
 
   // The close check of "O. K.": shows every message its values call for and answers
   // whether the dialog may close.
@@ -91,6 +96,7 @@ class TSatNastaveniF final : public QDialog {
   std::unique_ptr<Ui::TSatNastaveniF> ui_;
   StationPage* stationPage_ = nullptr;  // the tab "Stanice"
   AlarmPage* alarmPage_ = nullptr;      // the tab "Upozornění"
+  PlacesPage* placesPage_ = nullptr;    // the tab "Místa"
   SettingsDialogHost& host_;
   TSatSettings edited_;  // what TransferIn was given, with what took effect at once
   QButtonGroup* sjGroup_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimeZone>
 
 #include "platform/Platform.h"
 
@@ -24,7 +25,13 @@ void TakeStartFromClocks(TSatSettings& settings) {
   settings.CasPasmo =
       local.time().hour() - utc.time().hour() + 24 * static_cast<int>(dayDifference);
 
-  const QDateTime start = clock.LocalNow();
+  if (settings.Pasmo.isEmpty()) {
+    const QTimeZone system = clock.SystemZone();
+    if (system.isValid()) settings.Pasmo = QString::fromUtf8(system.id());
+  }
+  // The start is now as the named zone's clock reads it, which may not be the computer's.
+  const QTimeZone named(settings.Pasmo.toUtf8());
+  const QDateTime start = named.isValid() ? clock.UtcNow().toTimeZone(named) : clock.LocalNow();
   settings.Pochod_hodina = start.time().hour();
   settings.Pochod_minuta = start.time().minute();
   settings.PocDen_rok = start.date().year();

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "settings/Places.h"
+
 // The table font as the core knows it; the windows turn it into a QFont.
 struct FontRecord {
   QString face = QStringLiteral("Courier New");
@@ -82,6 +84,10 @@ struct TSatSettings {
   std::uint16_t DelkaVZ = 0;                 // 0 east, 1 west
   std::int32_t NadmVyska = 350;              // height above sea level, metres 0..8000
   std::int32_t CasPasmo = 1;                 // local time = GMT + CasPasmo hours, -12..12
+  // The named time zone (IANA, "Europe/Prague") whose offset at each instant gives the local
+  // times; empty, or a name the system does not know: CasPasmo's whole hours. Stored as Pasmo
+  // only once set.
+  QString Pasmo;
 
   std::int32_t PocDen_den = 12;     // start date, day 1..31 (local time)
   std::int32_t PocDen_mesic = 10;   // start date, month 1..12
@@ -131,6 +137,8 @@ struct TSatSettings {
   QMap<QString, LinkFrequencies> Kmitocty;
   TStanice Stanice;
   TAlarmy Alarmy;
+  // The saved places, stored in the section Mista only once there are any.
+  QList<TMisto> Mista;
 };
 
 // What a pass window of the satellite starts from: its own frequencies, else the default
@@ -146,8 +154,9 @@ constexpr int kPresnostCasuMin = 1;
 constexpr int kPresnostCasuMax = 100;
 
 // What the program's start does when Cas is on: the time zone in whole hours from the
-// local and universal clocks (platform::CurrentClock), and the start from the local
-// date and time.
+// local and universal clocks (platform::CurrentClock), the system's named zone when no zone is
+// named yet, and the start from the date and time now in the named zone (the local clock's
+// without one).
 void TakeStartFromClocks(TSatSettings& settings);
 
 // The status line's second panel: "Ohlašování zapnuto" while rises are announced, else empty.

@@ -14,6 +14,7 @@
 #include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 #include "settings/IniFile.h"
+#include "settings/Places.h"
 #include "settings/SatSettings.h"
 
 namespace {
@@ -28,6 +29,7 @@ const QString kPrelet = QStringLiteral("Prelet");
 const QString kDownlink = QStringLiteral("Downlink");
 const QString kKazdyKrok = QStringLiteral("KazdyKrok");
 const QString kJazyk = QStringLiteral("Jazyk");
+const QString kPasmo = QStringLiteral("Pasmo");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -354,6 +356,7 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.DelkaVZ = ReadParity(ini, kPozorovatel, QStringLiteral("DelkaVZ"));
   s.NadmVyska = ReadInteger(ini, kPozorovatel, QStringLiteral("NadmVyska"), defaults.NadmVyska);
   s.CasPasmo = ReadInteger(ini, kPozorovatel, QStringLiteral("CasPasmo"), defaults.CasPasmo);
+  s.Pasmo = platform::PrintableText(ini.ReadString(kPozorovatel, kPasmo, defaults.Pasmo)).trimmed();
 
   s.PocDen_den = ReadInteger(ini, kCas, QStringLiteral("PocDen_den"), defaults.PocDen_den);
   s.PocDen_mesic = ReadInteger(ini, kCas, QStringLiteral("PocDen_mesic"), defaults.PocDen_mesic);
@@ -395,6 +398,7 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.Kmitocty = ReadLinks(ini);
   s.Stanice = ReadStation(ini);
   s.Alarmy = ReadAlarms(ini);
+  s.Mista = ReadPlaces(ini);
 
   const QString announcing = AnnouncingText(s.Ohlasovat);
   return {std::move(s), announcing};
@@ -418,6 +422,9 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   ini.WriteString(kPozorovatel, QStringLiteral("DelkaVZ"), IntText(s.DelkaVZ));
   ini.WriteString(kPozorovatel, QStringLiteral("NadmVyska"), IntText(s.NadmVyska));
   ini.WriteString(kPozorovatel, QStringLiteral("CasPasmo"), IntText(s.CasPasmo));
+  if (!s.Pasmo.isEmpty() || ini.HasKey(kPozorovatel, kPasmo)) {
+    ini.WriteString(kPozorovatel, kPasmo, s.Pasmo);
+  }
 
   ini.WriteString(kCas, QStringLiteral("PocDen_den"), IntText(s.PocDen_den));
   ini.WriteString(kCas, QStringLiteral("PocDen_mesic"), IntText(s.PocDen_mesic));
@@ -465,6 +472,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   WriteLinks(ini, s.Kmitocty);
   WriteStation(ini, s.Stanice);
   WriteAlarms(ini, s.Alarmy);
+  WritePlaces(ini, s.Mista);
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   return platform::WriteTextFile(path, text);
 }

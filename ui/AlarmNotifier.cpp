@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "ui/SatVysla.h"
 #include "vypocet/AlarmTexts.h"
+#include "vypocet/LocalZone.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ void AlarmNotifier::Tick() {
 void AlarmNotifier::Give(const DueAlarm& due, double now) {
   switch (due.event) {
     case AlarmEvent::Alarm:
-      Notify(due, AlarmSummary(due.pass, now), AlarmBody(due.pass, settings_.CasPasmo));
+      Notify(due, AlarmSummary(due.pass, now), AlarmBody(due.pass, LocalZoneOf(settings_)));
       if (settings_.Alarmy.PrikazPriAlarmu) RunCommand(due);
       break;
     case AlarmEvent::Aos:
-      Notify(due, AosSummary(due.pass), AosBody(due.pass, settings_.CasPasmo));
+      Notify(due, AosSummary(due.pass), AosBody(due.pass, LocalZoneOf(settings_)));
       RunCommand(due);
       break;
     case AlarmEvent::Los:
@@ -104,8 +105,8 @@ void AlarmNotifier::ShowInWindow(const DueAlarm& due, const QString& summary) {
   window->Radek1()->setText(aos ? QStringLiteral("Vyšla družice") : summary);
   window->Radek2()->setText(due.pass.name.leftJustified(kNameLength));
   window->Radek3()->setText(
-      aos ? QStringLiteral("Západ ") + AlarmClockTime(due.pass.set, settings_.CasPasmo)
-          : QStringLiteral("Východ ") + AlarmClockTime(due.pass.rise, settings_.CasPasmo));
+      aos ? QStringLiteral("Západ ") + AlarmClockTime(due.pass.set, LocalZoneOf(settings_))
+          : QStringLiteral("Východ ") + AlarmClockTime(due.pass.rise, LocalZoneOf(settings_)));
   platform::CurrentDialogs().Beep();
   if (!window->isVisible()) window->show();
   window->raise();

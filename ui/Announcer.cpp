@@ -33,11 +33,11 @@ void Announcer::RunStarted() {
   state_ = asComputing;
 }
 
-void Announcer::RunEnded(const QStringList& tableLines, int zoneHours) {
+void Announcer::RunEnded(const QStringList& tableLines, const TLocalZone& zone) {
   riseList_ = tableLines;
   SortTableLines(riseList_, TSortMode::Rise, settings_.TrideniSat, settings_.TrideniPol);
   state_ = asComputed;
-  zone_ = zoneHours;
+  zone_ = zone;
 }
 
 void Announcer::Tick() {

@@ -25,9 +25,9 @@ class Announcer final : public QObject {
   void Forget();
   // A run is in progress: no tick announces until it has ended.
   void RunStarted();
-  // The run has ended with these lines, computed in this zone (hours east); the next tick
-  // finds the first pass not yet risen.
-  void RunEnded(const QStringList& tableLines, int zoneHours);
+  // The run has ended with these lines, computed in this zone; the next tick finds the first
+  // pass not yet risen.
+  void RunEnded(const QStringList& tableLines, const TLocalZone& zone);
 
   const QStringList& RiseList() const { return riseList_; }
   TAnnounceState State() const { return state_; }
@@ -40,6 +40,6 @@ class Announcer final : public QObject {
   QTimer timer_;
   QStringList riseList_;
   TAnnounceState state_ = asIdle;
-  int index_ = -1;  // position in riseList_ of the last line counted as risen
-  int zone_ = 0;    // CasPasmo when the last run ended, hours
+  int index_ = -1;   // position in riseList_ of the last line counted as risen
+  TLocalZone zone_;  // the zone of the last run
 };

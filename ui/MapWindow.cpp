@@ -32,9 +32,10 @@ std::vector<MapSatellite> SelectedModels(const TSatSettings& settings) {
   return satellites;
 }
 
-QString LocalTime(double julian, double zoneOffsetDays) {
-  return QString::fromLatin1(JulianToDateText(julian + zoneOffsetDays)).trimmed() + u' ' +
-         QString::fromLatin1(JulianToTimeText(julian + zoneOffsetDays)).trimmed();
+QString LocalTime(double julian, const TLocalZone& zone) {
+  const double local = zone.Local(julian);
+  return QString::fromLatin1(JulianToDateText(local)).trimmed() + u' ' +
+         QString::fromLatin1(JulianToTimeText(local)).trimmed();
 }
 
 }  // namespace
@@ -124,20 +125,19 @@ QString MapWindow::PassText() const {
   if (nextPass_->neverSets)
     return QCoreApplication::translate("MapWindow", "%1: nezapadá").arg(name);
   return QCoreApplication::translate("MapWindow", "%1: východ %2, max. %3° v %4, západ %5")
-      .arg(name, LocalTime(nextPass_->rise, frame_.ZoneOffset))
+      .arg(name, LocalTime(nextPass_->rise, frame_.Zone))
       .arg(std::lround(nextPass_->elevationCulmination / kDeg))
-      .arg(QString::fromLatin1(JulianToTimeText(nextPass_->culmination + frame_.ZoneOffset))
+      .arg(QString::fromLatin1(JulianToTimeText(frame_.Zone.Local(nextPass_->culmination)))
                .trimmed(),
-           QString::fromLatin1(JulianToTimeText(nextPass_->set + frame_.ZoneOffset)).trimmed());
+           QString::fromLatin1(JulianToTimeText(frame_.Zone.Local(nextPass_->set))).trimmed());
 }
 
 PassWindow* MapWindow::OpenNextPass() {
   if (!nextPass_ || nextPass_->neverSets || map_->Highlighted() < 0) return nullptr;
   const MapSatellite& satellite = map_->Satellites()[std::size_t(map_->Highlighted())];
-  auto* window =
-      new PassWindow(*nextPass_, satellite.model,
-                     PassSite{frame_.ObserverSite, frame_.HorizonAngle, frame_.ZoneOffset},
-                     LinkFrequenciesOf(ownLinks_, downlinkMHz_, nextPass_->name), station_, this);
+  auto* window = new PassWindow(
+      *nextPass_, satellite.model, PassSite{frame_.ObserverSite, frame_.HorizonAngle, frame_.Zone},
+      LinkFrequenciesOf(ownLinks_, downlinkMHz_, nextPass_->name), station_, this);
   window->show();
   return window;
 }

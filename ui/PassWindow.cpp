@@ -24,8 +24,8 @@ namespace {
 
 constexpr double kMinutesPerDay = 1440;
 
-QString LocalTime(double julian, double zoneOffsetDays) {
-  return QString::fromLatin1(JulianToTimeText(julian + zoneOffsetDays)).trimmed();
+QString LocalTime(double julian, const TLocalZone& zone) {
+  return QString::fromLatin1(JulianToTimeText(zone.Local(julian))).trimmed();
 }
 
 QString Degrees(double radians) {
@@ -130,14 +130,13 @@ void PassWindow::FillPlot() {
   const double firstMinute = std::ceil(record_.rise * kMinutesPerDay) / kMinutesPerDay;
   std::vector<TTrackSample> minutes =
       SampleTrack(model_, site_.observer, firstMinute, record_.set, 60, 0);
-  plot_->SetPass(record_, site_.horizonAngle, site_.zoneOffsetDays, std::move(track),
-                 std::move(minutes));
+  plot_->SetPass(record_, site_.horizonAngle, site_.zone, std::move(track), std::move(minutes));
 }
 
 void PassWindow::FillTrack() {
   track_->SetSamples(SampleTrack(model_, site_.observer, record_.rise, record_.set,
                                  stepEdit_->value(), FrequencyHz()),
-                     site_.zoneOffsetDays, FrequencyHz() > 0);
+                     site_.zone, FrequencyHz() > 0);
 }
 
 void PassWindow::ShowNow() {
@@ -158,13 +157,13 @@ void PassWindow::ShowNow() {
 }
 
 QString PassWindow::Summary() const {
-  const double zone = site_.zoneOffsetDays;
+  const TLocalZone& zone = site_.zone;
   QString text =
       QCoreApplication::translate(
           "PassWindow",
           "%1  %2\nVýchod %3  azimut %4\nKulminace %5  elevace %6  azimut %7\n"
           "Západ %8  azimut %9")
-          .arg(record_.name, QString::fromLatin1(JulianToDateText(record_.rise + zone)),
+          .arg(record_.name, QString::fromLatin1(JulianToDateText(zone.Local(record_.rise))),
                LocalTime(record_.rise, zone), Degrees(record_.azimuthRise),
                LocalTime(record_.culmination, zone), Degrees(record_.elevationCulmination),
                Degrees(record_.azimuthCulmination), LocalTime(record_.set, zone),
@@ -197,9 +196,9 @@ PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run,
     return nullptr;
   }
   const TRunFrame& frame = run.frame;
-  auto* window = new PassWindow(record, TSatModel(*elements),
-                                {frame.ObserverSite, frame.HorizonAngle, frame.ZoneOffset}, links,
-                                station, parent);
+  auto* window =
+      new PassWindow(record, TSatModel(*elements),
+                     {frame.ObserverSite, frame.HorizonAngle, frame.Zone}, links, station, parent);
   window->show();
   return window;
 }

@@ -23,9 +23,9 @@ class TrackTable;
 
 // What a pass is seen from: the run's observer, horizon and time zone.
 struct PassSite {
-  TObserverSite observer;     // radians, km
-  double horizonAngle = 0;    // radians: Obzor
-  double zoneOffsetDays = 0;  // CasPasmo / 24, added for local times
+  TObserverSite observer;   // radians, km
+  double horizonAngle = 0;  // radians: Obzor
+  TLocalZone zone;          // the local times' offset at each instant
 };
 
 class PassWindow final : public QWidget {

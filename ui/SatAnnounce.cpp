@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "mat/SatMat.h"
+#include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "ui/SatVysla.h"
 #include "vypocet/PassLines.h"
@@ -38,9 +39,8 @@ void ShowAnnouncement(TSatVyslaf& window, const QString& line) {
   if (!window.isVisible()) window.show();
 }
 
-}  // namespace
-
-double AnnounceNow(const QDateTime& local, int zoneHours) {
+// The local clock's date and time counted as a Julian date, to the hundredth of a second.
+double LocalClockJulian(const QDateTime& local) {
   const QDate date = local.date();
   const QTime time = local.time();
   const auto year = static_cast<std::uint16_t>(date.year());
@@ -50,8 +50,18 @@ double AnnounceNow(const QDateTime& local, int zoneHours) {
          DayFraction(static_cast<std::uint16_t>(time.hour()),
                      static_cast<std::uint16_t>(time.minute()),
                      static_cast<std::uint16_t>(time.second()),
-                     static_cast<std::uint16_t>(time.msec() / 10)) -
-         zoneHours / 24.0;
+                     static_cast<std::uint16_t>(time.msec() / 10));
+}
+
+}  // namespace
+
+double AnnounceNow(const QDateTime& local, int zoneHours) {
+  return LocalClockJulian(local) - zoneHours / 24.0;
+}
+
+double AnnounceNow(const platform::Clock& clock, const TLocalZone& zone) {
+  if (zone.IsNamed()) return platform::UtcJulianNow();
+  return zone.UtFromLocal(LocalClockJulian(clock.LocalNow()));
 }
 
 double RiseInstant(const QString& line) {
@@ -68,7 +78,7 @@ void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* wind
   if (announceWindow && announceWindow->isVisible()) BringToFront(*announceWindow);
   if (watch.riseList.isEmpty() || watch.state == asIdle || watch.state == asComputing) return;
 
-  const double now = AnnounceNow(platform::CurrentClock().LocalNow(), watch.zone);
+  const double now = AnnounceNow(platform::CurrentClock(), watch.zone);
   // Shares the list's data: a run replacing the list while messages go through leaves
   // this copy with the old data, which tells the tick that its reading is stale.
   const QStringList lines = watch.riseList;

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Platform.h"
+#include "vypocet/LocalZone.h"
+
 class QListView;
 class TSatVyslaf;
 
@@ -21,8 +24,8 @@ enum TAnnounceState {
 struct AnnounceWatch {
   const QStringList& riseList;  // the last run's lines in rise order
   TAnnounceState& state;
-  int& index;  // AnnounceIndex: the last line of riseList counted as risen, -1 for none
-  int zone;    // AnnounceZone: CasPasmo when the last run ended, hours east of Greenwich
+  int& index;       // AnnounceIndex: the last line of riseList counted as risen, -1 for none
+  TLocalZone zone;  // AnnounceZone: the zone of the last run
   // The shown table is sorted by neither the name nor anything but the rise (TrideniSat 2,
   // TrideniPol 0): its line follows the announcements.
   bool tableInRiseOrder = false;
@@ -35,6 +38,10 @@ void AnnounceTick(const AnnounceWatch& watch, QListView* table, TSatVyslaf* wind
 // The local clock's reading as a Julian date in UT, for a zone of zoneHours east;
 // to the hundredth of a second, as the calendar helpers count.
 double AnnounceNow(const QDateTime& local, int zoneHours);
+// Now as a Julian date in UT for the run's zone: a fixed zone reads the local clock and takes its
+// hours off, as it always did; a named zone reads universal time, so that neither a change of
+// offset nor a computer kept in another zone moves the announcements.
+double AnnounceNow(const platform::Clock& clock, const TLocalZone& zone);
 
 // The rise instant that a pass-table line carries in columns 77..96 (Julian date, UT).
 double RiseInstant(const QString& line);

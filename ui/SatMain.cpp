@@ -18,6 +18,7 @@
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
 #include "ui/PassWindow.h"
+#include "ui/PlaceChooser.h"
 #include "ui/RememberLinks.h"
 #include "ui/RunInterrupt.h"
 #include "ui/RunScope.h"
@@ -84,7 +85,10 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   connect(&nextPassT_, &QTimer::timeout, this, &TSatMainf::ShowNextPass);
   nextPassT_.start();
 
+  placeChooser_ = new PlaceChooser([this](const QString& name) { ChoosePlace(name); }, this);
+  ui_->menubar->setCornerWidget(placeChooser_);
   FormCreate(settingsPath);
+  placeChooser_->Show(settings_);
   elementUpdate_ = new ElementUpdate(settings_, *this, *ui_->NastaveniMI);
 }
 
@@ -171,6 +175,8 @@ void TSatMainf::SetCommandsEnabled(bool enabled) {
   ui_->VypocetMI->setEnabled(enabled);
   ui_->TiskMI->setEnabled(enabled);
   ui_->NastaveniMI->setEnabled(enabled);
+  // Another place chosen during a run would start a run inside it.
+  placeChooser_->setEnabled(enabled);
 }
 
 void TSatMainf::VypocetMIClick() {
@@ -196,7 +202,7 @@ void TSatMainf::VypocetMIClick() {
     return;
   }
   if (lastRun_.outcome != TRunOutcome::SettingsRefused) passTable_->Replace(lastRun_.table);
-  announcer_->RunEnded(passTable_->Table().Lines(), settings_.CasPasmo);
+  announcer_->RunEnded(passTable_->Table().Lines(), LocalZoneOf(settings_));
   alarms_->RunEnded(passTable_->Table().Passes());
   ShowAlarmMark(ui_->VystTabLB->currentIndex());
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
@@ -259,8 +265,16 @@ void TSatMainf::NastaveniMIClick() {
   }
 }
 
+void TSatMainf::ChoosePlace(const QString& name) {
+  if (!UsePlace(settings_, name)) return;
+  SaveSettings(settingsPath_, settings_);
+  placeChooser_->Show(settings_);
+  VypocetMIClick();
+}
+
 void TSatMainf::UseSettings(const TSatSettings& settings) {
   settings_ = settings;
+  placeChooser_->Show(settings_);
   announcer_->SetAnnouncing(settings_.Ohlasovat);
   alarms_->UseSettings(settings_);
   stLine_->SetPanelText(1, AnnouncingText(settings_.Ohlasovat));

@@ -32,6 +32,7 @@ class ElementUpdate;
 class HelpWindow;
 class MapWindow;
 class TSatInfoF;
+class PlaceChooser;
 
 class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
   Q_OBJECT
@@ -67,6 +68,10 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   const TSatSettings& Settings() const { return settings_; }
   // Makes settings the current ones and applies them to the announcements; Sat.ini stays.
   void UseSettings(const TSatSettings& settings);
+  // Makes the saved place of that name the current one, saves Sat.ini and computes again.
+  void ChoosePlace(const QString& name);
+  // The saved places' list in the menu bar's corner.
+  PlaceChooser& Places() { return *placeChooser_; }
   // The last run's result, which the pass windows and the output file read.
   const TRunResult& LastRun() const { return lastRun_; }
 
@@ -144,6 +149,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   AlarmNotifier* alarms_;  // notifications and the command before and during passes
   AlarmTray* tray_;
   QAction* alarmMarkAction_;  // UpozornitMI, in the table's context menu
+  PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
   QTimer startT_;
   QTimer nextPassT_;
   QLabel* nextPassL_;

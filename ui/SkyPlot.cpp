@@ -27,8 +27,8 @@ QPen TrackPen(bool sunlit) {
   return QPen(SkyPlot::kShadowColour, 1.5, Qt::DashLine, Qt::RoundCap);
 }
 
-QString LocalTime(double julian, double zoneOffsetDays) {
-  return QString::fromLatin1(JulianToTimeText(julian + zoneOffsetDays)).trimmed();
+QString LocalTime(double julian, const TLocalZone& zone) {
+  return QString::fromLatin1(JulianToTimeText(zone.Local(julian))).trimmed();
 }
 
 void DrawDot(QPainter& painter, const QPointF& at, double radius, const QColor& colour) {
@@ -56,11 +56,11 @@ QRectF SkyPlot::SkyRect() const {
   return {(width() - side) / 2, (height() - side) / 2, side, side};
 }
 
-void SkyPlot::SetPass(const TPassRecord& record, double horizonAngle, double zoneOffsetDays,
+void SkyPlot::SetPass(const TPassRecord& record, double horizonAngle, const TLocalZone& zone,
                       std::vector<TTrackSample> track, std::vector<TTrackSample> minuteMarks) {
   record_ = record;
   horizonAngle_ = horizonAngle;
-  zoneOffsetDays_ = zoneOffsetDays;
+  zone_ = zone;
   track_ = std::move(track);
   minuteMarks_ = std::move(minuteMarks);
   update();
@@ -160,8 +160,8 @@ void SkyPlot::DrawMarks(QPainter& painter, const QRectF& sky) const {
 
     painter.setPen(palette().color(QPalette::WindowText));
     const QPointF label(kMarkRadius + 3, -kMarkRadius - 3);
-    painter.drawText(rise + label, LocalTime(record_.rise, zoneOffsetDays_));
-    painter.drawText(set + label, LocalTime(record_.set, zoneOffsetDays_));
+    painter.drawText(rise + label, LocalTime(record_.rise, zone_));
+    painter.drawText(set + label, LocalTime(record_.set, zone_));
   }
   if (now_ && Finite(*now_)) {
     const QPointF at = Project(now_->azimuth, now_->elevation, sky);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "vypocet/LocalZone.h"
 #include "vypocet/PassRecord.h"
 #include "vypocet/PassTrack.h"
 
@@ -41,8 +42,8 @@ class SkyPlot final : public QWidget {
 
   // track: the pass from rise to set, densely enough for a smooth line; minuteMarks:
   // the samples at whole minutes. Rise and set are marked on horizonAngle (radians),
-  // where the search found them; zoneOffsetDays: added for the local times shown.
-  void SetPass(const TPassRecord& record, double horizonAngle, double zoneOffsetDays,
+  // where the search found them; zone: gives the local times shown.
+  void SetPass(const TPassRecord& record, double horizonAngle, const TLocalZone& zone,
                std::vector<TTrackSample> track, std::vector<TTrackSample> minuteMarks);
   // The satellite's place now; nothing hides it.
   void SetNow(const std::optional<TTrackSample>& now);
@@ -61,7 +62,7 @@ class SkyPlot final : public QWidget {
 
   TPassRecord record_;
   double horizonAngle_ = 0;
-  double zoneOffsetDays_ = 0;
+  TLocalZone zone_;
   std::vector<TTrackSample> track_;
   std::vector<TTrackSample> minuteMarks_;
   std::optional<TTrackSample> now_;

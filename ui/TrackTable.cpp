@@ -17,11 +17,11 @@ QString Number(double value, int decimals) {
 
 TrackTable::TrackTable(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TrackTable::SetSamples(std::vector<TTrackSample> samples, double zoneOffsetDays,
+void TrackTable::SetSamples(std::vector<TTrackSample> samples, const TLocalZone& zone,
                             bool withDoppler) {
   beginResetModel();
   samples_ = std::move(samples);
-  zoneOffsetDays_ = zoneOffsetDays;
+  zone_ = zone;
   withDoppler_ = withDoppler;
   endResetModel();
 }
@@ -46,7 +46,7 @@ QVariant TrackTable::data(const QModelIndex& index, int role) const {
 QString TrackTable::Text(const TTrackSample& sample, int column) const {
   switch (column) {
     case Time:
-      return QString::fromLatin1(JulianToTimeText(sample.julian + zoneOffsetDays_)).trimmed();
+      return QString::fromLatin1(JulianToTimeText(zone_.Local(sample.julian))).trimmed();
     case Azimuth:
       return Number(RadToDeg(sample.azimuth), 1);
     case Elevation:

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "vypocet/LocalZone.h"
 #include "vypocet/PassTrack.h"
 
 class TrackTable final : public QAbstractTableModel {
@@ -16,9 +17,9 @@ class TrackTable final : public QAbstractTableModel {
 
   explicit TrackTable(QObject* parent = nullptr);
 
-  // zoneOffsetDays: CasPasmo / 24, added for the local times. withDoppler: a downlink
-  // frequency was given, so the Doppler column has numbers.
-  void SetSamples(std::vector<TTrackSample> samples, double zoneOffsetDays, bool withDoppler);
+  // zone: gives the local times. withDoppler: a downlink frequency was given, so the Doppler
+  // column has numbers.
+  void SetSamples(std::vector<TTrackSample> samples, const TLocalZone& zone, bool withDoppler);
   const std::vector<TTrackSample>& Samples() const { return samples_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,6 +32,6 @@ class TrackTable final : public QAbstractTableModel {
   QString Text(const TTrackSample& sample, int column) const;
 
   std::vector<TTrackSample> samples_;
-  double zoneOffsetDays_ = 0;
+  TLocalZone zone_;
   bool withDoppler_ = false;
 };

@@ -22,8 +22,10 @@ QDateTime AlarmInstant(double julian) {
   return QDateTime::fromSecsSinceEpoch((ms + 500) / 1000, Qt::UTC);
 }
 
-QString AlarmClockTime(double julian, int zoneHours) {
-  return AlarmInstant(julian).addSecs(zoneHours * 3600LL).toString(QStringLiteral("H:mm:ss"));
+QString AlarmClockTime(double julian, const TLocalZone& zone) {
+  return AlarmInstant(julian)
+      .addSecs(zone.OffsetSeconds(julian))
+      .toString(QStringLiteral("H:mm:ss"));
 }
 
 QString AlarmSummary(const TPassRecord& pass, double now) {
@@ -31,9 +33,9 @@ QString AlarmSummary(const TPassRecord& pass, double now) {
   return QStringLiteral("%1 za %2 min").arg(pass.name).arg(minutes);
 }
 
-QString AlarmBody(const TPassRecord& pass, int zoneHours) {
+QString AlarmBody(const TPassRecord& pass, const TLocalZone& zone) {
   return QStringLiteral("Východ v %1, azimut %2, kulminace %3. %4")
-      .arg(AlarmClockTime(pass.rise, zoneHours), WholeDegrees(pass.azimuthRise),
+      .arg(AlarmClockTime(pass.rise, zone), WholeDegrees(pass.azimuthRise),
            WholeDegrees(pass.elevationCulmination),
            pass.visibility.visible ? QStringLiteral("Přelet je viditelný.")
                                    : QStringLiteral("Přelet není viditelný."));
@@ -43,8 +45,8 @@ QString AosSummary(const TPassRecord& pass) {
   return QStringLiteral("%1 vychází").arg(pass.name);
 }
 
-QString AosBody(const TPassRecord& pass, int zoneHours) {
+QString AosBody(const TPassRecord& pass, const TLocalZone& zone) {
   return QStringLiteral("Západ v %1, azimut %2, kulminace %3.")
-      .arg(AlarmClockTime(pass.set, zoneHours), WholeDegrees(pass.azimuthSet),
+      .arg(AlarmClockTime(pass.set, zone), WholeDegrees(pass.azimuthSet),
            WholeDegrees(pass.elevationCulmination));
 }

@@ -118,12 +118,12 @@ TRunFrame MakeRunFrame(const TSatSettings& s) {
   f.ObserverSite.Latitude = DegToRad(s.Sirka) * (1 - 2 * int(s.SirkaSJ));
   f.ObserverSite.Longitude = DegToRad(Modulo(s.Delka, 360)) * (1 - 2 * int(s.DelkaVZ));
   f.ObserverSite.Height = s.NadmVyska * 0.001;
-  f.ZoneOffset = s.CasPasmo / 24.0;
+  f.Zone = LocalZoneOf(s);
   f.HorizonAngle = DegToRad(s.Obzor);
-  f.start = JulianDayZero(s.PocDen_rok) +
-            DayOfYear(std::uint16_t(s.PocDen_rok), std::uint16_t(s.PocDen_mesic),
-                      std::uint16_t(s.PocDen_den)) +
-            HoursMinutesSeconds(s.Pochod_hodina, s.Pochod_minuta, 0) - f.ZoneOffset;
+  f.start = f.Zone.UtFromLocal(JulianDayZero(s.PocDen_rok) +
+                               DayOfYear(std::uint16_t(s.PocDen_rok), std::uint16_t(s.PocDen_mesic),
+                                         std::uint16_t(s.PocDen_den)) +
+                               HoursMinutesSeconds(s.Pochod_hodina, s.Pochod_minuta, 0));
   f.end = f.start + s.DelkaDnu + HoursMinutesSeconds(s.DelkaHodin, 0, 0);
   f.step = HoursMinutesSeconds(0, 0, 4LL * s.PresnostCasu);
   f.earliest = f.start - MaxReal(f.end - f.start, 1);

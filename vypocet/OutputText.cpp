@@ -4,6 +4,7 @@
 
 #include "settings/SatSettings.h"
 #include "vypocet/PassLines.h"
+#include "vypocet/SatVypocet.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ QString Fixed(double value, int decimals, int width) {
   return QString::number(value, 'f', decimals).rightJustified(width, u' ');
 }
 
+// A named zone's offset changes within a run: the header says which was in force at its start.
+QString ZoneLine(const TSatSettings& settings) {
+  const TRunFrame frame = MakeRunFrame(settings);
+  if (!frame.Zone.IsNamed()) {
+    return QStringLiteral("time GMT+") + QString::number(settings.CasPasmo) +
+           QStringLiteral(" hours");
+  }
+  return QStringLiteral("time ") + frame.Zone.Name() + QStringLiteral(", GMT") +
+         TLocalZone::OffsetText(frame.Zone.OffsetSeconds(frame.start)) +
+         QStringLiteral(" at start");
+}
+
 }  // namespace
 
 QString OutputFileText(const TSatSettings& settings, const DataAges& ages,
@@ -28,8 +41,7 @@ QString OutputFileText(const TSatSettings& settings, const DataAges& ages,
           QStringLiteral(" deg. ") + (settings.SirkaSJ == 1 ? u'S' : u'N') +
           QStringLiteral(", longitude ") + Fixed(settings.Delka, 3, 7) + QStringLiteral(" deg. ") +
           (settings.DelkaVZ == 1 ? u'W' : u'E') + kLineEnd;
-  text += QStringLiteral("time GMT+") + QString::number(settings.CasPasmo) +
-          QStringLiteral(" hours") + kLineEnd;
+  text += ZoneLine(settings) + kLineEnd;
   text += QStringLiteral("Age of TLE min ") + Fixed(ages.min, 1, 5) + QStringLiteral("  max ") +
           Fixed(ages.max, 1, 5) + QStringLiteral("  average ") + Fixed(ages.average, 1, 5) +
           QStringLiteral(" days") + kLineEnd;

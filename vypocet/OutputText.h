@@ -1,4 +1,5 @@
-// The text of the output file ("Tisk"): five header lines (observer, time zone, ages of
+// The text of the output file ("Tisk"): five header lines (observer, time zone (a named one with
+// its offset at the interval's start), ages of
 // the element data, credit, column titles), then the shown characters 1..76 of each
 // table line in the order given. The window and the command-line tool write this same
 // text; its lines end in CR LF.

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 #include "mat/SatMat.h"
 
@@ -36,6 +37,15 @@ const QStringList& PassColumns() {
                                    QStringLiteral("elevation_max"),
                                    QStringLiteral("azimuth_min"),
                                    QStringLiteral("azimuth_max")};
+  return columns;
+}
+
+// Appended after the universal columns, so that a reader of those finds them where they were.
+const QStringList& LocalColumns() {
+  static const QStringList columns{QStringLiteral("rise_local"),
+                                   QStringLiteral("culmination_local"), QStringLiteral("set_local"),
+                                   QStringLiteral("visible_start_local"),
+                                   QStringLiteral("visible_end_local")};
   return columns;
 }
 
@@ -101,6 +111,28 @@ QJsonObject PassObject(const TPassRecord& pass) {
   o[QStringLiteral("visible_end")] = v.visible ? QJsonValue(IsoInstant(v.end)) : QJsonValue();
   o[QStringLiteral("visible_max_elevation")] =
       v.visible ? QJsonValue(Degrees(v.maxElevation)) : QJsonValue();
+  return o;
+}
+
+// Each universal instant of the object again as local time, under its column's _local name.
+void AddLocalInstants(QJsonObject& o, const TPassRecord& pass, const TLocalZone& zone) {
+  const std::pair<QString, double> instants[] = {
+      {QStringLiteral("rise"), pass.rise},
+      {QStringLiteral("culmination"), pass.culmination},
+      {QStringLiteral("set"), pass.set},
+      {QStringLiteral("visible_start"), pass.visibility.start},
+      {QStringLiteral("visible_end"), pass.visibility.end}};
+  for (const auto& [column, julian] : instants) {
+    const QJsonValue universal = o.value(column);
+    if (universal.isUndefined()) continue;
+    o[column + QStringLiteral("_local")] =
+        universal.isNull() ? QJsonValue() : QJsonValue(LocalIsoInstant(julian, zone));
+  }
+}
+
+QJsonObject PassObject(const TPassRecord& pass, const std::optional<TLocalZone>& local) {
+  QJsonObject o = PassObject(pass);
+  if (local) AddLocalInstants(o, pass, *local);
   return o;
 }
 
@@ -238,20 +270,27 @@ QString IsoInstant(double julian) {
   return JulianToDateTime(julian).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
 
-QString PassesCsv(const QList<TPassRecord>& passes) {
-  QString text = CsvRow(PassColumns());
+QString LocalIsoInstant(double julian, const TLocalZone& zone) {
+  return JulianToDateTime(julian)
+      .toOffsetFromUtc(int(zone.OffsetSeconds(julian)))
+      .toString(Qt::ISODateWithMs);
+}
+
+QString PassesCsv(const QList<TPassRecord>& passes, const std::optional<TLocalZone>& local) {
+  const QStringList columns = local ? PassColumns() + LocalColumns() : PassColumns();
+  QString text = CsvRow(columns);
   for (const TPassRecord& pass : passes) {
-    const QJsonObject o = PassObject(pass);
+    const QJsonObject o = PassObject(pass, local);
     QStringList cells;
-    for (const QString& column : PassColumns()) cells.append(CsvCell(o.value(column)));
+    for (const QString& column : columns) cells.append(CsvCell(o.value(column)));
     text += CsvRow(cells);
   }
   return text;
 }
 
-QString PassesJson(const QList<TPassRecord>& passes) {
+QString PassesJson(const QList<TPassRecord>& passes, const std::optional<TLocalZone>& local) {
   QJsonArray array;
-  for (const TPassRecord& pass : passes) array.append(PassObject(pass));
+  for (const TPassRecord& pass : passes) array.append(PassObject(pass, local));
   return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
@@ -269,17 +308,24 @@ QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp
   return QString::fromUtf8(out);
 }
 
-QString TrackCsv(const std::vector<TTrackSample>& samples) {
-  QString text = CsvRow({QStringLiteral("time"), QStringLiteral("azimuth"),
-                         QStringLiteral("elevation"), QStringLiteral("range_km"),
-                         QStringLiteral("range_rate_km_s"), QStringLiteral("doppler_hz"),
-                         QStringLiteral("sunlit"), QStringLiteral("sun_elevation")});
+QString TrackCsv(const std::vector<TTrackSample>& samples, const std::optional<TLocalZone>& local) {
+  QStringList head{
+      QStringLiteral("time"),     QStringLiteral("azimuth"),         QStringLiteral("elevation"),
+      QStringLiteral("range_km"), QStringLiteral("range_rate_km_s"), QStringLiteral("doppler_hz"),
+      QStringLiteral("sunlit"),   QStringLiteral("sun_elevation")};
+  if (local) head.append(QStringLiteral("time_local"));
+  QString text = CsvRow(head);
   for (const TTrackSample& s : samples) {
-    text += CsvRow({IsoInstant(s.julian), Number(AzimuthDegrees(s.azimuth)),
-                    Number(Degrees(s.elevation)), Number(Rounded(s.rangeKm, kKmDecimals)),
-                    Number(Rounded(s.rangeRateKmS, kKmPerSecondDecimals)),
-                    Number(Rounded(s.dopplerHz, kHzDecimals)), Boolean(s.sunlit),
-                    Number(Degrees(s.sunElevation))});
+    QStringList cells{IsoInstant(s.julian),
+                      Number(AzimuthDegrees(s.azimuth)),
+                      Number(Degrees(s.elevation)),
+                      Number(Rounded(s.rangeKm, kKmDecimals)),
+                      Number(Rounded(s.rangeRateKmS, kKmPerSecondDecimals)),
+                      Number(Rounded(s.dopplerHz, kHzDecimals)),
+                      Boolean(s.sunlit),
+                      Number(Degrees(s.sunElevation))};
+    if (local) cells.append(LocalIsoInstant(s.julian, *local));
+    text += CsvRow(cells);
   }
   return text;
 }

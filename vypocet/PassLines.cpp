@@ -36,18 +36,19 @@ QString Latin(const std::string& text) {
 
 }  // namespace
 
-QString PassLine(const QString& entry, double zoneOffsetDays, const TPassRecord& pass) {
+QString PassLine(const QString& entry, const TLocalZone& zone, const TPassRecord& pass) {
   // Appended piece by piece to one string, as a table of a hundred thousand lines builds them.
   QString line = NameField(entry);
   line.reserve(kLineLength);
   line += u' ';
-  line += Latin(JulianToDateText(pass.rise + zoneOffsetDays)).chopped(2);
+  const double rise = pass.rise + zone.OffsetDays(pass.rise);
+  line += Latin(JulianToDateText(rise)).chopped(2);
   line += Blanks(2);
-  line += Latin(JulianToTimeText(pass.rise + zoneOffsetDays));
+  line += Latin(JulianToTimeText(rise));
   line += Blanks(2);
   line += Degrees(pass.azimuthRise, 3);
   line += Blanks(3);
-  line += Latin(JulianToTimeText(pass.set + zoneOffsetDays));
+  line += Latin(JulianToTimeText(pass.set + zone.OffsetDays(pass.set)));
   line += Blanks(2);
   line += Degrees(pass.azimuthSet, 3);
   line += Blanks(4);

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "vypocet/LocalZone.h"
 #include "vypocet/PassRecord.h"
 
 constexpr int kLineLength = 116;
@@ -15,8 +16,8 @@ constexpr int kSetKeyIndex = 96;    // 0-based start of the set key (column 97)
 constexpr int kKeyLength = 20;
 
 // entry: the satellite's entry of Druzice (its first 20 characters name the line);
-// zoneOffsetDays: CasPasmo / 24, added to the instants for the local date and times.
-QString PassLine(const QString& entry, double zoneOffsetDays, const TPassRecord& pass);
+// zone: gives the local date and times of the instants.
+QString PassLine(const QString& entry, const TLocalZone& zone, const TPassRecord& pass);
 
 // startInstant: the run's start (Julian date, UT); both keys are 100 days before it,
 // which puts these lines ahead of every pass in an ascending order by time.

@@ -177,7 +177,7 @@ void TPassSearch::AddPass(TPassRecord pass) {
   }
   TScanItem item;
   item.line = pass.neverSets ? NeverSetsLine(entry_, pass.range, pass.rangeStart)
-                             : PassLine(entry_, frame_.ZoneOffset, pass);
+                             : PassLine(entry_, frame_.Zone, pass);
   item.pass = std::move(pass);
   result_.items.push_back(std::move(item));
 }

@@ -17,6 +17,7 @@
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 #include "settings/SatSettings.h"
+#include "vypocet/LocalZone.h"
 #include "vypocet/PassRecord.h"
 #include "vypocet/PassTable.h"
 #include "vypocet/SatHost.h"
@@ -24,7 +25,7 @@
 // The observer and the instants of one run, the same for every satellite.
 struct TRunFrame {
   TObserverSite ObserverSite;  // radians, km
-  double ZoneOffset = 0;       // days: CasPasmo / 24, added for local times
+  TLocalZone Zone;             // the local times' offset at each instant
   double HorizonAngle = 0;     // radians: Obzor
   double start = 0;            // Julian dates, UT
   double end = 0;

@@ -26,6 +26,7 @@ class FixedClock final : public platform::Clock {
  public:
   QDateTime LocalNow() const override { return {QDate(2026, 5, 30), QTime(12, 0, 40)}; }
   QDateTime UtcNow() const override { return {QDate(2026, 5, 30), QTime(10, 0, 40), Qt::UTC}; }
+  QTimeZone SystemZone() const override { return QTimeZone(7200); }
 };
 
 // The settings dialog, owned by the main window.

@@ -89,6 +89,7 @@ class AnnounceTest : public QObject {
   void RunStartedInsideTheTickStopsTheTick_data();
   void RunStartedInsideTheTickStopsTheTick();
   void TickInsideTheTickAfterARunLeavesTheNewListAlone();
+  void NamedZoneAnnouncesBothSidesOfAChangeOfOffset();
 
  private:
   void Tick();
@@ -109,6 +110,7 @@ class AnnounceTest : public QObject {
   TAnnounceState state_ = asIdle;
   int index_ = -1;
   int zone_ = 2;
+  TLocalZone named_;  // when named, the zone of the ticks instead of zone_
 
   std::unique_ptr<TableModel> tableModel_;
   std::unique_ptr<QListView> table_;
@@ -127,6 +129,7 @@ void AnnounceTest::init() {
   state_ = asIdle;
   index_ = -1;
   zone_ = 2;
+  named_ = TLocalZone();
   tableModel_ = std::make_unique<TableModel>();
   table_ = std::make_unique<QListView>();
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -148,7 +151,8 @@ void AnnounceTest::cleanup() {
 
 void AnnounceTest::Tick() {
   const bool tableInRiseOrder = settings_.TrideniSat == 2 && settings_.TrideniPol == 0;
-  AnnounceTick({riseList_, state_, index_, zone_, tableInRiseOrder}, table_.get(), window_.get());
+  const TLocalZone zone = named_.IsNamed() ? named_ : TLocalZone::FixedHours(zone_);
+  AnnounceTick({riseList_, state_, index_, zone, tableInRiseOrder}, table_.get(), window_.get());
 }
 
 void AnnounceTest::ShowInTable(const QStringList& lines) {
@@ -330,7 +334,8 @@ void AnnounceTest::ZoneMinusFiveAnnouncesTwentyOClockLocalAfterTwenty() {
   TPassRecord pass;
   pass.rise = rise;
   pass.set = rise + 600 * kSecond;
-  riseList_ = {PassLine(QStringLiteral("GOES 19").leftJustified(20), -5.0 / 24, pass)};
+  riseList_ = {
+      PassLine(QStringLiteral("GOES 19").leftJustified(20), TLocalZone::FixedHours(-5), pass)};
   QCOMPARE(riseList_[0].mid(29, 8), QStringLiteral("20:00:00"));
   state_ = asComputed;
 
@@ -571,6 +576,47 @@ void AnnounceTest::TickInsideTheTickAfterARunLeavesTheNewListAlone() {
   FireSatT(*main_);
   QCOMPARE(dialogs_->beeps, 2);
   QCOMPARE(window_->Radek2()->text(), rises[0].left(20));
+}
+
+// Both passes rise at 2:30 on the clocks of Prague, an hour apart, on the night summer time
+// ends. The computer's own clock is nine hours ahead of Greenwich: the ticks go by universal time.
+void AnnounceTest::NamedZoneAnnouncesBothSidesOfAChangeOfOffset() {
+  named_ = TLocalZone::Named(QTimeZone("Europe/Prague"));
+  const auto at = [this](int hour, int minute, int second) {
+    clock_->utc = Wall(2026, 10, 25, hour, minute, second);
+    clock_->local = clock_->utc.addSecs(9 * 3600);
+  };
+  TPassRecord summer;
+  summer.rise = JulianUt(Wall(2026, 10, 25, 0, 30, 0));
+  summer.set = summer.rise + 600 * kSecond;
+  TPassRecord winter;
+  winter.rise = JulianUt(Wall(2026, 10, 25, 1, 30, 0));
+  winter.set = winter.rise + 600 * kSecond;
+  riseList_ = {PassLine(QStringLiteral("SUMMER").leftJustified(20), named_, summer),
+               PassLine(QStringLiteral("WINTER").leftJustified(20), named_, winter)};
+  QCOMPARE(riseList_[0].mid(29, 8), QStringLiteral(" 2:30:00"));
+  QCOMPARE(riseList_[1].mid(29, 8), QStringLiteral(" 2:30:00"));
+  state_ = asComputed;
+
+  at(0, 29, 55);
+  Tick();
+  QCOMPARE(state_, asWatching);
+  at(0, 30, 1);
+  Tick();
+  QCOMPARE(dialogs_->beeps, 1);
+  QCOMPARE(window_->Radek2()->text(), QStringLiteral("SUMMER").leftJustified(20));
+  QCOMPARE(window_->Radek3()->text(), QStringLiteral("Západ  2:40:00"));
+
+  // 2:30 again on the wall, an hour later: the second pass has not risen until then.
+  at(1, 29, 56);
+  Tick();
+  QCOMPARE(dialogs_->beeps, 1);
+  at(1, 30, 1);
+  Tick();
+  QCOMPARE(dialogs_->beeps, 2);
+  QCOMPARE(window_->Radek2()->text(), QStringLiteral("WINTER").leftJustified(20));
+  QCOMPARE(window_->Radek3()->text(), QStringLiteral("Západ  2:40:00"));
+  QCOMPARE(state_, asIdle);
 }
 
 QTEST_MAIN(AnnounceTest)

@@ -63,7 +63,7 @@ class FollowPanelTest : public QObject {
   std::unique_ptr<PassWindow> OpenWindow(quint16 rotctldPort) {
     TStanice station;
     station.RotctldPort = rotctldPort;
-    PassSite site{pass_.site, 5 * M_PI / 180, 1.0 / 24};
+    PassSite site{pass_.site, 5 * M_PI / 180, TLocalZone::FixedHours(1)};
     auto window = std::make_unique<PassWindow>(pass_.record, TSatModel(pass_.elements), site,
                                                LinkFrequencies{}, station);
     window->setAttribute(Qt::WA_DeleteOnClose, false);

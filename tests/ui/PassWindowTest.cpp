@@ -100,8 +100,8 @@ TLookAngles LookAt(const TSatModel& model, TObserverSite site, double julian) {
   return angles;
 }
 
-QString LineOf(const TPassRecord& record, double zoneOffsetDays) {
-  return PassLine(record.name, zoneOffsetDays, record);
+QString LineOf(const TPassRecord& record, const TLocalZone& zone) {
+  return PassLine(record.name, zone, record);
 }
 
 // The sample's satellites over a day from 30.5.2026 20:00 in zone 2, sorted by rise.
@@ -255,7 +255,7 @@ void PassWindowTest::RunAndFill() {
     for (const TPassRecord& pass :
          FindPasses(name, model, Frame().ObserverSite, Frame().HorizonAngle, start, start + 1)) {
       passes_.append(pass);
-      window_->PassTable().Append(LineOf(pass, Frame().ZoneOffset), pass);
+      window_->PassTable().Append(LineOf(pass, Frame().Zone), pass);
     }
   }
   // As the run ends: sorted, here by rise; each record follows its line.
@@ -268,7 +268,7 @@ TSatModel PassWindowTest::ModelOf(const TPassRecord& pass) const {
 }
 
 QModelIndex PassWindowTest::RowOf(int passIndex) const {
-  const QString line = LineOf(passes_[passIndex], Frame().ZoneOffset);
+  const QString line = LineOf(passes_[passIndex], Frame().Zone);
   for (int row = 0; row < List()->model()->rowCount(); ++row) {
     const QModelIndex index = List()->model()->index(row, 0);
     if (index.data().toString() == line) return index;
@@ -626,8 +626,7 @@ void PassWindowTest::VisibleOnlyHidesPassesNoOneCanSee() {
   QStringList expected;
   for (const QString& line : window_->PassTable().Table().Lines()) {
     for (const TPassRecord& pass : passes_) {
-      if (pass.visibility.visible && line == LineOf(pass, Frame().ZoneOffset))
-        expected.append(line);
+      if (pass.visibility.visible && line == LineOf(pass, Frame().Zone)) expected.append(line);
     }
   }
   QVERIFY(!expected.isEmpty() && expected.size() < all);
@@ -658,7 +657,7 @@ void PassWindowTest::VisiblePassesHaveTheirNameColoured() {
   QCOMPARE(greenInk(RowOf(FirstPass(false))), 0);
   // The text is the line's own, whatever its colour.
   QCOMPARE(RowOf(FirstPass(true)).data().toString(),
-           LineOf(passes_[FirstPass(true)], Frame().ZoneOffset));
+           LineOf(passes_[FirstPass(true)], Frame().Zone));
 }
 
 void PassWindowTest::LineWithoutItsSatellitesElementsOpensNothing() {
@@ -672,7 +671,7 @@ void PassWindowTest::LineWithoutItsSatellitesElementsOpensNothing() {
   TPassRecord stranger = passes_[0];
   stranger.name = QStringLiteral("NEZNAMA");
   passes_.append(stranger);
-  window_->PassTable().Append(LineOf(stranger, Frame().ZoneOffset), stranger);
+  window_->PassTable().Append(LineOf(stranger, Frame().Zone), stranger);
   window_->PassTable().ShowNewLines();
   dialogs_->messages.clear();
   QVERIFY(!OpenByDoubleClick(int(passes_.size()) - 1));

@@ -60,6 +60,8 @@ class StartTest : public QObject {
   void ActivatingAgainDoesNotRepeatTheStart();
   void ClocksGiveZoneAndStart_data();
   void ClocksGiveZoneAndStart();
+  void CasTakesTheNamedZoneAndItsNow_data();
+  void CasTakesTheNamedZoneAndItsNow();
   void AnnouncementsOnStartTheTimerAndNote();
   void StatusLineSaysWhenTheClockIsSimulated_data();
   void StatusLineSaysWhenTheClockIsSimulated();
@@ -287,6 +289,40 @@ void StartTest::ClocksGiveZoneAndStart() {
   QCOMPARE(main_->Settings().CasPasmo, zone);
   QCOMPARE(main_->Settings().PocDen_rok, start.date().year());
   QCOMPARE(main_->Settings().PocDen_mesic, start.date().month());
+  QCOMPARE(main_->Settings().PocDen_den, start.date().day());
+  QCOMPARE(main_->Settings().Pochod_hodina, start.time().hour());
+  QCOMPARE(main_->Settings().Pochod_minuta, start.time().minute());
+}
+
+// With Cas on, a Sat.ini without a zone takes the computer's named zone; one with a zone keeps it.
+// Either way the start is now on the clocks of that zone, whatever the computer's own say.
+void StartTest::CasTakesTheNamedZoneAndItsNow_data() {
+  QTest::addColumn<QString>("saved");
+  QTest::addColumn<QString>("zone");
+  QTest::addColumn<QDateTime>("start");
+  const auto wall = [](int d, int h, int mi) {
+    return QDateTime(QDate(2026, 10, d), QTime(h, mi));
+  };
+  QTest::newRow("no zone: the system's, in summer time")
+      << QString() << "Europe/Prague" << wall(25, 0, 30);
+  QTest::newRow("a zone of its own") << "Asia/Kolkata"
+                                     << "Asia/Kolkata" << wall(25, 4, 0);
+  QTest::newRow("a zone of its own in its summer") << "Australia/Adelaide"
+                                                   << "Australia/Adelaide" << wall(25, 9, 0);
+}
+
+void StartTest::CasTakesTheNamedZoneAndItsNow() {
+  QFETCH(QString, saved);
+  QFETCH(QString, zone);
+  QFETCH(QDateTime, start);
+  settings_.Cas = true;
+  settings_.Pasmo = saved;
+  clock_->zone = QTimeZone("Europe/Prague");
+  clock_->utc = QDateTime(QDate(2026, 10, 24), QTime(22, 30, 17), QTimeZone::utc());
+  clock_->local = QDateTime(QDate(2026, 10, 25), QTime(0, 30, 17));
+  CreateWindows();
+  QCOMPARE(main_->Settings().Pasmo, zone);
+  QCOMPARE(main_->Settings().CasPasmo, 2);
   QCOMPARE(main_->Settings().PocDen_den, start.date().day());
   QCOMPARE(main_->Settings().Pochod_hodina, start.time().hour());
   QCOMPARE(main_->Settings().Pochod_minuta, start.time().minute());

@@ -56,5 +56,5 @@ QString TestLine(const QString& name, double rise, double set, int elevationDeg)
   pass.elevationCulmination = elevationDeg * std::numbers::pi / 180.0;
   pass.azimuthCulmination = 1.5;
   // The run hands over the entry padded to the 20 characters of the name field.
-  return PassLine(name.leftJustified(20, u' ', true), 1.0 / 24.0, pass);
+  return PassLine(name.leftJustified(20, u' ', true), TLocalZone::FixedHours(1), pass);
 }

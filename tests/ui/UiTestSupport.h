@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <functional>
 
 #include "RecordingDialogs.h"
@@ -15,8 +16,14 @@ class FixedClock final : public platform::Clock {
  public:
   QDateTime LocalNow() const override { return local; }
   QDateTime UtcNow() const override { return utc; }
+  // zone when it is set; else the zone of the offset the two readings differ by.
+  QTimeZone SystemZone() const override {
+    if (zone.isValid()) return zone;
+    return QTimeZone(int(utc.secsTo(QDateTime(local.date(), local.time(), QTimeZone::utc()))));
+  }
   QDateTime local;
   QDateTime utc;
+  QTimeZone zone;  // the computer's named zone
 };
 
 // A temporary working folder made current for the test's life: Sat.ini written from the

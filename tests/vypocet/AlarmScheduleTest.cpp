@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QTimeZone>
 #include <functional>
 
 #include "mat/SatMat.h"
@@ -181,12 +182,23 @@ TEST(AlarmTexts, SummaryAndBodySayTheRiseInTheZone) {
   const TPassRecord pass = Pass(QStringLiteral("NOAA 19"), kNoon, 45.2, true);
   EXPECT_EQ(AlarmSummary(pass, kNoon - 5 * kMinute), QStringLiteral("NOAA 19 za 5 min"));
   EXPECT_EQ(AlarmSummary(pass, kNoon - 10 * kSecond), QStringLiteral("NOAA 19 za 1 min"));
-  EXPECT_EQ(AlarmBody(pass, 2),
+  EXPECT_EQ(AlarmBody(pass, TLocalZone::FixedHours(2)),
             QStringLiteral("Východ v 14:00:00, azimut 123°, kulminace 45°. Přelet je viditelný."));
-  EXPECT_EQ(AlarmBody(Pass(QStringLiteral("X"), kNoon, 45.2, false), -5),
+  EXPECT_EQ(AlarmBody(Pass(QStringLiteral("X"), kNoon, 45.2, false), TLocalZone::FixedHours(-5)),
             QStringLiteral("Východ v 7:00:00, azimut 123°, kulminace 45°. Přelet není viditelný."));
   EXPECT_EQ(AosSummary(pass), QStringLiteral("NOAA 19 vychází"));
-  EXPECT_EQ(AosBody(pass, 1), QStringLiteral("Západ v 13:12:00, azimut 302°, kulminace 45°."));
+  EXPECT_EQ(AosBody(pass, TLocalZone::FixedHours(1)),
+            QStringLiteral("Západ v 13:12:00, azimut 302°, kulminace 45°."));
+}
+
+// On 25 October 2026 Central Europe's clocks go back at 01:00 UT: 2:30 comes twice.
+TEST(AlarmTexts, TimesInANamedZoneTakeTheOffsetOfTheirInstant) {
+  const TLocalZone prague = TLocalZone::Named(QTimeZone("Europe/Prague"));
+  const double midnight = kNoon + 147 - 0.5;  // 25 October 2026, 0:00 UT
+  EXPECT_EQ(AlarmClockTime(midnight + 30 * kMinute, prague), QStringLiteral("2:30:00"));
+  EXPECT_EQ(AlarmClockTime(midnight + 90 * kMinute, prague), QStringLiteral("2:30:00"));
+  const TLocalZone kolkata = TLocalZone::Named(QTimeZone("Asia/Kolkata"));
+  EXPECT_EQ(AlarmClockTime(kNoon, kolkata), QStringLiteral("17:30:00"));
 }
 
 TEST(AlarmCommandLine, ValuesAreIsoTimesDegreesAndMegahertz) {

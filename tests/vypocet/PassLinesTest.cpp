@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kZoneCet = 1.0 / 24;  // CasPasmo 1
+const TLocalZone kZoneCet = TLocalZone::FixedHours(1);  // CasPasmo 1
 
 double Rad(double degrees) {
   return degrees * std::numbers::pi / 180;
@@ -79,7 +79,7 @@ TEST(PassLine, DateAndTimesAreLocal) {
     TPassRecord pass = MorningPass();
     pass.rise = Instant(1999, 10, c.utcDay, c.utcHour, 0, 0, 0);
     pass.set = pass.rise + 0.01;
-    const QString line = PassLine(Combined("NOAA 19"), c.casPasmo / 24.0, pass);
+    const QString line = PassLine(Combined("NOAA 19"), TLocalZone::FixedHours(c.casPasmo), pass);
     EXPECT_EQ(line.mid(21, 6), c.date) << c.name;
     EXPECT_EQ(line.mid(29, 8), c.time) << c.name;
     // The key keeps seven decimals, so it is within half of the last one.

@@ -17,7 +17,7 @@ class PassSearch : public RunFixture {
     TRunFrame frame;
     frame.ObserverSite = sky.site();
     frame.HorizonAngle = sky.horizon();
-    frame.ZoneOffset = 1.0 / 24;
+    frame.Zone = TLocalZone::FixedHours(1);
     frame.start = start;
     frame.end = end;
     frame.earliest = earliest;

@@ -21,11 +21,13 @@
 
 namespace {
 
-// A clock one hour ahead of Greenwich, for settings that take the zone from the clocks.
+// A clock one hour ahead of Greenwich in a zone of that offset, for settings that take the zone
+// from the clocks.
 class ZoneOneClock final : public platform::Clock {
  public:
   QDateTime LocalNow() const override { return {QDate(2026, 5, 30), QTime(8, 30)}; }
   QDateTime UtcNow() const override { return {QDate(2026, 5, 30), QTime(7, 30), Qt::UTC}; }
+  QTimeZone SystemZone() const override { return QTimeZone(3600); }
 };
 
 struct Result {
@@ -122,8 +124,8 @@ TEST_F(PassesTool, HelpListsTheOptions) {
   }
 }
 
-// Without a settings file the defaults hold, Cas among them: the zone comes from the
-// clocks, the start from --start. The file is the window's output file, sorted by name.
+// Without a settings file the defaults hold, Cas among them: the zone is the clock's named
+// zone, the start from --start. The file is the window's output file, sorted by name.
 TEST_F(PassesTool, AllSatellitesOfTheFileGoToStandardOutput) {
   Write(elementFile, Records({{"ISS (ZARYA)", iss}, {geo.name, geo}, {"CSS (TIANHE)", css}}));
   const Result r = Run(SampleArguments());
@@ -131,7 +133,7 @@ TEST_F(PassesTool, AllSatellitesOfTheFileGoToStandardOutput) {
   ASSERT_TRUE(r.out.endsWith(QStringLiteral("\r\n")));
   const QStringList lines = r.out.split(QStringLiteral("\r\n"));
   ASSERT_GT(lines.size(), 8);
-  EXPECT_EQ(lines[1], QStringLiteral("time GMT+1 hours"));
+  EXPECT_EQ(lines[1], QStringLiteral("time UTC+01, GMT+01:00 at start"));
   QStringList names;
   for (qsizetype k = 5; k + 1 < lines.size(); ++k) {
     EXPECT_LE(lines[k].size(), 76);
@@ -328,14 +330,16 @@ TEST_F(PassesTool, TrackPrintsEveryStepOfTheInterval) {
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   const QStringList rows = r.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(rows.size(), 62);  // the header and 0, 60, ..., 3600 s
+  // The default settings take the clock's zone, named: the local time follows the universal.
   EXPECT_EQ(rows[0], QStringLiteral("time,azimuth,elevation,range_km,range_rate_km_s,doppler_hz,"
-                                    "sunlit,sun_elevation"));
+                                    "sunlit,sun_elevation,time_local"));
   // The default settings' zone is one hour ahead of UT.
   EXPECT_TRUE(rows[1].startsWith(QStringLiteral("2026-06-01T22:00:00.000Z,")));
+  EXPECT_TRUE(rows[1].endsWith(QStringLiteral(",2026-06-01T23:00:00.000+01:00")));
   EXPECT_TRUE(rows[61].startsWith(QStringLiteral("2026-06-01T23:00:00.000Z,")));
   for (const QString& row : rows.mid(1)) {
     const QStringList cells = row.split(u',');
-    ASSERT_EQ(cells.size(), 8);
+    ASSERT_EQ(cells.size(), 9);
     // Half a hertz of the shift's rounding, and what half of the range rate's last digit moves.
     const double tolerance = 0.5 + 437.8e6 * 0.5e-5 / 299792.458;
     EXPECT_NEAR(cells[5].toDouble(), -437.8e6 * cells[4].toDouble() / 299792.458, tolerance);
@@ -432,6 +436,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadChoice{"LocatorWithLatitude",
                   {"--locator", "JN99", "--lat", "49"},
                   "--locator a --lat nebo --lon nelze zadat spolu."},
+        BadChoice{"UnknownZone",
+                  {"--zone", "Mars/Olympus_Mons"},
+                  "--zone: čekán název časového pásma (Europe/Prague, Asia/Kolkata, UTC), "
+                  "zadáno „Mars/Olympus_Mons“."},
+        BadChoice{"PlaceNotSaved",
+                  {"--settings", "/nonexistent/Sat.ini", "--place", "Nikde"},
+                  "--place: místo „Nikde“ v nastavení není uloženo."},
         BadChoice{"AlarmWithoutCalendar", {"--alarm", "10"}, "--alarm patří k --format ics."},
         BadChoice{"NegativeAlarm",
                   {"--format", "ics", "--alarm", "-1"},
@@ -451,10 +462,11 @@ TEST(PassFormats, EachNameGivesItsFormat) {
   pass.rise = 2461192.3;
   pass.set = 2461192.31;
   const QDateTime stamp(QDate(2026, 5, 30), QTime(10, 0), Qt::UTC);
-  EXPECT_EQ(FormattedPasses(TPassFormat::Csv, {pass}, stamp, 0), PassesCsv({pass}));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp, 0), PassesJson({pass}));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 0), PassesICalendar({pass}, stamp));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 15),
+  EXPECT_EQ(FormattedPasses(TPassFormat::Csv, {pass}, stamp, 0, std::nullopt), PassesCsv({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp, 0, std::nullopt), PassesJson({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 0, std::nullopt),
+            PassesICalendar({pass}, stamp));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 15, std::nullopt),
             PassesICalendar({pass}, stamp, 15));
 }
 
@@ -689,6 +701,47 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--locator", "jn99ax"},
                      "Keplers based on latitude  49.979 deg. N, longitude  18.042 deg. E"}),
     [](const ::testing::TestParamInfo<ObserverCase>& info) { return info.param.name; });
+
+// A saved place brings its coordinates, horizon and zone; --zone and --lat still override it.
+TEST_F(PassesTool, PlaceAndZoneOverrideTheSettings) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const QString settings = dir.filePath(QStringLiteral("Sat.ini"));
+  Write(settings, QStringLiteral("[Ruzne]\nCas=0\n[Mista]\nPocet=1\n"
+                                 "m1=Kalkata;22.5700;88.3600;10;Asia/Kolkata;10\n"));
+  QStringList arguments = SampleArguments();
+  arguments[1] = settings;
+  const auto header = [this](const QStringList& arguments) {
+    const Result r = Run(arguments);
+    EXPECT_EQ(r.status, kExitDone) << r.err.toStdString();
+    return r.out.split(QStringLiteral("\r\n")).mid(0, 2);
+  };
+  EXPECT_EQ(header(arguments + QStringList{"--place", "Kalkata"}),
+            QStringList({"Keplers based on latitude  22.570 deg. N, longitude  88.360 deg. E",
+                         "time Asia/Kolkata, GMT+05:30 at start"}));
+  EXPECT_EQ(header(arguments + QStringList{"--place", "Kalkata", "--zone", "UTC", "--lat", "-1"}),
+            QStringList({"Keplers based on latitude   1.000 deg. S, longitude  88.360 deg. E",
+                         "time UTC, GMT+00:00 at start"}));
+  EXPECT_EQ(header(arguments + QStringList{"--zone", "Europe/Prague"}).at(1),
+            "time Europe/Prague, GMT+02:00 at start");
+}
+
+// With a named zone the CSV's last columns are the local instants with their offset.
+TEST_F(PassesTool, CsvWithAZoneAddsLocalInstants) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const Result r =
+      Run(SampleArguments() + QStringList{"--format", "csv", "--zone", "Asia/Kolkata"});
+  ASSERT_EQ(r.status, kExitDone) << r.err.toStdString();
+  const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 1);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("name,catalog,never_sets,rise,")));
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(",visible_start_local,visible_end_local")));
+  const QStringList cells = lines[1].split(u',');
+  const QDateTime rise = QDateTime::fromString(cells[3], Qt::ISODateWithMs);
+  const QDateTime riseLocal = QDateTime::fromString(cells[18], Qt::ISODateWithMs);
+  EXPECT_TRUE(cells[18].endsWith(QStringLiteral("+05:30"))) << cells[18].toStdString();
+  EXPECT_EQ(riseLocal.toUTC(), rise.toUTC());
+  EXPECT_EQ(riseLocal.time(), rise.toUTC().time().addSecs(5 * 3600 + 30 * 60));
+}
 
 std::vector<QStringList> CsvRows(const QString& text) {
   std::vector<QStringList> rows;

@@ -117,7 +117,7 @@ TEST_F(CalculationRun, StartInstantIsLocalStartMinusTheZone) {
     const TRunResult result = Run();
     // Four units in the last place of a Julian date of this era.
     EXPECT_NEAR(result.DataAgeMin + epoch, c.start, 2e-9) << c.day << "." << c.month;
-    EXPECT_DOUBLE_EQ(result.frame.ZoneOffset, c.zone / 24.0);
+    EXPECT_DOUBLE_EQ(result.frame.Zone.OffsetDays(result.frame.start), c.zone / 24.0);
   }
 }
 

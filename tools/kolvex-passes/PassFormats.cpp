@@ -35,6 +35,11 @@ std::vector<TTrackSample> AboveHorizon(const std::vector<TTrackSample>& samples,
 
 }  // namespace
 
+std::optional<TLocalZone> ExportedZone(const TLocalZone& zone) {
+  if (zone.IsNamed()) return zone;
+  return std::nullopt;
+}
+
 std::optional<TPassFormat> PassFormatNamed(const QString& name) {
   if (name == QLatin1String("text")) return TPassFormat::Text;
   if (name == QLatin1String("csv")) return TPassFormat::Csv;
@@ -44,12 +49,13 @@ std::optional<TPassFormat> PassFormatNamed(const QString& name) {
 }
 
 QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
-                        const QDateTime& stamp, int alarmMinutes) {
+                        const QDateTime& stamp, int alarmMinutes,
+                        const std::optional<TLocalZone>& local) {
   switch (format) {
     case TPassFormat::Csv:
-      return PassesCsv(passes);
+      return PassesCsv(passes, local);
     case TPassFormat::Json:
-      return PassesJson(passes);
+      return PassesJson(passes, local);
     case TPassFormat::Ics:
       return PassesICalendar(passes, stamp, alarmMinutes);
     case TPassFormat::Text:
@@ -83,5 +89,6 @@ std::optional<QString> TrackText(const TSatSettings& settings, const TrackReques
   const TRunFrame frame = MakeRunFrame(settings);
   const std::vector<TTrackSample> samples = SampleTrack(
       model, frame.ObserverSite, frame.start, frame.end, request.stepSeconds, request.frequencyHz);
-  return TrackCsv(request.allSamples ? samples : AboveHorizon(samples, frame.HorizonAngle));
+  return TrackCsv(request.allSamples ? samples : AboveHorizon(samples, frame.HorizonAngle),
+                  ExportedZone(frame.Zone));
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "settings/SatSettings.h"
+#include "vypocet/LocalZone.h"
 #include "vypocet/PassRecord.h"
 
 enum class TPassFormat { Text, Csv, Json, Ics };
@@ -15,10 +16,16 @@ enum class TPassFormat { Text, Csv, Json, Ics };
 // "text", "csv", "json" or "ics"; nothing for any other name.
 std::optional<TPassFormat> PassFormatNamed(const QString& name);
 
+// The zone whose local times the CSV and JSON add: a named one only, so that settings without a
+// named zone export exactly what they always did.
+std::optional<TLocalZone> ExportedZone(const TLocalZone& zone);
+
 // The passes (in the table's order) in a format other than Text; stamp is the iCalendar DTSTAMP,
-// alarmMinutes its events' reminder before the rise (0: none).
+// alarmMinutes its events' reminder before the rise (0: none), local the zone of the local times
+// added to CSV and JSON (nothing: none).
 QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
-                        const QDateTime& stamp, int alarmMinutes);
+                        const QDateTime& stamp, int alarmMinutes,
+                        const std::optional<TLocalZone>& local);
 
 // What --track asks for: the satellite named name (its first 20 characters, as the run matches
 // names; the last record of the name in the element file wins), sampled every stepSeconds, with

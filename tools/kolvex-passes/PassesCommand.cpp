@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -18,10 +19,11 @@
 #include "platform/QtTranslation.h"
 #include "platform/SimulatedClock.h"
 #include "platform/TextFile.h"
+#include "settings/ObserverPlace.h"
+#include "settings/Places.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "tools/kolvex-passes/FollowCommand.h"
-#include "tools/kolvex-passes/ObserverPlace.h"
 #include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/TerminalHost.h"
 #include "vypocet/OutputText.h"
@@ -50,6 +52,8 @@ struct Options {
   std::optional<double> latitude;   // degrees, north positive
   std::optional<double> longitude;  // degrees, east positive
   std::optional<int> altitude;      // metres
+  std::optional<QString> zone;      // a named zone the system knows
+  std::optional<QString> place;     // a saved place's name, looked up once the settings are read
   std::optional<QString> output;
   TPassFormat format = TPassFormat::Text;
   int alarmMinutes = 0;               // the calendar's reminder before each pass; 0: none
@@ -141,6 +145,19 @@ struct OptionSet {
                                   "Místo pozorovatele jako střed čtverce lokátoru (4 nebo 6 znaků, "
                                   "JN99 nebo JN99ax) místo --lat a --lon."),
       QCoreApplication::translate("PassesCommand", "LOKÁTOR")};
+  const QCommandLineOption zone{
+      QStringLiteral("zone"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Časové pásmo místních časů místo toho z nastavení: název IANA "
+                                  "(Europe/Prague, Asia/Kolkata) nebo UTC."),
+      QCoreApplication::translate("PassesCommand", "PÁSMO")};
+  const QCommandLineOption place{
+      QStringLiteral("place"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Uložené místo z nastavení (souřadnice, výška, pásmo a obzor) "
+                                  "místo aktuálního; --lat, --lon, --alt, --zone a --horizon "
+                                  "platí i s ním."),
+      QCoreApplication::translate("PassesCommand", "JMÉNO")};
   const QCommandLineOption output{
       QStringLiteral("output"),
       QCoreApplication::translate("PassesCommand", "Výstupní soubor místo standardního výstupu."),
@@ -234,12 +251,11 @@ struct OptionSet {
   const platform::ClockOptions clock;
 
   QList<QCommandLineOption> InHelpOrder() const {
-    return {help,      version,     settings,       tle,        all,       sat,
-            start,     days,        hours,          precision,  horizon,   latitude,
-            longitude, altitude,    locator,        output,     threads,   format,
-            alarm,     track,       step,           allSamples, frequency, update,
-            source,    exhaustive,  follow,         rotctld,    rigctld,   downlink,
-            uplink,    clock.clock, clock.clockRate};
+    return {help,    version, settings,   tle,       all,      sat,         start,
+            days,    hours,   precision,  horizon,   latitude, longitude,   altitude,
+            locator, zone,    place,      output,    threads,  format,      alarm,
+            track,   step,    allSamples, frequency, update,   source,      exhaustive,
+            follow,  rotctld, rigctld,    downlink,  uplink,   clock.clock, clock.clockRate};
   }
 };
 
@@ -388,6 +404,23 @@ void ReadObserver(const QCommandLineParser& parser, const OptionSet& o, Options&
   options.longitude = centre->longitude;
 }
 
+// --zone and --place: the local times' zone and the saved place instead of the settings'.
+void ReadZoneAndPlace(const QCommandLineParser& parser, const OptionSet& o, Options& options,
+                      QString& error) {
+  if (!error.isEmpty()) return;
+  if (parser.isSet(o.place)) options.place = parser.value(o.place).trimmed();
+  if (!parser.isSet(o.zone)) return;
+  const QString name = parser.value(o.zone).trimmed();
+  if (!QTimeZone(name.toUtf8()).isValid()) {
+    error = QStringLiteral(
+                "--zone: čekán název časového pásma (Europe/Prague, Asia/Kolkata, UTC), "
+                "zadáno „%1“.")
+                .arg(parser.value(o.zone));
+    return;
+  }
+  options.zone = name;
+}
+
 // --follow and what belongs to it: the station's daemons and the radio's frequencies.
 void ReadFollow(const QCommandLineParser& parser, const OptionSet& o, Options& options,
                 QString& error) {
@@ -494,6 +527,7 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
   }
   if (error.isEmpty() && parser.isSet(o.start)) ReadStart(parser.value(o.start), options, error);
   ReadObserver(parser, o, options, error);
+  ReadZoneAndPlace(parser, o, options, error);
   ReadFormat(parser, o, options, error);
   ReadTrack(parser, o, options, error);
   ReadFollow(parser, o, options, error);
@@ -558,6 +592,8 @@ QStringList AllNames(const QString& path) {
 }
 
 void ApplyOptions(const Options& options, TSatSettings& settings) {
+  // The zone comes first: the clock's start is now as that zone reads it.
+  if (options.zone) settings.Pasmo = *options.zone;
   if (settings.Cas) TakeStartFromClocks(settings);
   if (options.tle) settings.Soubor = *options.tle;
   if (options.startDate) {
@@ -672,6 +708,10 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   }
 
   TSatSettings settings = LoadSettings(options.settingsPath).settings;
+  if (options.place && !UsePlace(settings, *options.place)) {
+    return RefuseOptions(
+        err, QStringLiteral("--place: místo „%1“ v nastavení není uloženo.").arg(*options.place));
+  }
   ApplyOptions(options, settings);
   // Nothing can pass in no time; the settings or the options must give the interval a length.
   if (settings.DelkaDnu * 24 + settings.DelkaHodin <= 0) {
@@ -707,7 +747,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
       options.format == TPassFormat::Text
           ? OutputFileText(settings, ages, result.table.lines)
           : FormattedPasses(options.format, result.table.passes, platform::CurrentClock().UtcNow(),
-                            options.alarmMinutes);
+                            options.alarmMinutes, ExportedZone(result.frame.Zone));
   if (!WriteOutput(options, text, out)) {
     host.Print(
         QCoreApplication::translate("PassesCommand", "Nepodařilo se vytvořit výstupní soubor"));

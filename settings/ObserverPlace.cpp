@@ -1,4 +1,4 @@
-#include "tools/kolvex-passes/ObserverPlace.h"
+#include "settings/ObserverPlace.h"
 
 #include <QRegularExpression>
 #include <cmath>
