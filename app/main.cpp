@@ -2,16 +2,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "platform/AppFolders.h"
+#include "platform/ClockOptions.h"
 #include "platform/PrintableText.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
 #include "platform/SimulatedClock.h"
-#include "platform/ClockOptions.h"
 #include "settings/SettingsFile.h"
 #include "ui/HelpWindow.h"
 #include "ui/SatInfo.h"
@@ -24,16 +25,20 @@ namespace {
 const QString kApplicationName = QStringLiteral("Kolvex");
 constexpr int kExitBadOptions = 2;
 
+// A shipped file's path where it was found; a file in neither place is not named.
+QString ShownDataFile(const QString& name) {
+  const QString path = platform::FindDataFile(name);
+  return QFileInfo::exists(path) ? QDir::toNativeSeparators(path) : QStringLiteral("nenalezen");
+}
+
 // Where this copy of the program finds its pages, its sample and its settings, for a
 // user looking for Sat.ini and for checking an installed tree.
 void PrintPaths() {
-  const QString lines =
-      QStringLiteral("Nápověda: %1\nOdkazy: %2\nVzorek: %3\nNastavení: %4\n")
-          .arg(QDir::toNativeSeparators(
-                   platform::FindDataFile(QString::fromLatin1(HelpWindow::kFileName))),
-               QDir::toNativeSeparators(platform::FindDataFile(QStringLiteral("Kolvex.htm"))),
-               QDir::toNativeSeparators(platform::FindDataFile(QStringLiteral("Noaa.tle"))),
-               QDir::toNativeSeparators(SettingsFilePath()));
+  const QString lines = QStringLiteral("Nápověda: %1\nOdkazy: %2\nVzorek: %3\nNastavení: %4\n")
+                            .arg(ShownDataFile(QString::fromLatin1(HelpWindow::kFileName)),
+                                 ShownDataFile(QStringLiteral("Kolvex.htm")),
+                                 ShownDataFile(QStringLiteral("Noaa.tle")),
+                                 QDir::toNativeSeparators(SettingsFilePath()));
   std::fputs(lines.toUtf8().constData(), stdout);
 }
 

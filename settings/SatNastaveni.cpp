@@ -30,6 +30,11 @@ constexpr int kFontMaxPoints = 20;
 constexpr QSize kDesignedSize(432, 322);  // pixels; also the least the dialog shrinks to
 
 const QString kUnreadableFile = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
+
+// The message on a file that cannot be read, with why, naming the full path that was read.
+QString UnreadableFileText(const QString& reason) {
+  return kUnreadableFile + u'\n' + reason;
+}
 const QString kBadDate = QStringLiteral(
     "Pole Počátek výpočtu - datum neobsahuje platné datum ve formátu dd.mm.rr nebo dd.mm.rrrr");
 const QString kBadTime =
@@ -212,8 +217,8 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   ui_->DruziceSouborE->setText(s.Soubor);
   ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
-  if (!ReadElementNames(ui_->DruziceSouborE->text())) {
-    platform::CurrentDialogs().ShowMessage(kUnreadableFile);
+  if (const QString error = ReadElementNames(ui_->DruziceSouborE->text()); !error.isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(UnreadableFileText(error));
     ui_->DruzicevSouboruLB->clear();
     ui_->VybranedruziceLB->clear();
   } else {
@@ -395,7 +400,7 @@ bool TSatNastaveniF::ReadElementNames(const QString& path) {
   if (widestNamePixels_ > 0) widestNamePixels_ += 2 * metrics.averageCharWidth();
   fileNames_.SetNames(std::move(names));
   ShowFilteredNames();
-  return file.error.isEmpty();
+  return file.error;
 }
 
 void TSatNastaveniF::ShowFilteredNames() {
@@ -411,8 +416,8 @@ void TSatNastaveniF::FiltrEChange() {
 void TSatNastaveniF::NactiBTClick() {
   ui_->DruzicevSouboruLB->clear();
   ui_->VybranedruziceLB->clear();
-  if (!ReadElementNames(ui_->DruziceSouborE->text())) {
-    platform::CurrentDialogs().ShowMessage(kUnreadableFile);
+  if (const QString error = ReadElementNames(ui_->DruziceSouborE->text()); !error.isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(UnreadableFileText(error));
   }
 }
 
@@ -496,11 +501,20 @@ void TSatNastaveniF::StahniBTClick() {
     dialogs.ShowMessage(QStringLiteral("Zadejte soubor, do kterého se mají elementy stáhnout."));
     return;
   }
-  const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, file));
+  // Into the user's data folder: the settings then name the file by its full path.
+  const QString target = DownloadedElementFile(file);
+  const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, target));
   dialogs.ShowMessage(result.message);
+  if (!result.Succeeded() || !QFileInfo::exists(target)) return;
+  if (target != file) {
+    edited_.Soubor = target;
+    host_.TakeElementFile(target);
+    ui_->DruziceSouborE->setText(target);
+  }
   // The selection stays: only the names of the file are new.
-  if (result.outcome == DownloadOutcome::Replaced && !ReadElementNames(file)) {
-    dialogs.ShowMessage(kUnreadableFile);
+  if (result.outcome != DownloadOutcome::Replaced) return;
+  if (const QString error = ReadElementNames(target); !error.isEmpty()) {
+    dialogs.ShowMessage(UnreadableFileText(error));
   }
 }
 

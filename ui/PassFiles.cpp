@@ -3,6 +3,7 @@
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
 #include "platform/WholeFileWriter.h"
+#include "settings/SettingsFile.h"
 #include "vypocet/PassExport.h"
 
 void ExportPassesToCalendar(QWidget* parent, const QList<TPassRecord>& passes, bool selectedOnly) {
@@ -25,7 +26,8 @@ void ExportPassesToCalendar(QWidget* parent, const QList<TPassRecord>& passes, b
   }
 }
 
-void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const DataAges& ages) {
+void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const DataAges& ages,
+                     const QString& settingsPath) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   if (lines.isEmpty()) {
     dialogs.ShowMessage(QStringLiteral("Není co tisknout - tabulka neobsahuje žádné údaje."));
@@ -46,11 +48,12 @@ void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const Dat
 
   // Written whole or not at all: a failed write leaves an earlier file as it was.
   const QByteArray text = OutputFileText(settings, ages, lines).toUtf8();
-  const platform::FileWriteResult written = platform::WriteWholeFile(name, text);
+  const QString path = FileBesideSettings(settingsPath, name);
+  const platform::FileWriteResult written = platform::WriteWholeFile(path, text);
   if (written.failure == platform::FileWriteResult::Failure::Open) {
     dialogs.ShowMessage(QStringLiteral("Nepodařilo se vytvořit výstupní soubor"));
   } else if (written.failure == platform::FileWriteResult::Failure::Write) {
     dialogs.ShowMessage(
-        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(name, written.reason));
+        QStringLiteral("Chyba zápisu do výstupního souboru %1: %2").arg(path, written.reason));
   }
 }

@@ -116,6 +116,9 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   stLineInstalled_ = std::make_unique<platform::ScopedStatusLine>(*stLine_);
   const TLoadedSettings loaded = LoadSettings(settingsPath, base);
   settings_ = loaded.settings;
+  // A relative element file lies beside Sat.ini wherever the program was started from; saving
+  // writes the name back as Sat.ini gave it.
+  settings_.Soubor = FileBesideSettings(settingsPath, settings_.Soubor);
   if (!loaded.announcing.isEmpty()) stLine_->SetPanelText(1, loaded.announcing);
   ApplyTableFont(TableQFont());
   announcer_->SetAnnouncing(settings_.Ohlasovat);
@@ -227,6 +230,7 @@ void TSatMainf::NastaveniMIClick() {
 
 void TSatMainf::UseSettings(const TSatSettings& settings) {
   settings_ = settings;
+  settings_.Soubor = FileBesideSettings(settingsPath_, settings_.Soubor);
   announcer_->SetAnnouncing(settings_.Ohlasovat);
   stLine_->SetPanelText(1, AnnouncingText(settings_.Ohlasovat));
 }
@@ -291,5 +295,11 @@ void TSatMainf::SortTable() {
 void TSatMainf::WriteShownTable() {
   passTable_->ShowNewLines();
   WriteOutputFile(passTable_->ShownLines(), settings_,
-                  DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage});
+                  DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
+                  settingsPath_);
+}
+
+void TSatMainf::TakeDownloadedFile(const QString& path) {
+  settings_.Soubor = path;
+  SaveElementFile(settingsPath_, path);
 }

@@ -593,6 +593,8 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   }
 
   TSatSettings settings = LoadSettings(options.settingsPath).settings;
+  // The element file of the settings lies beside them; one given with --tle is the user's own.
+  settings.Soubor = FileBesideSettings(options.settingsPath, settings.Soubor);
   ApplyOptions(options, settings);
   // Nothing can pass in no time; the settings or the options must give the interval a length.
   if (settings.DelkaDnu * 24 + settings.DelkaHodin <= 0) {
