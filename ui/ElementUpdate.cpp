@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -9,8 +10,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
 
+#include "elements/ElementFile.h"
+#include "network/DownloadLog.h"
 #include "network/ElementDownload.h"
+#include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "settings/DownloadProgress.h"
 #include "settings/SatSettings.h"
@@ -18,6 +25,14 @@
 namespace {
 
 constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+
+// Minutes under an hour, hours under a day, else days.
+QString AgeText(qint64 seconds) {
+  seconds = std::max<qint64>(0, seconds);
+  if (seconds < 3600) return QStringLiteral("%1 min").arg(seconds / 60);
+  if (seconds < kSecondsPerDay) return QStringLiteral("%1 h").arg(seconds / 3600);
+  return QStringLiteral("%1 d").arg(seconds / kSecondsPerDay);
+}
 
 QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
   auto* bar = new QFrame(&parent);
@@ -44,13 +59,25 @@ QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
 
 }  // namespace
 
-QString FileAgeText(const QString& path, const QDateTime& now) {
-  const QFileInfo file(path);
-  if (!file.exists()) return QStringLiteral("Soubor elementů nenalezen");
-  const qint64 seconds = std::max<qint64>(0, file.lastModified().secsTo(now));
-  if (seconds < 3600) return QStringLiteral("Elementy: stáří %1 min").arg(seconds / 60);
-  if (seconds < kSecondsPerDay) return QStringLiteral("Elementy: stáří %1 h").arg(seconds / 3600);
-  return QStringLiteral("Elementy: stáří %1 d").arg(seconds / kSecondsPerDay);
+QString ElementAgeText(const QString& path, double nowJulian) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    return QStringLiteral("Soubor elementů nenalezen: %1")
+        .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+  }
+  const TElementFile file = ReadElementSets(path);
+  if (!file.error.isEmpty()) return file.error;
+  double oldestEpoch = nowJulian;
+  for (const TElementRecord& record : file.records) {
+    oldestEpoch = std::min(oldestEpoch, record.elements.EpochJulian);
+  }
+  return QStringLiteral("Elementy: stáří ") +
+         AgeText(std::llround((nowJulian - oldestEpoch) * double(kSecondsPerDay)));
+}
+
+QString LastDownloadText(const std::optional<QDateTime>& fetchedUtc, const QDateTime& nowUtc) {
+  if (!fetchedUtc) return QStringLiteral("Nestaženo");
+  return QStringLiteral("Staženo před ") + AgeText(fetchedUtc->secsTo(nowUtc));
 }
 
 ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
@@ -74,6 +101,9 @@ ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
   fileAge_ = new QLabel(&window);
   fileAge_->setObjectName(QStringLiteral("StariSouboruL"));
   window.statusBar()->addPermanentWidget(fileAge_);
+  downloaded_ = new QLabel(&window);
+  downloaded_->setObjectName(QStringLiteral("StazenoL"));
+  window.statusBar()->addPermanentWidget(downloaded_);
   ShowFileAge();
 }
 
@@ -85,12 +115,15 @@ void ElementUpdate::Update() {
                        "(Zdroj)."));
     return;
   }
+  const QString target = DownloadedElementFile(settings_.Soubor);
   const DownloadResult result =
-      DownloadWithProgress(&window_, ElementFileRequest(settings_.Zdroj, settings_.Soubor));
+      DownloadWithProgress(&window_, ElementFileRequest(settings_.Zdroj, target));
   if (!result.Succeeded()) {
     dialogs.ShowMessage(result.message);
     return;
   }
+  // A fetch the two-hour rule skipped may have left no file there to move to.
+  if (target != settings_.Soubor && QFileInfo::exists(target)) emit ElementFileMoved(target);
   platform::CurrentStatusLine().SetPanelText(0, result.message);
   bar_->hide();
   ShowFileAge();
@@ -110,5 +143,9 @@ void ElementUpdate::RunEnded(double oldestAgeDays) {
 }
 
 void ElementUpdate::ShowFileAge() {
-  fileAge_->setText(FileAgeText(settings_.Soubor, QDateTime::currentDateTime()));
+  fileAge_->setText(ElementAgeText(settings_.Soubor, platform::UtcJulianNow()));
+  const QUrl source(settings_.Zdroj.trimmed());
+  downloaded_->setText(
+      LastDownloadText(DownloadLog(DefaultDownloadLogPath()).LastFetch(source, settings_.Soubor),
+                       platform::CurrentClock().UtcNow()));
 }

@@ -79,6 +79,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
 
   FormCreate(settingsPath);
   elementUpdate_ = new ElementUpdate(settings_, *this, *ui_->NastaveniMI);
+  connect(elementUpdate_, &ElementUpdate::ElementFileMoved, this, &TSatMainf::TakeDownloadedFile);
 }
 
 TSatMainf::~TSatMainf() = default;
