@@ -384,11 +384,14 @@ TSatSettings TSatNastaveniF::TransferOut() const {
   s.Ohlasovat = ui_->OhlasChb->isChecked();
   s.Cas = ui_->CasChB->isChecked();
   s.TrideniSat = trideniSatGroup_->checkedId();
-  s.TrideniPol = trideniPolGroup_->checkedId();
+  // The elevation highest first, chosen in the table, shows as the elevation and stays so.
+  const int pol = trideniPolGroup_->checkedId();
+  s.TrideniPol =
+      pol == 2 && edited_.TrideniPol == kTrideniPolHighestFirst ? edited_.TrideniPol : pol;
   return s;
 }
 
-bool TSatNastaveniF::ReadElementNames(const QString& path) {
+QString TSatNastaveniF::ReadElementNames(const QString& path) {
   const TElementFile file = ReadElementFile(path);
   QStringList names = file.listedNames;
   const QFontMetrics metrics(ui_->DruzicevSouboruLB->font());
