@@ -34,6 +34,17 @@ QString AgeText(qint64 seconds) {
   return QStringLiteral("%1 d").arg(seconds / kSecondsPerDay);
 }
 
+// A field at the right of the status line: as wide as its text where there is room, narrower
+// where the window is, never widening the window; its tooltip keeps the whole text.
+QLabel* AddStatusField(QMainWindow& window, const QString& name) {
+  auto* field = new QLabel(&window);
+  field->setObjectName(name);
+  field->setTextFormat(Qt::PlainText);
+  field->setMinimumWidth(1);
+  window.statusBar()->addPermanentWidget(field);
+  return field;
+}
+
 QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
   auto* bar = new QFrame(&parent);
   bar->setObjectName(QStringLiteral("ZastaralaDataF"));
@@ -98,12 +109,8 @@ ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
     layout->addWidget(bar_);
   }
 
-  fileAge_ = new QLabel(&window);
-  fileAge_->setObjectName(QStringLiteral("StariSouboruL"));
-  window.statusBar()->addPermanentWidget(fileAge_);
-  downloaded_ = new QLabel(&window);
-  downloaded_->setObjectName(QStringLiteral("StazenoL"));
-  window.statusBar()->addPermanentWidget(downloaded_);
+  fileAge_ = AddStatusField(window, QStringLiteral("StariSouboruL"));
+  downloaded_ = AddStatusField(window, QStringLiteral("StazenoL"));
   ShowFileAge();
 }
 
@@ -144,8 +151,10 @@ void ElementUpdate::RunEnded(double oldestAgeDays) {
 
 void ElementUpdate::ShowFileAge() {
   fileAge_->setText(ElementAgeText(settings_.Soubor, platform::UtcJulianNow()));
+  fileAge_->setToolTip(fileAge_->text());
   const QUrl source(settings_.Zdroj.trimmed());
   downloaded_->setText(
       LastDownloadText(DownloadLog(DefaultDownloadLogPath()).LastFetch(source, settings_.Soubor),
                        platform::CurrentClock().UtcNow()));
+  downloaded_->setToolTip(downloaded_->text());
 }
