@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -26,15 +27,21 @@ namespace {
 const QString kApplicationName = QStringLiteral("Kolvex");
 constexpr int kExitBadOptions = 2;
 
+// A shipped file's path where it was found; a file in neither place is not named.
+QString ShownDataFile(const QString& name) {
+  const QString path = platform::FindDataFile(name);
+  return QFileInfo::exists(path) ? QDir::toNativeSeparators(path)
+                                  : QCoreApplication::translate("WindowOptions", "nenalezen");
+}
+
 // Where this copy of the program finds its pages, its sample and its settings, for a
 // user looking for Sat.ini and for checking an installed tree.
 void PrintPaths() {
   const QString lines =
       QCoreApplication::translate("WindowOptions",
                                   "Nápověda: %1\nOdkazy: %2\nVzorek: %3\nNastavení: %4\n")
-          .arg(QDir::toNativeSeparators(platform::FindDataFile(HelpWindow::FileName())),
-               QDir::toNativeSeparators(platform::FindDataFile(LinksTemplateName())),
-               QDir::toNativeSeparators(platform::FindDataFile(QStringLiteral("Noaa.tle"))),
+          .arg(ShownDataFile(HelpWindow::FileName()), ShownDataFile(LinksTemplateName()),
+               ShownDataFile(QStringLiteral("Noaa.tle")),
                QDir::toNativeSeparators(SettingsFilePath()));
   std::fputs(lines.toUtf8().constData(), stdout);
 }

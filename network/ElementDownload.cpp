@@ -9,6 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "platform/AppFolders.h"
+
 namespace {
 
 const QByteArray kUserAgent = QByteArrayLiteral("Kolvex/" KOLVEX_VERSION);
@@ -348,4 +350,10 @@ ElementDownloadRequest ElementFileRequest(const QString& source, const QString& 
   request.elementFile = elementFile;
   request.isElementData = HoldsElementSets;
   return request;
+}
+
+QString DownloadedElementFile(const QString& elementFile) {
+  const QString folder = platform::DownloadedElementsFolder();
+  if (folder.isEmpty()) return elementFile;
+  return QDir(folder).filePath(QFileInfo(elementFile).fileName());
 }

@@ -118,6 +118,12 @@ class ElementDownload final : public QObject {
 // the body must hold element sets as the element reader finds them (HoldsElementSets).
 ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile);
 
+// Where the windowed program downloads the element file named elementFile: the user's data
+// folder (platform::DownloadedElementsFolder()) under the file's own name, whatever folder the
+// program was started from and whether or not the file's own folder can be written (an
+// installed sample). The name as given when the data folder cannot be made.
+QString DownloadedElementFile(const QString& elementFile);
+
 // Runs one download to its end in a local event loop: for the command-line tool.
 DownloadResult DownloadElementFile(
     const ElementDownloadRequest& request,

@@ -28,6 +28,20 @@ QString FindDataFile(const QString& name) {
   return FindDataFile(name, QCoreApplication::applicationDirPath());
 }
 
+bool IsSystemFolder(const QString& folder) {
+  const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  for (const QString& root : {QStringLiteral("/usr"), QStringLiteral("/opt")}) {
+    if (path == root || path.startsWith(root + QLatin1Char('/'))) return true;
+  }
+  return false;
+}
+
+bool SettingsBesideExecutable(const QString& executableFolder) {
+  if (!QFileInfo(executableFolder).isWritable()) return false;
+  return QFileInfo::exists(QDir(executableFolder).filePath(QStringLiteral("Sat.ini"))) ||
+         !IsSystemFolder(executableFolder);
+}
+
 QString UserConfigFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
       .filePath(kFolderName);

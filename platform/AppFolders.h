@@ -13,6 +13,14 @@ namespace platform {
 QString FindDataFile(const QString& name);
 QString FindDataFile(const QString& name, const QString& executableFolder);
 
+// A folder of the system's own installations: /usr, /usr/local or /opt, or one below them.
+bool IsSystemFolder(const QString& folder);
+
+// Whether Sat.ini belongs beside the executable, as in a portable copy: the folder must be
+// writable, and either hold a Sat.ini already or not be a system folder. A program installed
+// under /usr never writes beside itself, not even when run as root.
+bool SettingsBesideExecutable(const QString& executableFolder);
+
 // The user's folder for the settings, ~/.config/kolvex; both programs share it.
 QString UserConfigFolder();
 

@@ -12,19 +12,18 @@ QtStatusLine::QtStatusLine(QStatusBar& bar, const QList<int>& widths) {
     panel->setObjectName(QStringLiteral("StLinePanel%1").arg(i));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
-    const bool last = i + 1 == widths.size();
-    if (last) {
-      panel->setMinimumWidth(widths[i]);
-    } else {
-      panel->setFixedWidth(widths[i]);
-    }
-    bar.addWidget(panel, last ? 1 : 0);
+    // The least width keeps the bar from shrinking to the text; the text widens it where it can.
+    panel->setMinimumWidth(widths[i]);
+    bar.addWidget(panel, i + 1 == widths.size() ? 1 : 0);
     panels_.append(panel);
   }
 }
 
 void QtStatusLine::SetPanelText(int panel, const QString& text) {
-  if (QLabel* label = Panel(panel)) label->setText(PrintableText(text));
+  QLabel* label = Panel(panel);
+  if (!label) return;
+  label->setText(PrintableText(text));
+  label->setToolTip(label->text());
 }
 
 QString QtStatusLine::PanelText(int panel) const {

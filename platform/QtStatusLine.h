@@ -1,5 +1,6 @@
-// The main window's status bar as the platform's status line: fixed panels of text,
-// the first ones of a given width, the last one taking what is left.
+// The main window's status bar as the platform's status line: panels of text, each at least as
+// wide as given and as wide as its text where the bar has the room, the last one taking what is
+// left. A panel's full text is also its tooltip, for when the bar is too narrow to show it.
 #pragma once
 
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace platform {
 
 class QtStatusLine final : public StatusLine {
  public:
-  // Adds one panel to bar for each width (pixels); the bar owns the panels.
+  // Adds one panel to bar for each least width (pixels); the bar owns the panels.
   QtStatusLine(QStatusBar& bar, const QList<int>& widths);
 
   void SetPanelText(int panel, const QString& text) override;

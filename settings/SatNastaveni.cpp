@@ -37,6 +37,11 @@ const QStringList kLanguageChoices{QString(), QStringLiteral("cs"), QStringLiter
 
 constexpr const char* kUnreadableFile =
     QT_TRANSLATE_NOOP("SatNastaveni", "Nebylo možno přečíst soubor s údaji o družicích");
+
+// The message on a file that cannot be read, with why, naming the full path that was read.
+QString UnreadableFileText(const QString& reason) {
+  return QCoreApplication::translate("SatNastaveni", kUnreadableFile) + u'\n' + reason;
+}
 constexpr const char* kBadDate = QT_TRANSLATE_NOOP(
     "SatNastaveni",
     "Pole Počátek výpočtu - datum neobsahuje platné datum ve formátu dd.mm.rr nebo dd.mm.rrrr");
@@ -226,9 +231,8 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   ui_->DruziceSouborE->setText(s.Soubor);
   ShowSource(s.Zdroj);
   ui_->DruzicevSouboruLB->clear();
-  if (!ReadElementNames(ui_->DruziceSouborE->text())) {
-    platform::CurrentDialogs().ShowMessage(
-        QCoreApplication::translate("SatNastaveni", kUnreadableFile));
+  if (const QString error = ReadElementNames(ui_->DruziceSouborE->text()); !error.isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(UnreadableFileText(error));
     ui_->DruzicevSouboruLB->clear();
     ui_->VybranedruziceLB->clear();
   } else {
@@ -423,11 +427,14 @@ TSatSettings TSatNastaveniF::TransferOut() const {
   s.Cas = ui_->CasChB->isChecked();
   s.Jazyk = kLanguageChoices.at(ui_->JazykCB->currentIndex());
   s.TrideniSat = trideniSatGroup_->checkedId();
-  s.TrideniPol = trideniPolGroup_->checkedId();
+  // The elevation highest first, chosen in the table, shows as the elevation and stays so.
+  const int pol = trideniPolGroup_->checkedId();
+  s.TrideniPol =
+      pol == 2 && edited_.TrideniPol == kTrideniPolHighestFirst ? edited_.TrideniPol : pol;
   return s;
 }
 
-bool TSatNastaveniF::ReadElementNames(const QString& path) {
+QString TSatNastaveniF::ReadElementNames(const QString& path) {
   const TElementFile file = ReadElementFile(path);
   QStringList names = file.listedNames;
   const QFontMetrics metrics(ui_->DruzicevSouboruLB->font());
@@ -439,7 +446,7 @@ bool TSatNastaveniF::ReadElementNames(const QString& path) {
   if (widestNamePixels_ > 0) widestNamePixels_ += 2 * metrics.averageCharWidth();
   fileNames_.SetNames(std::move(names));
   ShowFilteredNames();
-  return file.error.isEmpty();
+  return file.error;
 }
 
 void TSatNastaveniF::ShowFilteredNames() {
@@ -455,9 +462,8 @@ void TSatNastaveniF::FiltrEChange() {
 void TSatNastaveniF::NactiBTClick() {
   ui_->DruzicevSouboruLB->clear();
   ui_->VybranedruziceLB->clear();
-  if (!ReadElementNames(ui_->DruziceSouborE->text())) {
-    platform::CurrentDialogs().ShowMessage(
-        QCoreApplication::translate("SatNastaveni", kUnreadableFile));
+  if (const QString error = ReadElementNames(ui_->DruziceSouborE->text()); !error.isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(UnreadableFileText(error));
   }
 }
 
@@ -544,11 +550,20 @@ void TSatNastaveniF::StahniBTClick() {
         "SatNastaveni", "Zadejte soubor, do kterého se mají elementy stáhnout."));
     return;
   }
-  const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, file));
+  // Into the user's data folder: the settings then name the file by its full path.
+  const QString target = DownloadedElementFile(file);
+  const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, target));
   dialogs.ShowMessage(result.message);
+  if (!result.Succeeded() || !QFileInfo::exists(target)) return;
+  if (target != file) {
+    edited_.Soubor = target;
+    host_.TakeElementFile(target);
+    ui_->DruziceSouborE->setText(target);
+  }
   // The selection stays: only the names of the file are new.
-  if (result.outcome == DownloadOutcome::Replaced && !ReadElementNames(file)) {
-    dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", kUnreadableFile));
+  if (result.outcome != DownloadOutcome::Replaced) return;
+  if (const QString error = ReadElementNames(target); !error.isEmpty()) {
+    dialogs.ShowMessage(UnreadableFileText(error));
   }
 }
 

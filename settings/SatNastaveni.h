@@ -84,8 +84,8 @@ class TSatNastaveniF final : public QDialog {
   bool PocVypHodEKeyPress(QChar typed) const;
 
   // Lists the name lines of the element file on the left, narrowed by the filter field;
-  // false when the file cannot be opened, and the left list is then empty.
-  bool ReadElementNames(const QString& path);
+  // why the file cannot be read (empty when it can), and the left list is then empty.
+  QString ReadElementNames(const QString& path);
   void ShowFilteredNames();
   // The source as the combo box holds it: a listed group's URL or the text typed.
   QString SourceUrl() const;

@@ -113,7 +113,9 @@ struct TSatSettings {
   // The satellite's name as 0 the first sort key, 1 the second, 2 not a key (with TrideniPol 0
   // the table is in plain rise order, and the announcements select the risen line).
   std::int32_t TrideniSat = 0;
-  std::int32_t TrideniPol = 0;  // ordered by 0 rise, 1 set, 2 maximum elevation
+  // Ordered by 0 rise, 1 set, 2 maximum elevation, kTrideniPolHighestFirst the maximum elevation
+  // highest first (chosen in the table).
+  std::int32_t TrideniPol = 0;
 
   FontRecord TableFont;  // font of the pass table and its header
 
@@ -145,6 +147,9 @@ struct TSatSettings {
 // downlink and no uplink.
 LinkFrequencies LinkFrequenciesOf(const QMap<QString, LinkFrequencies>& own,
                                   double defaultDownlinkMHz, const QString& name);
+
+// TrideniPol: the maximum elevation, highest first, equal ones in time order.
+constexpr std::int32_t kTrideniPolHighestFirst = 3;
 
 // Limit on the place name that loading and the dialog keep.
 constexpr int kMistoMaxLength = 16;

@@ -410,10 +410,20 @@ QString ReadLanguageSetting(const QString& path) {
 
 namespace {
 
+// The name to store for a file the record names: the file's own text when it names the same
+// file, so that a relative name the program took from Sat.ini's folder is written back as it was.
+QString StoredFileName(const IniFile& ini, const QString& section, const QString& path,
+                       const QString& name) {
+  const QString stored = ini.ReadString(section, QStringLiteral("Soubor"), QString());
+  return FileBesideSettings(path, stored) == FileBesideSettings(path, name) ? stored : name;
+}
+
 // Writes the record to the file, starting from what the file holds so that whatever else
 // a user put into it stays.
 bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   IniFile ini = ReadIni(path);
+  const QString elementFile = StoredFileName(ini, kDruzice, path, s.Soubor);
+  const QString outputFile = StoredFileName(ini, kTisk, path, s.ParTisk.Soubor);
 
   ini.WriteString(kPozorovatel, QStringLiteral("Misto"), s.Misto);
   ini.WriteString(kPozorovatel, QStringLiteral("Sirka"), RealText(s.Sirka));
@@ -453,7 +463,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
 
   // No d key of an earlier, longer list may survive.
   ini.EraseSection(kDruzice);
-  ini.WriteString(kDruzice, QStringLiteral("Soubor"), s.Soubor);
+  ini.WriteString(kDruzice, QStringLiteral("Soubor"), elementFile);
   // Written only when set, so that a file without a source reads as it always did.
   if (!s.Zdroj.isEmpty()) ini.WriteString(kDruzice, QStringLiteral("Zdroj"), s.Zdroj);
   ini.WriteString(kDruzice, QStringLiteral("Pocet"), QString::number(s.Druzice.size()));
@@ -462,7 +472,7 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
     ini.AppendKey(kDruzice, QStringLiteral("d%1").arg(i + 1), s.Druzice.at(i));
   }
 
-  ini.WriteString(kTisk, QStringLiteral("Soubor"), s.ParTisk.Soubor);
+  ini.WriteString(kTisk, QStringLiteral("Soubor"), outputFile);
   if (s.NastaveniSirka > 0 && s.NastaveniVyska > 0) {
     ini.WriteString(kOkna, QStringLiteral("NastaveniSirka"), IntText(s.NastaveniSirka));
     ini.WriteString(kOkna, QStringLiteral("NastaveniVyska"), IntText(s.NastaveniVyska));
@@ -491,14 +501,23 @@ void CreateDefaultSettings(const QString& path) {
 QString SettingsFileLocation() {
   const QString name = QStringLiteral("Sat.ini");
   const QString executableFolder = QCoreApplication::applicationDirPath();
-  if (QFileInfo(executableFolder).isWritable()) return QDir(executableFolder).filePath(name);
+  if (platform::SettingsBesideExecutable(executableFolder)) {
+    return QDir(executableFolder).filePath(name);
+  }
   return QDir(platform::UserConfigFolder()).filePath(name);
 }
 
 QString SettingsFilePath() {
   const QString path = SettingsFileLocation();
+  // A portable copy starts from the defaults in memory; the user's folder gets them written.
+  if (platform::SettingsBesideExecutable(QCoreApplication::applicationDirPath())) return path;
   if (!QFileInfo::exists(path)) CreateDefaultSettings(path);
   return path;
+}
+
+QString FileBesideSettings(const QString& settingsPath, const QString& name) {
+  if (name.isEmpty()) return name;
+  return QDir::cleanPath(QFileInfo(settingsPath).absoluteDir().absoluteFilePath(name));
 }
 
 bool SaveSettings(const QString& path, const TSatSettings& settings) {
@@ -512,6 +531,12 @@ bool SaveSettings(const QString& path, const TSatSettings& settings) {
 bool SaveDownlink(const QString& path, double megahertz) {
   IniFile ini = ReadIni(path);
   WriteDownlink(ini, megahertz);
+  return WriteIni(ini, path);
+}
+
+bool SaveElementFile(const QString& path, const QString& elementFile) {
+  IniFile ini = ReadIni(path);
+  ini.WriteString(kDruzice, QStringLiteral("Soubor"), elementFile);
   return WriteIni(ini, path);
 }
 

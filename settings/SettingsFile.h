@@ -7,14 +7,18 @@
 
 #include "settings/SatSettings.h"
 
-// The path of Sat.ini: beside the executable when its folder is writable (a portable
-// copy), otherwise in the user's configuration folder (platform::UserConfigFolder()),
-// where the first call writes it from the defaults with the installed sample as the
-// element file.
+// The path of Sat.ini: beside the executable in a portable copy
+// (platform::SettingsBesideExecutable), otherwise in the user's configuration folder
+// (platform::UserConfigFolder()), where the first call writes it from the defaults with the
+// installed sample as the element file.
 QString SettingsFilePath();
 
 // Where SettingsFilePath() is, without writing anything there.
 QString SettingsFileLocation();
+// A file named in the Sat.ini at settingsPath (Soubor of Druzice or of Tisk) as the program
+// opens it: a relative name is taken from the folder of Sat.ini, never from the folder the
+// program was started in. An empty name stays empty.
+QString FileBesideSettings(const QString& settingsPath, const QString& name);
 
 // A loaded record with the text it puts in the status line's second panel.
 struct TLoadedSettings {
@@ -39,6 +43,10 @@ bool SaveSettings(const QString& path, const TSatSettings& settings);
 // pass window remembers the frequency without storing what else the record holds in memory
 // (a sort chosen by a title click). False as SaveSettings.
 bool SaveDownlink(const QString& path, double megahertz);
+
+// Writes only the element file's name into the file, as SaveDownlink: a download keeps the
+// path of the file it wrote.
+bool SaveElementFile(const QString& path, const QString& elementFile);
 
 // Writes only one satellite's own frequencies into the file, as SaveDownlink.
 bool SaveLinkFrequencies(const QString& path, const QString& name, const LinkFrequencies& links);

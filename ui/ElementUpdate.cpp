@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -10,8 +11,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
 
+#include "elements/ElementFile.h"
+#include "network/DownloadLog.h"
 #include "network/ElementDownload.h"
+#include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "settings/DownloadProgress.h"
 #include "settings/SatSettings.h"
@@ -19,6 +26,25 @@
 namespace {
 
 constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+
+// Minutes under an hour, hours under a day, else days.
+QString AgeText(qint64 seconds) {
+  seconds = std::max<qint64>(0, seconds);
+  if (seconds < 3600) return QStringLiteral("%1 min").arg(seconds / 60);
+  if (seconds < kSecondsPerDay) return QStringLiteral("%1 h").arg(seconds / 3600);
+  return QStringLiteral("%1 d").arg(seconds / kSecondsPerDay);
+}
+
+// A field at the right of the status line: as wide as its text where there is room, narrower
+// where the window is, never widening the window; its tooltip keeps the whole text.
+QLabel* AddStatusField(QMainWindow& window, const QString& name) {
+  auto* field = new QLabel(&window);
+  field->setObjectName(name);
+  field->setTextFormat(Qt::PlainText);
+  field->setMinimumWidth(1);
+  window.statusBar()->addPermanentWidget(field);
+  return field;
+}
 
 QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
   auto* bar = new QFrame(&parent);
@@ -45,17 +71,25 @@ QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
 
 }  // namespace
 
-QString FileAgeText(const QString& path, const QDateTime& now) {
-  const QFileInfo file(path);
-  if (!file.exists())
-    return QCoreApplication::translate("ElementUpdate", "Soubor elementů nenalezen");
-  const qint64 seconds = std::max<qint64>(0, file.lastModified().secsTo(now));
-  if (seconds < 3600)
-    return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1 min").arg(seconds / 60);
-  if (seconds < kSecondsPerDay)
-    return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1 h").arg(seconds / 3600);
-  return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1 d")
-      .arg(seconds / kSecondsPerDay);
+QString ElementAgeText(const QString& path, double nowJulian) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    return QCoreApplication::translate("ElementUpdate", "Soubor elementů nenalezen: %1")
+        .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+  }
+  const TElementFile file = ReadElementSets(path);
+  if (!file.error.isEmpty()) return file.error;
+  double oldestEpoch = nowJulian;
+  for (const TElementRecord& record : file.records) {
+    oldestEpoch = std::min(oldestEpoch, record.elements.EpochJulian);
+  }
+  return QCoreApplication::translate("ElementUpdate", "Elementy: stáří ") +
+         AgeText(std::llround((nowJulian - oldestEpoch) * double(kSecondsPerDay)));
+}
+
+QString LastDownloadText(const std::optional<QDateTime>& fetchedUtc, const QDateTime& nowUtc) {
+  if (!fetchedUtc) return QCoreApplication::translate("ElementUpdate", "Nestaženo");
+  return QCoreApplication::translate("ElementUpdate", "Staženo před ") + AgeText(fetchedUtc->secsTo(nowUtc));
 }
 
 ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
@@ -78,9 +112,8 @@ ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,
     layout->addWidget(bar_);
   }
 
-  fileAge_ = new QLabel(&window);
-  fileAge_->setObjectName(QStringLiteral("StariSouboruL"));
-  window.statusBar()->addPermanentWidget(fileAge_);
+  fileAge_ = AddStatusField(window, QStringLiteral("StariSouboruL"));
+  downloaded_ = AddStatusField(window, QStringLiteral("StazenoL"));
   ShowFileAge();
 }
 
@@ -93,12 +126,15 @@ void ElementUpdate::Update() {
         "(Zdroj)."));
     return;
   }
+  const QString target = DownloadedElementFile(settings_.Soubor);
   const DownloadResult result =
-      DownloadWithProgress(&window_, ElementFileRequest(settings_.Zdroj, settings_.Soubor));
+      DownloadWithProgress(&window_, ElementFileRequest(settings_.Zdroj, target));
   if (!result.Succeeded()) {
     dialogs.ShowMessage(result.message);
     return;
   }
+  // A fetch the two-hour rule skipped may have left no file there to move to.
+  if (target != settings_.Soubor && QFileInfo::exists(target)) emit ElementFileMoved(target);
   platform::CurrentStatusLine().SetPanelText(0, result.message);
   bar_->hide();
   ShowFileAge();
@@ -119,5 +155,11 @@ void ElementUpdate::RunEnded(double oldestAgeDays) {
 }
 
 void ElementUpdate::ShowFileAge() {
-  fileAge_->setText(FileAgeText(settings_.Soubor, QDateTime::currentDateTime()));
+  fileAge_->setText(ElementAgeText(settings_.Soubor, platform::UtcJulianNow()));
+  fileAge_->setToolTip(fileAge_->text());
+  const QUrl source(settings_.Zdroj.trimmed());
+  downloaded_->setText(
+      LastDownloadText(DownloadLog(DefaultDownloadLogPath()).LastFetch(source, settings_.Soubor),
+                       platform::CurrentClock().UtcNow()));
+  downloaded_->setToolTip(downloaded_->text());
 }

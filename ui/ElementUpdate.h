@@ -4,7 +4,9 @@
 // found element sets more than 7 days old.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <optional>
 
 #include "settings/SatSettings.h"
 
@@ -25,13 +27,20 @@ class ElementUpdate final : public QObject {
   // at the bottom of the central widget's layout. settings: the window's current ones.
   ElementUpdate(const TSatSettings& settings, QMainWindow& window, QAction& enabledWith);
 
-  // The command: downloads the settings' Soubor from their Zdroj with a progress
-  // dialog; a failure is shown in a message box, success in the status line.
+  // The command: downloads the settings' Soubor from their Zdroj into the user's data folder
+  // (DownloadedElementFile) with a progress dialog; a failure is shown in a message box,
+  // success in the status line.
   void Update();
   // After a run: oldestAgeDays is the largest element-set age at the run's start.
   void RunEnded(double oldestAgeDays);
-  // Writes the element file's age into the status bar.
+  // Writes the age of the element sets (from their epochs) and the time of the file's last
+  // download into the status bar.
   void ShowFileAge();
+
+ signals:
+  // The download wrote the element file at path, other than the settings' Soubor: the window
+  // takes it as its element file and keeps it in Sat.ini.
+  void ElementFileMoved(const QString& path);
 
  private:
   const TSatSettings& settings_;
@@ -40,7 +49,13 @@ class ElementUpdate final : public QObject {
   QFrame* bar_;
   QLabel* barText_;
   QLabel* fileAge_;
+  QLabel* downloaded_;
 };
 
-// "stáří 3 h", "stáří 12 dní": how long ago the file was written, for the status line.
-QString FileAgeText(const QString& path, const QDateTime& now);
+// "Elementy: stáří 3 h", "Elementy: stáří 12 d": how old the oldest element set of the file is at
+// nowJulian (UT), from its epoch, whenever the file itself was written. A missing file is named
+// with the full path that was looked at; a file without element sets says so.
+QString ElementAgeText(const QString& path, double nowJulian);
+
+// "Staženo před 28 min": how long ago the file was last downloaded; "Nestaženo" when never.
+QString LastDownloadText(const std::optional<QDateTime>& fetchedUtc, const QDateTime& nowUtc);

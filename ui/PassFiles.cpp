@@ -5,6 +5,7 @@
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
 #include "platform/WholeFileWriter.h"
+#include "settings/SettingsFile.h"
 #include "vypocet/PassExport.h"
 
 void ExportPassesToCalendar(QWidget* parent, const QList<TPassRecord>& passes, bool selectedOnly) {
@@ -31,7 +32,8 @@ void ExportPassesToCalendar(QWidget* parent, const QList<TPassRecord>& passes, b
   }
 }
 
-void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const DataAges& ages) {
+void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const DataAges& ages,
+                     const QString& settingsPath) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   if (lines.isEmpty()) {
     dialogs.ShowMessage(QCoreApplication::translate(
@@ -54,13 +56,14 @@ void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const Dat
 
   // Written whole or not at all: a failed write leaves an earlier file as it was.
   const QByteArray text = OutputFileText(settings, ages, lines).toUtf8();
-  const platform::FileWriteResult written = platform::WriteWholeFile(name, text);
+  const QString path = FileBesideSettings(settingsPath, name);
+  const platform::FileWriteResult written = platform::WriteWholeFile(path, text);
   if (written.failure == platform::FileWriteResult::Failure::Open) {
     dialogs.ShowMessage(
         QCoreApplication::translate("PassFiles", "Nepodařilo se vytvořit výstupní soubor"));
   } else if (written.failure == platform::FileWriteResult::Failure::Write) {
     dialogs.ShowMessage(
         QCoreApplication::translate("PassFiles", "Chyba zápisu do výstupního souboru %1: %2")
-            .arg(name, written.reason));
+            .arg(path, written.reason));
   }
 }

@@ -13,8 +13,10 @@ class QWidget;
 
 // Asks for the output file's name, starting from settings.ParTisk.Soubor, which then keeps the
 // name given, and writes the lines in the order shown with the run's element ages, whole or
-// not at all. No lines: says there is nothing to write.
-void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const DataAges& ages);
+// not at all, into the file of that name beside the Sat.ini at settingsPath
+// (FileBesideSettings). No lines: says there is nothing to write.
+void WriteOutputFile(const QStringList& lines, TSatSettings& settings, const DataAges& ages,
+                     const QString& settingsPath);
 
 // Asks where to save the passes (the shown ones, or the selected when selectedOnly) and writes
 // them as an iCalendar file. No passes: says so.

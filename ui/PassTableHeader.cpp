@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "settings/SatSettings.h"
 #include "ui/TableDelegate.h"
 #include "ui/TitleLabel.h"
 
@@ -17,6 +18,8 @@ const QString kUpToMaxelev =
     QStringLiteral("Satelit               datum   vychod azimut   zapad  azimut ");
 const QString kWholeHeader =
     QStringLiteral("Satelit               datum   vychod azimut   zapad  azimut max.elev azimut  ");
+
+constexpr int kElevationTitle = 3;  // MaxelevL, which sorts by trideniPol 2
 
 const QColor kMarkedColour(255, 0, 0);
 const QColor kTitleColour(0, 0, 0);
@@ -59,6 +62,8 @@ void PassTableHeader::Lay(const QFont& font, int trideniSat, int trideniPol) {
     Mark(0);
   } else if (trideniPol >= 0 && trideniPol <= 2) {
     Mark(1 + trideniPol);
+  } else if (trideniPol == kTrideniPolHighestFirst) {
+    Mark(kElevationTitle);
   }
 }
 
@@ -67,6 +72,11 @@ bool PassTableHeader::Choose(const TitleLabel* title, std::int32_t& trideniSat,
   const auto found = std::find(titles_.begin(), titles_.end(), title);
   if (found == titles_.end()) return false;
   const int index = int(found - titles_.begin());
+  if (index == kElevationTitle && index == marked_) {
+    trideniPol =
+        trideniPol == kTrideniPolHighestFirst ? kElevationTitle - 1 : kTrideniPolHighestFirst;
+    return true;
+  }
   if (index == marked_) return false;
   for (TitleLabel* each : titles_) Colour(*each, kTitleColour);
   Mark(index);

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
@@ -18,11 +19,13 @@
 #include "ui/FollowPanel.h"
 #include "ui/SkyPlot.h"
 #include "ui/TrackTable.h"
+#include "ui/WindowFit.h"
 #include "vypocet/PassTrack.h"
 
 namespace {
 
 constexpr double kMinutesPerDay = 1440;
+constexpr double kSecondsPerDay = 86400;
 
 QString LocalTime(double julian, const TLocalZone& zone) {
   return QString::fromLatin1(JulianToTimeText(zone.Local(julian))).trimmed();
@@ -30,6 +33,13 @@ QString LocalTime(double julian, const TLocalZone& zone) {
 
 QString Degrees(double radians) {
   return QStringLiteral("%1°").arg(std::lround(RadToDeg(radians)));
+}
+
+// Where to point at the satellite at the sample's instant.
+QString PointingText(const TTrackSample& sample) {
+  return QCoreApplication::translate("PassWindow", "Nyní: azimut %1, elevace %2, vzdálenost %3 km")
+      .arg(Degrees(sample.azimuth), Degrees(sample.elevation))
+      .arg(std::lround(sample.rangeKm));
 }
 
 }  // namespace
@@ -112,6 +122,15 @@ PassWindow::PassWindow(const TPassRecord& record, TSatModel model, const PassSit
   nowTimer_.start();
 }
 
+void PassWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window, as it closes a dialog; the fields and the table leave it to us.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 LinkFrequencies PassWindow::Links() const {
   return {downlinkEdit_->value(), follow_->UplinkEdit()->value()};
 }
@@ -134,7 +153,9 @@ void PassWindow::FillPlot() {
 }
 
 void PassWindow::FillTrack() {
-  track_->SetSamples(SampleTrack(model_, site_.observer, record_.rise, record_.set,
+  // Rows fall on whole seconds, as their times are shown, not on the rise's fraction of one.
+  const double firstSecond = std::ceil(record_.rise * kSecondsPerDay) / kSecondsPerDay;
+  track_->SetSamples(SampleTrack(model_, site_.observer, firstSecond, record_.set,
                                  stepEdit_->value(), FrequencyHz()),
                      site_.zone, FrequencyHz() > 0);
 }
@@ -150,10 +171,7 @@ void PassWindow::ShowNow() {
   }
   const TTrackSample sample = TrackSampleAt(model_, site_.observer, now, FrequencyHz());
   plot_->SetNow(sample);
-  nowLabel_->setText(
-      QCoreApplication::translate("PassWindow", "Nyní: azimut %1, elevace %2, vzdálenost %3 km")
-          .arg(Degrees(sample.azimuth), Degrees(sample.elevation))
-          .arg(std::lround(sample.rangeKm)));
+  nowLabel_->setText(PointingText(sample));
 }
 
 QString PassWindow::Summary() const {
@@ -183,22 +201,29 @@ PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run,
                               const LinkFrequencies& links, const TStanice& station,
                               QWidget* parent) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
-  if (record.neverSets) {
-    dialogs.ShowMessage(QCoreApplication::translate(
-        "PassWindow", "Družice nezapadá, přelet nemá východ ani západ."));
-    return nullptr;
-  }
+  const QString neverSets = QCoreApplication::translate(
+      "PassWindow", "Družice nezapadá, přelet nemá východ ani západ.");
   const auto elements = run.elements.constFind(record.name);
   if (elements == run.elements.cend()) {
-    dialogs.ShowMessage(
-        QCoreApplication::translate("PassWindow", "Dráhové elementy družice %1 nejsou k dispozici.")
-            .arg(record.name));
+    dialogs.ShowMessage(record.neverSets
+                            ? neverSets
+                            : QCoreApplication::translate(
+                                  "PassWindow", "Dráhové elementy družice %1 nejsou k dispozici.")
+                                  .arg(record.name));
     return nullptr;
   }
   const TRunFrame& frame = run.frame;
+  // A satellite that never sets has no pass to show, but a place to point at.
+  if (record.neverSets) {
+    dialogs.ShowMessage(neverSets + u'\n' +
+                        PointingText(TrackSampleAt(TSatModel(*elements), frame.ObserverSite,
+                                                   platform::UtcJulianNow(), 0)));
+    return nullptr;
+  }
   auto* window =
       new PassWindow(record, TSatModel(*elements),
                      {frame.ObserverSite, frame.HorizonAngle, frame.Zone}, links, station, parent);
   window->show();
+  KeepOnScreen(*window);
   return window;
 }

@@ -60,6 +60,9 @@ class PassWindow final : public QWidget {
   // The user gave another downlink or uplink frequency.
   void LinksChanged();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void FillTrack();
   void FillPlot();

@@ -90,6 +90,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   FormCreate(settingsPath);
   placeChooser_->Show(settings_);
   elementUpdate_ = new ElementUpdate(settings_, *this, *ui_->NastaveniMI);
+  connect(elementUpdate_, &ElementUpdate::ElementFileMoved, this, &TSatMainf::TakeDownloadedFile);
 }
 
 TSatMainf::~TSatMainf() = default;
@@ -137,6 +138,9 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   stLineInstalled_ = std::make_unique<platform::ScopedStatusLine>(*stLine_);
   const TLoadedSettings loaded = LoadSettings(settingsPath, base);
   settings_ = loaded.settings;
+  // A relative element file lies beside Sat.ini wherever the program was started from; saving
+  // writes the name back as Sat.ini gave it.
+  settings_.Soubor = FileBesideSettings(settingsPath, settings_.Soubor);
   if (!loaded.announcing.isEmpty()) stLine_->SetPanelText(1, loaded.announcing);
   ApplyTableFont(TableQFont());
   announcer_->SetAnnouncing(settings_.Ohlasovat);
@@ -274,6 +278,7 @@ void TSatMainf::ChoosePlace(const QString& name) {
 
 void TSatMainf::UseSettings(const TSatSettings& settings) {
   settings_ = settings;
+  settings_.Soubor = FileBesideSettings(settingsPath_, settings_.Soubor);
   placeChooser_->Show(settings_);
   announcer_->SetAnnouncing(settings_.Ohlasovat);
   alarms_->UseSettings(settings_);
@@ -349,5 +354,11 @@ void TSatMainf::SortTable() {
 void TSatMainf::WriteShownTable() {
   passTable_->ShowNewLines();
   WriteOutputFile(passTable_->ShownLines(), settings_,
-                  DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage});
+                  DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
+                  settingsPath_);
+}
+
+void TSatMainf::TakeDownloadedFile(const QString& path) {
+  settings_.Soubor = path;
+  SaveElementFile(settingsPath_, path);
 }

@@ -136,6 +136,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void ShowAlarmMark(const QModelIndex& current);
   // Asks for the output file's name and writes the shown lines with the last run's ages.
   void WriteShownTable();
+  // The element file a download wrote, kept in Sat.ini at once.
+  void TakeDownloadedFile(const QString& path);
 
   std::unique_ptr<Ui::TSatMainf> ui_;
   TSatSettings settings_;

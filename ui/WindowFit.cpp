@@ -3,10 +3,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+QRect AvailableArea(const QWidget& window) {
+  const QScreen* shownOn = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  return shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
 
 void WidenToFit(QWidget& window, int width) {
-  const QScreen* shownOn = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  const QRect available = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect available = AvailableArea(window);
   const QRect outer = window.frameGeometry();
   const int frameExtra = outer.width() - window.width();  // the borders, outside the client
   if (width > available.width()) {
@@ -18,4 +27,18 @@ void WidenToFit(QWidget& window, int width) {
       window.move(available.left() + available.width() - width, outer.top());
     }
   }
+}
+
+void KeepOnScreen(QWidget& window) {
+  const QRect available = AvailableArea(window);
+  const QRect outer = window.frameGeometry();
+  const QSize frameExtra = outer.size() - window.size();  // the borders, outside the client
+  window.resize(std::min(window.width(), available.width() - frameExtra.width()),
+                std::min(window.height(), available.height() - frameExtra.height()));
+  const QSize size = window.frameGeometry().size();
+  const int left = std::clamp(outer.left(), available.left(),
+                              std::max(available.left(), available.right() + 1 - size.width()));
+  const int top = std::clamp(outer.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height()));
+  window.move(left, top);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "settings/SatSettings.h"
 #include "vypocet/PassLines.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 struct LineKeys {
   int nameRank = 0;  // position of the name among the names in collation order
   double q = 0;      // rise, set or culmination elevation, as the sort asks
+  double rise = 0;   // only for the highest-first order, where equal elevations go by time
 };
 
 constexpr const char* kSortError = QT_TRANSLATE_NOOP("TableSort", "Chyba tříděni");
@@ -117,6 +119,25 @@ std::vector<int> NameRanks(const QStringList& lines) {
   return ranks;
 }
 
+// The culmination elevation of a line, 91 for one that never sets; false, said why, when the
+// field is not an integer.
+bool ReadElevationKey(const QString& line, double& elevation) {
+  if (QStringView(line).mid(kMarkIndex, 3) == u"Nez") {
+    elevation = kNeverSetsElevation;
+    return true;
+  }
+  const QStringView field = QStringView(line).mid(kElevationIndex, 2);
+  int value = 0;
+  if (!ReadInteger(field, value)) {
+    platform::CurrentDialogs().ShowMessage(
+        QCoreApplication::translate("TableSort", "'%1' není platná celočíselná hodnota")
+            .arg(field.toString()));
+    return false;
+  }
+  elevation = value;
+  return true;
+}
+
 // Reads every line's keys; false when an elevation does not read.
 bool ReadKeys(const QStringList& lines, TSortMode mode, int trideniPol,
               std::vector<LineKeys>& keys) {
@@ -136,22 +157,14 @@ bool ReadKeys(const QStringList& lines, TSortMode mode, int trideniPol,
       case 1:
         keys[k].q = ReadTimeKey(line, kSetKeyIndex);
         break;
-      case 2: {
-        if (QStringView(line).mid(kMarkIndex, 3) == u"Nez") {
-          keys[k].q = kNeverSetsElevation;
-          break;
-        }
-        const QStringView field = QStringView(line).mid(kElevationIndex, 2);
-        int elevation = 0;
-        if (!ReadInteger(field, elevation)) {
-          platform::CurrentDialogs().ShowMessage(
-              QCoreApplication::translate("TableSort", "'%1' není platná celočíselná hodnota")
-                  .arg(field.toString()));
-          return false;
-        }
-        keys[k].q = elevation;
+      case 2:
+        if (!ReadElevationKey(line, keys[k].q)) return false;
         break;
-      }
+      case kTrideniPolHighestFirst:
+        if (!ReadElevationKey(line, keys[k].q)) return false;
+        keys[k].q = -keys[k].q;
+        keys[k].rise = ReadTimeKey(line, kRiseKeyIndex);
+        break;
       default:
         break;
     }
@@ -159,8 +172,18 @@ bool ReadKeys(const QStringList& lines, TSortMode mode, int trideniPol,
   return true;
 }
 
-bool OutOfOrder(const LineKeys& a, const LineKeys& b, TSortMode mode, int trideniSat) {
+// Highest first, equal elevations in time order, the name before both when it is the first key.
+bool OutOfHighestFirstOrder(const LineKeys& a, const LineKeys& b, int trideniSat) {
+  const bool nameFirst = trideniSat != 1 && trideniSat != 2;
+  if (nameFirst && a.nameRank != b.nameRank) return a.nameRank > b.nameRank;
+  if (a.q != b.q) return a.q > b.q;
+  return a.rise > b.rise;
+}
+
+bool OutOfOrder(const LineKeys& a, const LineKeys& b, TSortMode mode, int trideniSat,
+                int trideniPol) {
   if (mode == TSortMode::Rise) return a.q > b.q;
+  if (trideniPol == kTrideniPolHighestFirst) return OutOfHighestFirstOrder(a, b, trideniSat);
   switch (trideniSat) {
     case 1:
       if (a.q != b.q) return a.q > b.q;
@@ -192,7 +215,7 @@ bool SortTableLines(QStringList& lines, TSortMode mode, int trideniSat, int trid
       exchanged = false;
       for (qsizetype i = 0; i < n - gap; ++i) {
         const qsizetype j = i + gap;
-        if (OutOfOrder(keys[i], keys[j], mode, trideniSat)) {
+        if (OutOfOrder(keys[i], keys[j], mode, trideniSat, trideniPol)) {
           std::swap(keys[i], keys[j]);
           std::swap(origin[i], origin[j]);
           exchanged = true;

@@ -1,6 +1,7 @@
 // kolvex answers --help and --version without a window and refuses what it does not know.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -73,6 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WindowProgramAnswers, VersionIsTheWholeOutput) {
   EXPECT_EQ(RunProgram({QStringLiteral("--version")}, QStringLiteral("xcb")).out, kVersion);
+}
+
+// --paths answers without a display, and every file it names is there: one it did not find is
+// said to be missing, not named where it is not.
+TEST(WindowProgramAnswers, PathsNameOnlyFilesThatExist) {
+  const ProgramRun run = RunProgram({QStringLiteral("--paths")}, QStringLiteral("xcb"));
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
+  for (const QString& line : lines.mid(0, 3)) {
+    const QString path = line.section(QStringLiteral(": "), 1);
+    EXPECT_TRUE(path == QLatin1String("nenalezen") || QFileInfo::exists(path))
+        << line.toStdString();
+  }
+  EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("Nastavení: /"))) << lines.at(3).toStdString();
+  EXPECT_TRUE(lines.at(3).endsWith(QStringLiteral("/Sat.ini"))) << lines.at(3).toStdString();
 }
 
 struct RefusalCase {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "platform/AppFolders.h"
 
@@ -73,6 +74,56 @@ TEST(UserConfigFolder, IsKolvexInTheUsersConfigurationFolder) {
   const QString folder = platform::UserConfigFolder();
   qunsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(folder, home.filePath(QStringLiteral("config/kolvex")));
+}
+
+struct FolderCase {
+  const char* name;
+  const char* folder;
+  bool system;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+  *os << c.folder;
+}
+
+class IsSystemFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(IsSystemFolder, IsUsrOrOptOrBelow) {
+  EXPECT_EQ(platform::IsSystemFolder(QString::fromUtf8(GetParam().folder)), GetParam().system);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, IsSystemFolder,
+    ::testing::Values(FolderCase{"UsrBin", "/usr/bin", true},
+                      FolderCase{"UsrLocalBin", "/usr/local/bin", true},
+                      FolderCase{"Usr", "/usr", true},
+                      FolderCase{"OptBelow", "/opt/kolvex/bin", true},
+                      FolderCase{"UsrBinWithDots", "/usr/share/../bin/", true},
+                      FolderCase{"NameStartingLikeUsr", "/usrx/bin", false},
+                      FolderCase{"NameStartingLikeOpt", "/optional/bin", false},
+                      FolderCase{"Home", "/home/pozorovatel/kolvex", false},
+                      FolderCase{"Temporary", "/tmp/kolvex/bin", false}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+// A portable copy keeps Sat.ini beside itself; an installed program does not, even where it could
+// write (root in /usr/bin), unless a Sat.ini was put there on purpose.
+TEST(SettingsBesideExecutable, InAWritableFolderOfTheUser) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  EXPECT_TRUE(platform::SettingsBesideExecutable(bin.path()));
+}
+
+TEST(SettingsBesideExecutable, NeverInASystemFolderWithoutOne) {
+  for (const char* folder : {"/usr/bin", "/usr/local/bin"}) {
+    if (QFile::exists(QDir(QString::fromUtf8(folder)).filePath(QStringLiteral("Sat.ini")))) {
+      continue;  // one put there on purpose is used
+    }
+    EXPECT_FALSE(platform::SettingsBesideExecutable(QString::fromUtf8(folder))) << folder;
+  }
+}
+
+TEST(SettingsBesideExecutable, NotInAFolderThatCannotBeWritten) {
+  EXPECT_FALSE(platform::SettingsBesideExecutable(QStringLiteral("/nonexistent/kolvex/bin")));
 }
 
 }  // namespace

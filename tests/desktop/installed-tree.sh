@@ -22,12 +22,34 @@ fail() {
 # The installed files, relative to the prefix.
 installed_files() {
   local b=$1 d=$2
-  printf '%s\n' "$b/kolvex" "$b/kolvex-passes" "$b/kolvex-ephemeris" \
+  printf '%s\n' "$b/kolvex" "$b/kolvex-passes" \
     "$d/kolvex/Napoveda.htm" "$d/kolvex/Kolvex.htm" "$d/kolvex/Noaa.tle" \
     "$d/kolvex/Help.htm" "$d/kolvex/Links.htm" "$d/kolvex/kolvex_en.qm" \
     "$d/applications/$id.desktop" "$d/metainfo/$id.metainfo.xml" \
     "$d/icons/hicolor/scalable/apps/$id.svg" "$d/icons/hicolor/48x48/apps/$id.png" \
-    "$d/icons/hicolor/128x128/apps/$id.png" "$d/icons/hicolor/256x256/apps/$id.png"
+    "$d/icons/hicolor/128x128/apps/$id.png" "$d/icons/hicolor/256x256/apps/$id.png" \
+    "$d/man/man1/kolvex.1.gz" "$d/man/man1/kolvex-passes.1.gz" \
+    "$d/doc/kolvex/copyright" "$d/doc/kolvex/changelog.Debian.gz"
+}
+
+# What a tree must not hold: the verification tool among the programs, a placeholder address.
+check_nothing_extra() {
+  local root=$1 b=$2
+  [ ! -e "$root/$b/kolvex-ephemeris" ] || fail "kolvex-ephemeris is installed in $b"
+  local placeholders
+  placeholders=$(grep -rl --binary-files=text 'example\.org' "$root" || true)
+  [ -z "$placeholders" ] || fail "example.org in: $placeholders"
+}
+
+# The manual pages and the Debian changelog, compressed, say what they are.
+check_documents() {
+  local root=$1 d=$2
+  zcat "$root/$d/man/man1/kolvex.1.gz" | grep -q '^\.TH KOLVEX 1 ' || fail "kolvex.1 is no manual page"
+  zcat "$root/$d/man/man1/kolvex-passes.1.gz" | grep -q '^\.TH KOLVEX\\-PASSES 1 ' ||
+    fail "kolvex-passes.1 is no manual page"
+  zcat "$root/$d/doc/kolvex/changelog.Debian.gz" | head -1 | grep -q '^kolvex ([0-9.]*) ' ||
+    fail "changelog.Debian.gz does not begin with the package's entry"
+  grep -q '^License: Expat$' "$root/$d/doc/kolvex/copyright" || fail "copyright names no licence"
 }
 
 # The table of the sample as a given kolvex-passes prints it, with the settings' defaults.
@@ -57,6 +79,21 @@ case $check in
     while read -r f; do
       [ -f "$prefix/$f" ] || fail "$prefix/$f was not installed"
     done < <(installed_files "$bindir" "$datadir")
+    check_nothing_extra "$prefix" "$bindir"
+    check_documents "$prefix" "$datadir"
+    ;;
+  program-build)
+    # A build of the two programs alone, as ./run.sh makes one, installs as it is.
+    source=$(cd "$(dirname "$0")/../.." && pwd)
+    cmake -S "$source" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVEX_TESTS=OFF \
+      -DKOLVEX_BENCH=OFF >/dev/null
+    install -D "$build/app/kolvex" "$work/build/app/kolvex"
+    install -D "$build/tools/kolvex-passes/kolvex-passes" "$work/build/tools/kolvex-passes/kolvex-passes"
+    cmake --install "$work/build" --prefix "$work/prefix" >/dev/null ||
+      fail "cmake --install of a build of the programs alone"
+    while read -r f; do
+      [ -f "$work/prefix/$f" ] || fail "$work/prefix/$f was not installed"
+    done < <(installed_files "$bindir" "$datadir")
     ;;
   desktop-entry)
     out=$(desktop-file-validate "$prefix/$datadir/applications/$id.desktop" 2>&1) ||
@@ -68,8 +105,14 @@ case $check in
     grep -qx "Icon=$id" "$prefix/$datadir/applications/$id.desktop" || fail "the entry names another icon"
     ;;
   metainfo)
-    appstreamcli validate --no-net "$prefix/$datadir/metainfo/$id.metainfo.xml" ||
-      fail "appstreamcli validate"
+    metainfo=$prefix/$datadir/metainfo/$id.metainfo.xml
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+    [ "$id" = "${id,,}" ] || fail "the AppStream ID $id is not lower-case"
+    grep -qxF "  <id>$id</id>" "$metainfo" || fail "the component's ID is not $id"
+    # What the program does today, not only its first table.
+    for feature in OMM 'updated from their source' 'Doppler shift' calendar rotctld; do
+      grep -q "$feature" "$metainfo" || fail "the description does not mention $feature"
+    done
     ;;
   icons)
     for size in 48 128 256; do
@@ -98,11 +141,17 @@ case $check in
     while read -r f; do
       grep -qxF "./usr/$f" <<<"$contents" || fail "./usr/$f is not in the package"
     done < <(installed_files bin share)
+    grep -q 'kolvex-ephemeris' <<<"$contents" && fail "kolvex-ephemeris is in the package"
+    maintainer=$(dpkg-deb -f "${debs[0]}" Maintainer)
+    [[ $maintainer == *Kolvex* ]] || fail "the maintainer does not name the project: $maintainer"
+    dpkg-deb -f "${debs[0]}" | grep -q 'example\.org' && fail "example.org in the control fields"
     depends=$(dpkg-deb -f "${debs[0]}" Depends)
     for d in libqt6core6 libqt6widgets6 libc6 qt6-qpa-plugins; do
       grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
     done
     dpkg-deb -x "${debs[0]}" "$work/unpacked"
+    check_nothing_extra "$work/unpacked/usr" bin
+    check_documents "$work/unpacked/usr" share
     check_passes "$work/unpacked/usr/bin/kolvex-passes" "$work/unpacked/usr/share/kolvex/Noaa.tle"
     ;;
   *)

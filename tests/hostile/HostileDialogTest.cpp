@@ -52,12 +52,18 @@ TEST(HostileDialog, ElementFileListsTheNamesItHoldsOrIsReported) {
        {QString(1 << 20, u'?')},  // control characters never reach the list
        {}},
       {"empty", dir.filePath("empty.tle"), QByteArray(), {}, {}},
-      {"a folder", dir.filePath("folder.tle"), std::nullopt, {}, {kUnreadable}},
+      {"a folder",
+       dir.filePath("folder.tle"),
+       std::nullopt,
+       {},
+       {kUnreadable + QStringLiteral("\n„%1“ je složka, ne soubor s údaji o družicích.")
+                          .arg(dir.filePath("folder.tle"))}},
       {"in a folder that does not exist",
        dir.filePath("chybi/x.tle"),
        std::nullopt,
        {},
-       {kUnreadable}},
+       {kUnreadable +
+        QStringLiteral("\nSoubor „%1“ neexistuje.").arg(dir.filePath("chybi/x.tle"))}},
   };
   ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.tle")));
   NoMainWindow host;

@@ -19,6 +19,7 @@
 #include "FakeChoosers.h"
 #include "RecordingDialogs.h"
 #include "network/DownloadLog.h"
+#include "network/ElementDownload.h"
 #include "network/ElementSources.h"
 #include "platform/Choosers.h"
 #include "platform/TextFile.h"
@@ -491,7 +492,9 @@ class SatNastaveniTest : public QObject {
       QCOMPARE(Left().count(), 0);
       QCOMPARE(Right().count(), 0);
     });
-    QCOMPARE(dialogs_.messages, QStringList{kUnreadable});
+    QCOMPARE(dialogs_.messages,
+             QStringList{kUnreadable + QStringLiteral("\nSoubor „%1“ neexistuje.")
+                                           .arg(dir_->filePath(QStringLiteral("missing.tle")))});
     QVERIFY(outcome.confirmed);
     QVERIFY(settings_.Druzice.isEmpty());
     QFile ini(IniPath());
@@ -508,7 +511,9 @@ class SatNastaveniTest : public QObject {
     Left().item(0)->setSelected(true);
     SetText("DruziceSouborE", dir_->filePath(QStringLiteral("missing.tle")).toUtf8().constData());
     Click("NactiBT");
-    QCOMPARE(dialogs_.messages, QStringList{kUnreadable});
+    QCOMPARE(dialogs_.messages,
+             QStringList{kUnreadable + QStringLiteral("\nSoubor „%1“ neexistuje.")
+                                           .arg(dir_->filePath(QStringLiteral("missing.tle")))});
     QCOMPARE(Left().count(), 0);
     QCOMPARE(Right().count(), 0);
 
@@ -842,10 +847,15 @@ class SatNastaveniTest : public QObject {
     QCOMPARE(Find<QComboBox>("ZdrojCB")->currentText(), typed);
   }
 
+  // The file goes to the user's data folder, and the dialog and the window name it by its full
+  // path from then on; the file named before stays as it was.
   void DownloadButtonFetchesTheSourceAndReloadsTheNames() {
     LocalHttpServer server;
     server.Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
     settings_.Soubor = CopyOfWeather();
+    const QByteArray before = FileBytes(settings_.Soubor);
+    const QString downloaded = DownloadedElementFile(settings_.Soubor);
+    QFile::remove(downloaded);
     settings_.Druzice = {QStringLiteral("NOAA 19")};
     OpenShown();
     Find<QComboBox>("ZdrojCB")->setEditText(server.Url("/stations.csv").toString());
@@ -853,7 +863,13 @@ class SatNastaveniTest : public QObject {
     QCOMPARE(dialogs_.messages.size(), 1);
     QVERIFY2(dialogs_.messages[0].contains(QStringLiteral("aktualizován")),
              qPrintable(dialogs_.messages[0]));
-    QCOMPARE(FileBytes(settings_.Soubor), SampleElementText());
+    QVERIFY2(dialogs_.messages[0].contains(downloaded), qPrintable(dialogs_.messages[0]));
+    QCOMPARE(FileBytes(downloaded), SampleElementText());
+    QCOMPARE(FileBytes(settings_.Soubor), before);
+    QCOMPARE(Find<QLineEdit>("DruziceSouborE")->text(), downloaded);
+    QCOMPARE(host_.elementFile, downloaded);
+    QCOMPARE(dialog_->TransferOut().Soubor, downloaded);
+    QFile::remove(downloaded);
     QCOMPARE(Entries(Left()), NamesIn(Data("stations.tle")));
     QCOMPARE(Entries(Right()), QStringList{"NOAA 19"});
     QVERIFY(server.Requests()[0].headers.value("user-agent").startsWith("Kolvex/"));

@@ -801,4 +801,57 @@ TEST_F(SettingsFile, StationValuesThatDoNotReadAreTheDefaults) {
   EXPECT_EQ(station.Tolerance, 1);
 }
 
+// A file named in Sat.ini is Sat.ini's neighbour when its name is relative, whatever folder the
+// program was started from.
+TEST(FileBesideSettings, TakesRelativeNamesFromTheFolderOfSatIni) {
+  struct Case {
+    const char* name;
+    QString settingsPath;
+    QString file;
+    QString expected;
+  };
+  const QString cwdSettings = QDir::current().absoluteFilePath(QStringLiteral("Sat.ini"));
+  const Case cases[] = {
+      {"relative", "/home/p/.config/kolvex/Sat.ini", "Noaa.tle", "/home/p/.config/kolvex/Noaa.tle"},
+      {"relative below", "/home/p/kolvex/Sat.ini", "data/x.tle", "/home/p/kolvex/data/x.tle"},
+      {"relative above", "/home/p/kolvex/Sat.ini", "../x.tle", "/home/p/x.tle"},
+      {"absolute", "/home/p/kolvex/Sat.ini", "/srv/tle/x.tle", "/srv/tle/x.tle"},
+      {"empty stays empty", "/home/p/kolvex/Sat.ini", "", ""},
+      {"settings given relative", "Sat.ini", "x.tle",
+       QFileInfo(cwdSettings).absoluteDir().filePath(QStringLiteral("x.tle"))},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileBesideSettings(c.settingsPath, c.file), c.expected) << c.name;
+  }
+}
+
+// The window holds the element file by its full path; saving writes the name back as Sat.ini
+// gave it, so that an unchanged Sat.ini stays byte for byte.
+TEST_F(SettingsFile, RelativeFileNamesAreSavedAsTheFileGaveThem) {
+  const QByteArray bytes =
+      "[Druzice]\nSoubor=Noaa.tle\nPocet=1\nd1=NOAA 19\n[Tisk]\nSoubor=vystup/sat.txt\n";
+  WriteIni(bytes);
+  settings = LoadSettings(IniPath(), settings).settings;
+  settings.Soubor = FileBesideSettings(IniPath(), settings.Soubor);
+  settings.ParTisk.Soubor = FileBesideSettings(IniPath(), settings.ParTisk.Soubor);
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
+  EXPECT_EQ(SavedIni().ReadString("Druzice", "Soubor", ""), "Noaa.tle");
+  EXPECT_EQ(SavedIni().ReadString("Tisk", "Soubor", ""), "vystup/sat.txt");
+
+  // Another file is another name.
+  settings.Soubor = dir_.filePath("jiny.tle");
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
+  EXPECT_EQ(SavedIni().ReadString("Druzice", "Soubor", ""), dir_.filePath("jiny.tle"));
+}
+
+TEST_F(SettingsFile, ElementFileAloneIsWrittenByItsFullPath) {
+  const QByteArray bytes = "[Pozorovatel]\nMisto=Jinde\n[Druzice]\nSoubor=Noaa.tle\nPocet=0\n";
+  WriteIni(bytes);
+  const QString downloaded = QStringLiteral("/home/p/.local/share/kolvex/Noaa.tle");
+  ASSERT_TRUE(SaveElementFile(IniPath(), downloaded));
+  EXPECT_EQ(IniBytes(),
+            QByteArray(bytes).replace("Soubor=Noaa.tle", "Soubor=" + downloaded.toUtf8()));
+  EXPECT_EQ(LoadSettings(IniPath()).settings.Soubor, downloaded);
+}
+
 }  // namespace

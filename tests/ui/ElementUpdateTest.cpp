@@ -1,14 +1,21 @@
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "elements/ElementFile.h"
 #include "network/DownloadLog.h"
+#include "network/ElementDownload.h"
 #include "platform/QtStatusLine.h"
 #include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
 #include "tests/network/LocalHttpServer.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ElementUpdate.h"
@@ -42,9 +49,12 @@ class ElementUpdateTest : public QObject {
   void StaleElementsShowTheBarWithoutAMessageBox_data();
   void StaleElementsShowTheBarWithoutAMessageBox();
   void BarOffersTheUpdate();
-  void FileAgeTexts();
+  void AgeTextsCountFromTheEpochs();
+  void StatusLineShowsTheElementsAgeNotTheFilesTime();
 
  private:
+  // Where the update command downloads the element file.
+  static QString Downloaded() { return DownloadedElementFile(QStringLiteral("Noaa.tle")); }
   QWidget* Bar() const { return window_->findChild<QWidget*>(QStringLiteral("ZastaralaDataF")); }
   void Compute() { window_->MenuItem(QStringLiteral("VypocetMI"))->trigger(); }
 
@@ -61,6 +71,7 @@ void ElementUpdateTest::initTestCase() {
 
 void ElementUpdateTest::init() {
   QFile::remove(DefaultDownloadLogPath());
+  QFile::remove(Downloaded());
   TSatSettings settings;
   settings.Cas = false;
   settings.Vypocet = false;
@@ -77,6 +88,7 @@ void ElementUpdateTest::init() {
 }
 
 void ElementUpdateTest::cleanup() {
+  QFile::remove(Downloaded());
   window_.reset();
   dialogsInstalled_.reset();
   dialogs_.reset();
@@ -97,14 +109,20 @@ void ElementUpdateTest::CommandFollowsTheSettingsCommand() {
   QVERIFY(update->isEnabled());
 }
 
+// The download goes to the user's data folder, whatever folder the program was started from,
+// and Sat.ini names it by its full path from then on.
 void ElementUpdateTest::UpdateCommandFetchesTheSourceIntoTheElementFile() {
   server_->Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
+  const QByteArray before = FileBytes(folder_->Path(QStringLiteral("Noaa.tle")));
   window_->MenuItem(QStringLiteral("AktualizovatMI"))->trigger();
-  QCOMPARE(FileBytes(folder_->Path(QStringLiteral("Noaa.tle"))), SampleElementText());
+  QCOMPARE(FileBytes(Downloaded()), SampleElementText());
+  QCOMPARE(FileBytes(folder_->Path(QStringLiteral("Noaa.tle"))), before);
+  QCOMPARE(window_->Settings().Soubor, Downloaded());
+  QCOMPARE(LoadSettings(folder_->Path(QStringLiteral("Sat.ini"))).settings.Soubor, Downloaded());
   QVERIFY(dialogs_->messages.isEmpty());
   QVERIFY(window_->StLine().PanelText(0).contains(QStringLiteral("aktualizován")));
-  const auto* age = window_->findChild<QLabel*>(QStringLiteral("StariSouboruL"));
-  QCOMPARE(age->text(), QStringLiteral("Elementy: stáří 0 min"));
+  const auto* downloaded = window_->findChild<QLabel*>(QStringLiteral("StazenoL"));
+  QCOMPARE(downloaded->text(), QStringLiteral("Staženo před 0 min"));
 }
 
 void ElementUpdateTest::FailedUpdateSaysWhyAndKeepsTheFile_data() {
@@ -124,6 +142,8 @@ void ElementUpdateTest::FailedUpdateSaysWhyAndKeepsTheFile() {
   QVERIFY2(dialogs_->messages[0].contains(reason), qPrintable(dialogs_->messages[0]));
   QVERIFY(dialogs_->messages[0].contains(window_->Settings().Zdroj));
   QCOMPARE(FileBytes(folder_->Path(QStringLiteral("Noaa.tle"))), before);
+  QVERIFY(!QFile::exists(Downloaded()));
+  QCOMPARE(window_->Settings().Soubor, folder_->Path(QStringLiteral("Noaa.tle")));
 }
 
 void ElementUpdateTest::UpdateWithoutSourceSaysWhereToChooseOne() {
@@ -169,22 +189,63 @@ void ElementUpdateTest::BarOffersTheUpdate() {
   QVERIFY(Bar()->isVisible());
   QTest::mouseClick(Bar()->findChild<QPushButton*>(QStringLiteral("AktualizovatBT")),
                     Qt::LeftButton);
-  QCOMPARE(FileBytes(folder_->Path(QStringLiteral("Noaa.tle"))), SampleElementText());
+  QCOMPARE(FileBytes(Downloaded()), SampleElementText());
   QVERIFY(!Bar()->isVisible());
 }
 
-void ElementUpdateTest::FileAgeTexts() {
+// The age is that of the element sets, from their epochs, not the time the file was written; the
+// time of the last download is shown beside it.
+void ElementUpdateTest::AgeTextsCountFromTheEpochs() {
   const QString path = folder_->Path(QStringLiteral("Noaa.tle"));
-  QFile file(path);
+  double oldestEpoch = 1e9;
+  for (const TElementRecord& record : ReadElementFile(path).records) {
+    oldestEpoch = std::min(oldestEpoch, record.elements.EpochJulian);
+  }
+  QCOMPARE(ElementAgeText(path, oldestEpoch + 59.5 / 1440),
+           QStringLiteral("Elementy: stáří 59 min"));
+  QCOMPARE(ElementAgeText(path, oldestEpoch + 5.5 / 24), QStringLiteral("Elementy: stáří 5 h"));
+  QCOMPARE(ElementAgeText(path, oldestEpoch + 12.5), QStringLiteral("Elementy: stáří 12 d"));
+  // An epoch after now is no age at all.
+  QCOMPARE(ElementAgeText(path, oldestEpoch - 1), QStringLiteral("Elementy: stáří 0 min"));
+  QCOMPARE(
+      ElementAgeText(folder_->Path(QStringLiteral("missing.tle")), oldestEpoch),
+      QStringLiteral("Soubor elementů nenalezen: ") + folder_->Path(QStringLiteral("missing.tle")));
+  // A relative name is shown as the full path it was looked for at.
+  QCOMPARE(ElementAgeText(QStringLiteral("chybi.tle"), oldestEpoch),
+           QStringLiteral("Soubor elementů nenalezen: ") +
+               QDir::current().filePath(QStringLiteral("chybi.tle")));
+  const QString empty = folder_->Path(QStringLiteral("prazdny.tle"));
+  QFile(empty).open(QIODevice::WriteOnly);
+  QCOMPARE(ElementAgeText(empty, oldestEpoch),
+           QStringLiteral("Soubor „%1“ neobsahuje žádnou sadu elementů.").arg(empty));
+
+  const QDateTime now(QDate(2026, 12, 16), QTime(4, 30), Qt::UTC);
+  QCOMPARE(LastDownloadText(std::nullopt, now), QStringLiteral("Nestaženo"));
+  QCOMPARE(LastDownloadText(now.addSecs(-28 * 60 - 30), now),
+           QStringLiteral("Staženo před 28 min"));
+  QCOMPARE(LastDownloadText(now.addDays(-3), now), QStringLiteral("Staženo před 3 d"));
+}
+
+// A file written a moment ago that holds half-year-old element sets is shown as half a year old.
+void ElementUpdateTest::StatusLineShowsTheElementsAgeNotTheFilesTime() {
+  QFile file(folder_->Path(QStringLiteral("Noaa.tle")));
   QVERIFY(file.open(QIODevice::ReadWrite));
-  const QDateTime written(QDate(2026, 5, 30), QTime(8, 0));
-  QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+  QVERIFY(file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
   file.close();
-  QCOMPARE(FileAgeText(path, written.addSecs(59 * 60)), QStringLiteral("Elementy: stáří 59 min"));
-  QCOMPARE(FileAgeText(path, written.addSecs(5 * 3600)), QStringLiteral("Elementy: stáří 5 h"));
-  QCOMPARE(FileAgeText(path, written.addDays(12)), QStringLiteral("Elementy: stáří 12 d"));
-  QCOMPARE(FileAgeText(folder_->Path(QStringLiteral("missing.tle")), written),
-           QStringLiteral("Soubor elementů nenalezen"));
+  FixedClock clock;
+  clock.utc = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+  clock.local = clock.utc;
+  const platform::ScopedClock clockInstalled(clock);
+  window_ = std::make_unique<TSatMainf>(folder_->Path(QStringLiteral("Sat.ini")));
+  const auto* age = window_->findChild<QLabel*>(QStringLiteral("StariSouboruL"));
+  // The sample's element sets are of late May 2026, over 200 days before the clock's now.
+  const QRegularExpression days(QStringLiteral("^Elementy: stáří (\\d+) d$"));
+  const QRegularExpressionMatch shown = days.match(age->text());
+  QVERIFY2(shown.hasMatch(), qPrintable(age->text()));
+  QVERIFY2(shown.captured(1).toInt() >= 200 && shown.captured(1).toInt() < 220,
+           qPrintable(age->text()));
+  QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("StazenoL"))->text(),
+           QStringLiteral("Nestaženo"));
 }
 
 QTEST_MAIN(ElementUpdateTest)

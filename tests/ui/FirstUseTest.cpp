@@ -61,6 +61,7 @@ class FirstUseTest : public QObject {
   void AboutBoxShowsVersionLicenceAndWhereTheHelpIs();
   void VypocetWithoutSatellitesSaysWhereToChooseThem();
   void DamagedSettingsTextsReachTheStatusLineAsQuestionMarks();
+  void StatusLineFieldTakesTheRoomItsTextNeeds();
 
  private:
   void CreateWindow();
@@ -266,6 +267,25 @@ void FirstUseTest::DamagedSettingsTextsReachTheStatusLineAsQuestionMarks() {
   window_->StLine().SetPanelText(0, QStringLiteral("\x1b]0;title\x07 NOAA\r19\t"));
   QCOMPARE(window_->StLine().PanelText(0), QStringLiteral("?]0;title? NOAA?19?"));
   QVERIFY(!HasControlCharacter(window_->StLine().Panel(0)->text()));
+}
+
+// A long message is not cut where the window has room for it, and its full text is the field's
+// tooltip where the window has not.
+void FirstUseTest::StatusLineFieldTakesTheRoomItsTextNeeds() {
+  CreateWindow();
+  window_->resize(1500, window_->height());
+  const QString message = QStringLiteral(
+      "Data těchto družic v souboru nenalezena, jejich výpočet byl vynechán: NOAA 15, NOAA 18, "
+      "NOAA 19, METOP-B");
+  window_->StLine().SetPanelText(0, message);
+  QLabel* field = window_->StLine().Panel(0);
+  QTRY_VERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(message),
+               qPrintable(QStringLiteral("%1 px").arg(field->width())));
+  QCOMPARE(field->toolTip(), message);
+
+  window_->resize(500, window_->height());
+  QTRY_VERIFY(window_->width() < field->fontMetrics().horizontalAdvance(message));
+  QCOMPARE(field->toolTip(), message);
 }
 
 QTEST_MAIN(FirstUseTest)

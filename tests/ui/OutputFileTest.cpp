@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <tuple>
 
 #include "UiTestSupport.h"
 #include "settings/SatSettings.h"
+#include "settings/SettingsFile.h"
 #include "tests/FileSizeLimit.h"
 #include "ui/SatMain.h"
 #include "ui/TableModel.h"
@@ -53,6 +55,7 @@ class OutputFileTest : public QObject {
   void SameNameOverwrites();
   void OnlyVisiblePassesWriteTheLinesShown();
   void PromptAfterTheRunWritesTheRunsAges();
+  void FilesBesideSatIniWhateverTheCurrentFolder();
 
  private:
   void FillThree();
@@ -279,6 +282,38 @@ void OutputFileTest::SameNameOverwrites() {
   QCOMPARE(lines.size(), 6);
   QVERIFY(lines[5].startsWith("DELTA"));
   QVERIFY(dialogs_->questions.isEmpty());
+}
+
+// Sat.ini names its element file and output file relatively: started from another folder, the
+// window reads the one and writes the other beside Sat.ini, as it did when started there.
+void OutputFileTest::FilesBesideSatIniWhateverTheCurrentFolder() {
+  QTemporaryDir settingsFolder;
+  QVERIFY(settingsFolder.isValid());
+  QVERIFY(QFile::copy(QStringLiteral(KOLVEX_TEST_DATA "/weather.tle"),
+                      settingsFolder.filePath(QStringLiteral("jinde.tle"))));
+  TSatSettings settings;
+  settings.Cas = false;
+  settings.Tisk = false;
+  UseSampleRun(settings);
+  settings.Soubor = QStringLiteral("jinde.tle");
+  settings.ParTisk.Soubor = QStringLiteral("vystup.txt");
+  const QString iniPath = settingsFolder.filePath(QStringLiteral("Sat.ini"));
+  QVERIFY(SaveSettings(iniPath, settings));
+  const QByteArray iniBefore = ReadAll(iniPath);
+  // The current folder is the work folder, which has no jinde.tle.
+  QVERIFY(!QFile::exists(folder_->Path(QStringLiteral("jinde.tle"))));
+  window_ = std::make_unique<TSatMainf>(iniPath);
+
+  window_->MenuItem("VypocetMI")->trigger();
+  const QString messages = dialogs_->messages.join(u'\n');
+  QVERIFY2(!messages.contains(QStringLiteral("Nebylo")), qPrintable(messages));
+  QVERIFY(window_->PassTable().Table().Count() > 0);
+  dialogs_->inputAnswers = {QStringLiteral("vystup.txt")};
+  window_->MenuItem("TiskMI")->trigger();
+  QCOMPARE(dialogs_->prompts, QStringList{kPrompt + "vystup.txt"});
+  QVERIFY(FileLines(settingsFolder.filePath(QStringLiteral("vystup.txt"))).size() > 5);
+  QVERIFY(!QFile::exists(folder_->Path(QStringLiteral("vystup.txt"))));
+  QCOMPARE(ReadAll(iniPath), iniBefore);
 }
 
 QTEST_MAIN(OutputFileTest)

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
@@ -184,6 +186,8 @@ class PassWindowTest : public QObject {
   void VisiblePassesHaveTheirNameColoured();
   void LineWithoutItsSatellitesElementsOpensNothing();
   void FirstPassWindowSkipsTheSatelliteThatNeverSets();
+  void SatelliteThatNeverSetsIsGivenItsPointing();
+  void PassWindowStaysOnTheScreenAndEscapeClosesIt();
 
  private:
   // Runs the calculation, then puts the found passes with their records in the table.
@@ -377,7 +381,9 @@ void PassWindowTest::TrackTableFollowsTheStepAndTheDownlink() {
   PassWindow* pass = OpenByDoubleClick(chosen);
   QVERIFY(pass);
   const QAbstractItemModel* table = pass->TrackView()->model();
-  const int seconds = static_cast<int>((record.set - record.rise) * 86400);
+  // The rows fall on whole seconds from the first one after the rise.
+  const double first = std::ceil(record.rise * 86400) / 86400;
+  const int seconds = static_cast<int>((record.set - first) * 86400);
   QCOMPARE(pass->StepEdit()->value(), 10);
   QCOMPARE(table->rowCount(), seconds / 10 + 1);
   QVERIFY(table->index(0, TrackTable::Doppler).data().toString().isEmpty());
@@ -385,7 +391,7 @@ void PassWindowTest::TrackTableFollowsTheStepAndTheDownlink() {
   pass->StepEdit()->setValue(30);
   QCOMPARE(table->rowCount(), seconds / 30 + 1);
   QCOMPARE(table->index(1, TrackTable::Time).data().toString(),
-           QString::fromLatin1(JulianToTimeText(record.rise + 30 * kSecond + 2 / 24.0)).trimmed());
+           QString::fromLatin1(JulianToTimeText(first + 30 * kSecond + 2 / 24.0)).trimmed());
 
   QDoubleSpinBox* downlink = pass->DownlinkEdit();
   downlink->setFocus();
@@ -396,7 +402,11 @@ void PassWindowTest::TrackTableFollowsTheStepAndTheDownlink() {
 
   const TSatModel model = ModelOf(record);
   for (const int row : {0, table->rowCount() / 2, table->rowCount() - 1}) {
-    const double julian = record.rise + row * 30 * kSecond;
+    const double julian = first + row * 30 * kSecond;
+    // Each row's instant is the whole second it is labelled with.
+    const double second = pass->Track().Samples()[std::size_t(row)].julian * 86400;
+    QVERIFY2(std::abs(second - std::round(second)) < 1e-3,
+             qPrintable(QString::number(second, 'f', 4)));
     const TLookAngles look = LookAt(model, Frame().ObserverSite, julian);
     const auto cell = [&](int column) { return table->index(row, column).data().toString(); };
     QCOMPARE(cell(TrackTable::Azimuth), QString::number(RadToDeg(look.Azimuth), 'f', 1));
@@ -664,8 +674,10 @@ void PassWindowTest::LineWithoutItsSatellitesElementsOpensNothing() {
   const QModelIndex neverSets = List()->model()->index(0, 0);
   QVERIFY(neverSets.data().toString().contains(QStringLiteral("Nezapadá")));
   List()->activated(neverSets);
-  QCOMPARE(dialogs_->messages,
-           QStringList(QStringLiteral("Družice nezapadá, přelet nemá východ ani západ.")));
+  QCOMPARE(dialogs_->messages.size(), 1);
+  QVERIFY2(dialogs_->messages[0].startsWith(
+               QStringLiteral("Družice nezapadá, přelet nemá východ ani západ.\n")),
+           qPrintable(dialogs_->messages[0]));
 
   // A line of a satellite that the last run did not compute.
   TPassRecord stranger = passes_[0];
@@ -685,6 +697,46 @@ void PassWindowTest::FirstPassWindowSkipsTheSatelliteThatNeverSets() {
   QVERIFY(pass);
   QCOMPARE(window_->PassTable().Table().Record(1)->rise, pass->Record().rise);
   QVERIFY(dialogs_->messages.isEmpty());
+}
+
+// A geostationary satellite seen from Třinec: where to point at it. From 49.7° N the
+// geostationary ring is in the southern sky, below 34° of elevation (a little more for a slightly
+// inclined orbit), between 35,786 km (its height) and 41,700 km (at the horizon) away.
+void PassWindowTest::SatelliteThatNeverSetsIsGivenItsPointing() {
+  const QModelIndex neverSets = List()->model()->index(0, 0);
+  QVERIFY(neverSets.data().toString().contains(QStringLiteral("Nezapadá")));
+  List()->activated(neverSets);
+  QCOMPARE(dialogs_->messages.size(), 1);
+  const QRegularExpression pointing(
+      QStringLiteral("\\nNyní: azimut (\\d+)°, elevace (\\d+)°, vzdálenost (\\d+) km$"));
+  const QRegularExpressionMatch shown = pointing.match(dialogs_->messages[0]);
+  QVERIFY2(shown.hasMatch(), qPrintable(dialogs_->messages[0]));
+  const int azimuth = shown.captured(1).toInt();
+  const int elevation = shown.captured(2).toInt();
+  const int rangeKm = shown.captured(3).toInt();
+  QVERIFY2(azimuth > 90 && azimuth < 270, qPrintable(dialogs_->messages[0]));
+  QVERIFY2(elevation > 5 && elevation < 37, qPrintable(dialogs_->messages[0]));
+  QVERIFY2(rangeKm > 35786 && rangeKm < 41700, qPrintable(dialogs_->messages[0]));
+  QVERIFY(!window_->findChild<PassWindow*>());
+}
+
+void PassWindowTest::PassWindowStaysOnTheScreenAndEscapeClosesIt() {
+  window_->move(0, 0);
+  QPointer<PassWindow> pass = OpenByDoubleClick(FirstPass(true));
+  QVERIFY(pass);
+  const QRect available = pass->screen()->availableGeometry();
+  QVERIFY2(available.contains(pass->frameGeometry()),
+           qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                          .arg(pass->frameGeometry().x())
+                          .arg(pass->frameGeometry().y())
+                          .arg(pass->frameGeometry().width())
+                          .arg(pass->frameGeometry().height())
+                          .arg(available.width())
+                          .arg(available.height())));
+  pass->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(pass));
+  QTest::keyClick(pass->TrackView(), Qt::Key_Escape);
+  QTRY_VERIFY(pass.isNull());
 }
 
 QTEST_MAIN(PassWindowTest)

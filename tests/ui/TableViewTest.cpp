@@ -125,6 +125,10 @@ void TableViewTest::TitleClicksChooseSortAndMarkRed() {
   const Case cases[] = {
       {"ZapadL", 1, 1, {"ALFA", "BRAVO", "ALFA", "CHARLIE"}},
       {"MaxelevL", 1, 2, {"ALFA", "CHARLIE", "BRAVO", "ALFA"}},
+      // The marked elevation again: highest first, and once more back to lowest first.
+      {"MaxelevL", 1, kTrideniPolHighestFirst, {"ALFA", "BRAVO", "CHARLIE", "ALFA"}},
+      {"MaxelevL", 1, 2, {"ALFA", "CHARLIE", "BRAVO", "ALFA"}},
+      {"MaxelevL", 1, kTrideniPolHighestFirst, {"ALFA", "BRAVO", "CHARLIE", "ALFA"}},
       {"VychodL", 1, 0, {"ALFA", "CHARLIE", "ALFA", "BRAVO"}},
       {"SatelitL", 0, 0, {"ALFA", "ALFA", "BRAVO", "CHARLIE"}},
   };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -884,5 +885,48 @@ INSTANTIATE_TEST_SUITE_P(
                       CalendarAlarmCase{"ZeroIsNone", {"--alarm", "0"}, "0"},
                       CalendarAlarmCase{"NoneByDefault", {}, "0"}),
     [](const ::testing::TestParamInfo<CalendarAlarmCase>& info) { return info.param.name; });
+
+// Started from another folder than the one Sat.ini is in, the tool reads the element file that
+// Sat.ini names by a relative name beside Sat.ini, and a missing one is named by its full path.
+class PassesToolElsewhere : public PassesTool {
+ protected:
+  void SetUp() override {
+    PassesTool::SetUp();
+    ASSERT_TRUE(elsewhere_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere_.path()));
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+
+  QString SettingsNaming(const QString& elementFileName) {
+    const QString settings = dir.filePath("Sat.ini");
+    Write(settings,
+          QStringLiteral("[Cas]\nPocDen_den=31\nPocDen_mesic=5\nPocDen_rok=2026\n"
+                         "Pochod_hodina=12\nPochod_minuta=0\nDelkaDnu=1\nPresnostCasu=10\n"
+                         "[Ruzne]\nCas=0\n[Druzice]\nSoubor=%1\nPocet=1\nd1=ISS (ZARYA)\n")
+              .arg(elementFileName));
+    return settings;
+  }
+
+  QTemporaryDir elsewhere_;
+  QString previous_;
+};
+
+TEST_F(PassesToolElsewhere, RelativeElementFileIsTheOneBesideSatIni) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  // A file of the same name in the current folder must not be the one read.
+  Write(QDir(elsewhere_.path()).filePath("sample.tle"), QString());
+  const Result r = Run({"--settings", SettingsNaming(QStringLiteral("sample.tle"))});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)"))) << r.out.toStdString();
+}
+
+TEST_F(PassesToolElsewhere, MissingElementFileIsNamedByItsFullPath) {
+  const Result r = Run({"--settings", SettingsNaming(QStringLiteral("chybi.tle"))});
+  EXPECT_EQ(r.status, kExitRunFailed);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Soubor „%1“ neexistuje.")
+                                 .arg(QDir::toNativeSeparators(dir.filePath("chybi.tle")))))
+      << r.err.toStdString();
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RecordingDialogs.h"
+#include "settings/SatSettings.h"
 #include "vypocet/PassTable.h"
 #include "vypocet/TableSort.h"
 
@@ -81,6 +82,30 @@ TEST_F(TableSort, EachDisplayOrderPutsTheFixtureInItsOrder) {
     EXPECT_EQ(lines, Reordered(kFixture, c.order))
         << "TrideniSat " << c.trideniSat << ", TrideniPol " << c.trideniPol << ": "
         << Names(lines).join(u',').toStdString();
+  }
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The elevation highest first: equal elevations in time order whatever order they came in, the
+// never-setting satellite (91) first, the name before all only as the first key.
+TEST_F(TableSort, HighestFirstPutsEqualElevationsInTimeOrder) {
+  struct Case {
+    const char* name;
+    int trideniSat;
+    std::vector<int> input;  // the fixture's lines in this order
+    std::vector<int> order;  // the fixture's lines as sorted
+  };
+  const Case cases[] = {
+      {"name second", 1, {0, 1, 2, 3, 4}, {3, 2, 0, 4, 1}},
+      {"name second, later tie first", 1, {4, 3, 2, 1, 0}, {3, 2, 0, 4, 1}},
+      {"name no key", 2, {4, 1, 0, 3, 2}, {3, 2, 0, 4, 1}},
+      {"name first", 0, {0, 1, 2, 3, 4}, {3, 4, 1, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    QStringList lines = Reordered(kFixture, c.input);
+    ASSERT_TRUE(SortTableLines(lines, TSortMode::Display, c.trideniSat, kTrideniPolHighestFirst))
+        << c.name;
+    EXPECT_EQ(lines, Reordered(kFixture, c.order)) << c.name;
   }
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }

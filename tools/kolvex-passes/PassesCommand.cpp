@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -21,6 +22,7 @@
 #include "platform/TextFile.h"
 #include "settings/ObserverPlace.h"
 #include "settings/Places.h"
+#include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "tools/kolvex-passes/FollowCommand.h"
@@ -650,12 +652,37 @@ bool UpdateElementFile(const Options& options, const TSatSettings& settings, Ter
   return result.Succeeded();
 }
 
-bool WriteOutput(const Options& options, const QString& text, std::FILE* out) {
-  if (options.output) return platform::WriteTextFile(*options.output, text);
+// Why the output file could not be made, naming it and its folder as given.
+QString OutputFileFailure(const QString& path, const QString& systemReason) {
+  const QFileInfo folder(QFileInfo(path).path());
+  const QString shownFolder = QDir::toNativeSeparators(folder.filePath());
+  QString reason = systemReason;
+  if (!folder.isDir()) {
+    reason = QStringLiteral("složka „%1“ neexistuje").arg(shownFolder);
+  } else if (!folder.isWritable()) {
+    reason = QStringLiteral("do složky „%1“ nelze zapisovat").arg(shownFolder);
+  }
+  return QStringLiteral("Soubor „%1“ nelze zapsat: %2.")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Writes the text to --output or standard output; false, said why, when it could not be.
+bool WriteOutput(const Options& options, const QString& text, std::FILE* out, TerminalHost& host) {
+  const QString failed = QStringLiteral("Nepodařilo se vytvořit výstupní soubor");
+  if (options.output) {
+    const platform::FileWriteResult written =
+        platform::WriteWholeFile(*options.output, text.toUtf8());
+    if (written.Succeeded()) return true;
+    host.Print(failed);
+    host.Print(OutputFileFailure(*options.output, written.reason));
+    return false;
+  }
   const QByteArray bytes = platform::PrintableLines(text).toUtf8();
   const bool written =
       std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size());
-  return std::fflush(out) == 0 && written;
+  if (std::fflush(out) == 0 && written) return true;
+  host.Print(failed);
+  return false;
 }
 
 // The track of --track over the run's interval, instead of the passes.
@@ -667,11 +694,7 @@ int RunTrack(const Options& options, const TSatSettings& settings, TerminalHost&
     host.Print(error);
     return kExitRunFailed;
   }
-  if (!WriteOutput(options, *text, out)) {
-    host.Print(
-        QCoreApplication::translate("PassesCommand", "Nepodařilo se vytvořit výstupní soubor"));
-    return kExitRunFailed;
-  }
+  if (!WriteOutput(options, *text, out, host)) return kExitRunFailed;
   return kExitDone;
 }
 
@@ -710,8 +733,10 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   TSatSettings settings = LoadSettings(options.settingsPath).settings;
   if (options.place && !UsePlace(settings, *options.place)) {
     return RefuseOptions(
-        err, QStringLiteral("--place: místo „%1“ v nastavení není uloženo.").arg(*options.place));
+        err, QCoreApplication::translate("PassesCommand", "--place: místo „%1“ v nastavení není uloženo.").arg(*options.place));
   }
+  // The element file of the settings lies beside them; one given with --tle is the user's own.
+  settings.Soubor = FileBesideSettings(options.settingsPath, settings.Soubor);
   ApplyOptions(options, settings);
   // Nothing can pass in no time; the settings or the options must give the interval a length.
   if (settings.DelkaDnu * 24 + settings.DelkaHodin <= 0) {
@@ -748,10 +773,6 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
           ? OutputFileText(settings, ages, result.table.lines)
           : FormattedPasses(options.format, result.table.passes, platform::CurrentClock().UtcNow(),
                             options.alarmMinutes, ExportedZone(result.frame.Zone));
-  if (!WriteOutput(options, text, out)) {
-    host.Print(
-        QCoreApplication::translate("PassesCommand", "Nepodařilo se vytvořit výstupní soubor"));
-    return kExitRunFailed;
-  }
+  if (!WriteOutput(options, text, out, host)) return kExitRunFailed;
   return outcome == TRunOutcome::Completed && updated ? kExitDone : kExitRunFailed;
 }
