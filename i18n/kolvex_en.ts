@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
+    <name>AlarmCommand</name>
+    <message>
+        <source>při upozornění</source>
+        <translation>at the alarm</translation>
+    </message>
+    <message>
+        <source>při AOS</source>
+        <translation>at AOS</translation>
+    </message>
+    <message>
+        <source>při LOS</source>
+        <translation>at LOS</translation>
+    </message>
+    <message>
+        <source>Příkaz %1 (%2)</source>
+        <translation>The command %1 (%2)</translation>
+    </message>
+    <message>
+        <source> nespuštěn: předchozí příkaz ještě běží.</source>
+        <translation> was not started: the previous command is still running.</translation>
+    </message>
+    <message>
+        <source> skončil pádem</source>
+        <translation> crashed</translation>
+    </message>
+    <message>
+        <source> skončil s kódem %1</source>
+        <translation> ended with exit code %1</translation>
+    </message>
+    <message>
+        <source> nelze spustit: %1 (%2)</source>
+        <translation> cannot be started: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmNotifier</name>
+    <message>
+        <source>Otevřít přelet</source>
+        <translation>Open pass</translation>
+    </message>
+    <message>
+        <source>Vyšla družice</source>
+        <translation>Satellite risen</translation>
+    </message>
+    <message>
+        <source>Západ </source>
+        <translation>Sets </translation>
+    </message>
+    <message>
+        <source>Východ </source>
+        <translation>Rises </translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPage</name>
+    <message>
+        <source>Upozorňovat před přelety</source>
+        <translation>Alarm before passes</translation>
+    </message>
+    <message>
+        <source>Jen viditelné přelety</source>
+        <translation>Visible passes only</translation>
+    </message>
+    <message>
+        <source>Jen přelety označené v tabulce</source>
+        <translation>Only passes marked in the table</translation>
+    </message>
+    <message>
+        <source>Spustit příkaz i při upozornění</source>
+        <translation>Run the command at the alarm too</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>vypnuto</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Zeptat se</source>
+        <translation>Ask</translation>
+    </message>
+    <message>
+        <source>Běžet dál v oznamovací oblasti</source>
+        <translation>Keep running in the system tray</translation>
+    </message>
+    <message>
+        <source>Skončit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Předstih</source>
+        <translation>Lead time</translation>
+    </message>
+    <message>
+        <source>Nejnižší kulminace</source>
+        <translation>Lowest culmination</translation>
+    </message>
+    <message>
+        <source>Příkaz při AOS a LOS
+(program, pak každý
+argument na řádku)</source>
+        <translation>Command at AOS and LOS
+(the program, then each
+argument on a line)</translation>
+    </message>
+    <message>
+        <source>Zavření okna</source>
+        <translation>Closing the window</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>%1 za %2 min</source>
+        <translation>%1 in %2 min</translation>
+    </message>
+    <message>
+        <source>Východ v %1, azimut %2, kulminace %3. %4</source>
+        <translation>Rises at %1, azimuth %2, culmination %3. %4</translation>
+    </message>
+    <message>
+        <source>Přelet je viditelný.</source>
+        <translation>The pass is visible.</translation>
+    </message>
+    <message>
+        <source>Přelet není viditelný.</source>
+        <translation>The pass is not visible.</translation>
+    </message>
+    <message>
+        <source>%1 vychází</source>
+        <translation>%1 is rising</translation>
+    </message>
+    <message>
+        <source>Západ v %1, azimut %2, kulminace %3.</source>
+        <translation>Sets at %1, azimuth %2, culmination %3.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTray</name>
+    <message>
+        <source>Upozornění na přelety jsou zapnutá. Má Kolvex po zavření okna běžet dál v oznamovací oblasti?</source>
+        <translation>Pass alarms are on. Should Kolvex keep running in the system tray when its window is closed?</translation>
+    </message>
+    <message>
+        <source>Otevřít okno</source>
+        <translation>Open window</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>CalculationRun</name>
     <message>
         <source> a dalších %1</source>
@@ -303,22 +458,6 @@
         <translation>Update</translation>
     </message>
     <message>
-        <source>Soubor elementů nenalezen</source>
-        <translation>Element file not found</translation>
-    </message>
-    <message>
-        <source>Elementy: stáří %1 min</source>
-        <translation>Elements: %1 min old</translation>
-    </message>
-    <message>
-        <source>Elementy: stáří %1 h</source>
-        <translation>Elements: %1 h old</translation>
-    </message>
-    <message>
-        <source>Elementy: stáří %1 d</source>
-        <translation>Elements: %1 d old</translation>
-    </message>
-    <message>
         <source>Aktualizovat data</source>
         <translation>Update data</translation>
     </message>
@@ -333,6 +472,34 @@
     <message>
         <source>Elementy některých družic jsou starší než 7 dní (nejstarší %1 dní), přelety z nich mohou být nepřesné.</source>
         <translation>The elements of some satellites are older than 7 days (the oldest %1 days); their passes may be inaccurate.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>Soubor elementů nenalezen: %1</source>
+        <translation>Element file not found: %1</translation>
+    </message>
+    <message>
+        <source>Elementy: stáří %1</source>
+        <translation>Elements: %1 old</translation>
+    </message>
+    <message>
+        <source>Nestaženo</source>
+        <translation>Not downloaded</translation>
+    </message>
+    <message>
+        <source>Staženo před %1</source>
+        <translation>Downloaded %1 ago</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1296,100 @@ with the output file&apos;s header. The settings are read from Sat.ini beside th
         <source>od</source>
         <translation>from</translation>
     </message>
+    <message>
+        <source>Časové pásmo místních časů místo toho z nastavení: název IANA (Europe/Prague, Asia/Kolkata) nebo UTC.</source>
+        <translation>The time zone of the local times instead of the settings&apos; one: an IANA name (Europe/Prague, Asia/Kolkata) or UTC.</translation>
+    </message>
+    <message>
+        <source>PÁSMO</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>Uložené místo z nastavení (souřadnice, výška, pásmo a obzor) místo aktuálního; --lat, --lon, --alt, --zone a --horizon platí i s ním.</source>
+        <translation>A place saved in the settings (coordinates, height, zone and horizon) instead of the current one; --lat, --lon, --alt, --zone and --horizon apply with it too.</translation>
+    </message>
+    <message>
+        <source>--zone: čekán název časového pásma (Europe/Prague, Asia/Kolkata, UTC), zadáno „%1“.</source>
+        <translation>--zone: expected the name of a time zone (Europe/Prague, Asia/Kolkata, UTC), got “%1”.</translation>
+    </message>
+    <message>
+        <source>složka „%1“ neexistuje</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>do složky „%1“ nelze zapisovat</source>
+        <translation>the folder “%1” cannot be written to</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze zapsat: %2.</source>
+        <translation>The file “%1” cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>--place: místo „%1“ v nastavení není uloženo.</source>
+        <translation>--place: no place “%1” is saved in the settings.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceChooser</name>
+    <message>
+        <source>Uložená místa pozorovatele</source>
+        <translation>The observer&apos;s saved places</translation>
+    </message>
+</context>
+<context>
+    <name>PlacesPage</name>
+    <message>
+        <source>Celé hodiny (Časové pásmo GMT+)</source>
+        <translation>Whole hours (Time zone GMT+)</translation>
+    </message>
+    <message>
+        <source>Systémové: </source>
+        <translation>System: </translation>
+    </message>
+    <message>
+        <source>Uložit aktuální</source>
+        <translation>Save current</translation>
+    </message>
+    <message>
+        <source>Přejmenovat</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Použít</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Souřadnice z lokátoru</source>
+        <translation>Coordinates from locator</translation>
+    </message>
+    <message>
+        <source>Pásmo</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Lokátor</source>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>Uložit místo</source>
+        <translation>Save place</translation>
+    </message>
+    <message>
+        <source>Název místa</source>
+        <translation>Name of the place</translation>
+    </message>
+    <message>
+        <source>Přejmenovat místo</source>
+        <translation>Rename place</translation>
+    </message>
+    <message>
+        <source>Lokátor musí mít 4 nebo 6 znaků, například JN99 nebo JN99dp.</source>
+        <translation>A locator has 4 or 6 characters, for example JN99 or JN99dp.</translation>
+    </message>
 </context>
 <context>
     <name>PropagationReason</name>
@@ -1246,6 +1507,13 @@ with the output file&apos;s header. The settings are read from Sat.ini beside th
     </message>
 </context>
 <context>
+    <name>SatMain</name>
+    <message>
+        <source>Upozornit na tento přelet</source>
+        <translation>Alarm for this pass</translation>
+    </message>
+</context>
+<context>
     <name>SatNastaveni</name>
     <message>
         <source>Nebylo možno přečíst soubor s údaji o družicích</source>
@@ -1286,6 +1554,78 @@ with the output file&apos;s header. The settings are read from Sat.ini beside th
     <message>
         <source>Zadejte soubor, do kterého se mají elementy stáhnout.</source>
         <translation>Enter the file the elements are to be downloaded into.</translation>
+    </message>
+    <message>
+        <source>Místa</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Upozornění</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Údaj zadaný jako zeměpisná šířka není reálné číslo</source>
+        <translation>The value given as the latitude is not a real number</translation>
+    </message>
+    <message>
+        <source>Údaj zadaný jako zeměpisná délka není reálné číslo</source>
+        <translation>The value given as the longitude is not a real number</translation>
+    </message>
+    <message>
+        <source>Údaj zadaný jako nadmořská výška není celé číslo</source>
+        <translation>The value given as the height above sea level is not a whole number</translation>
+    </message>
+    <message>
+        <source>Údaj zadaný jako délka výpočtu dny není celé číslo</source>
+        <translation>The value given as the calculation length in days is not a whole number</translation>
+    </message>
+    <message>
+        <source>Údaj zadaný jako přesnost času není celé číslo</source>
+        <translation>The value given as the time precision is not a whole number</translation>
+    </message>
+    <message>
+        <source>Údaj zadaný jako obzor není celé číslo</source>
+        <translation>The value given as the horizon is not a whole number</translation>
+    </message>
+    <message>
+        <source>Údaj zadaný jako délka výpočtu hodiny není celé číslo</source>
+        <translation>The value given as the calculation length in hours is not a whole number</translation>
+    </message>
+    <message>
+        <source>Hodnota zeměpisné šířky musí být od 0 do 90 stupňů</source>
+        <translation>The latitude must be from 0 to 90 degrees</translation>
+    </message>
+    <message>
+        <source>Hodnota zeměpisné délky musí být od 0 do 180 stupňů</source>
+        <translation>The longitude must be from 0 to 180 degrees</translation>
+    </message>
+    <message>
+        <source>Hodnota nadmořské výšky musí být od 0 do 8000 metrů</source>
+        <translation>The height above sea level must be from 0 to 8000 metres</translation>
+    </message>
+    <message>
+        <source>Hodnota časového pásma musí být od -12 do +12 hodin</source>
+        <translation>The time zone must be from -12 to +12 hours</translation>
+    </message>
+    <message>
+        <source>Hodnota délky intervalu výpočtu musí být od 0 do 30 dní</source>
+        <translation>The length of the calculation interval must be from 0 to 30 days</translation>
+    </message>
+    <message>
+        <source>Hodnota délky intervalu výpočtu musí být od 0 do 500 hodin</source>
+        <translation>The length of the calculation interval must be from 0 to 500 hours</translation>
+    </message>
+    <message>
+        <source>Interval výpočtu je prázdný: zadejte jeho délku ve dnech nebo v hodinách</source>
+        <translation>The calculation interval is empty: give its length in days or in hours</translation>
+    </message>
+    <message>
+        <source>Hodnota přesnosti výpočtu musí být od 1 do 300 sekund</source>
+        <translation>The calculation precision must be from 1 to 300 seconds</translation>
+    </message>
+    <message>
+        <source>Hodnota obzoru musí být od 0 do 80 stupňů</source>
+        <translation>The horizon must be from 0 to 80 degrees</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +2165,10 @@ Settings: %4
     <message>
         <source>Neočekávaný argument „%1“.</source>
         <translation>Unexpected argument “%1”.</translation>
+    </message>
+    <message>
+        <source>nenalezen</source>
+        <translation>not found</translation>
     </message>
 </context>
 </TS>

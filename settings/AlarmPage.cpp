@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QPlainTextEdit>
@@ -21,39 +22,48 @@ Widget* Named(Widget* widget, const char* name) {
 
 AlarmPage::AlarmPage(QWidget* parent)
     : QWidget(parent),
-      on_(Named(new QCheckBox(QStringLiteral("Upozorňovat před přelety"), this), "ZapnutoChB")),
+      on_(Named(
+          new QCheckBox(QCoreApplication::translate("AlarmPage", "Upozorňovat před přelety"), this),
+          "ZapnutoChB")),
       lead_(Named(new QSpinBox(this), "UpozorneniPredstihSE")),
       elevation_(Named(new QDoubleSpinBox(this), "UpozorneniElevaceSE")),
-      visibleOnly_(
-          Named(new QCheckBox(QStringLiteral("Jen viditelné přelety"), this), "JenViditelneChB")),
-      markedOnly_(Named(new QCheckBox(QStringLiteral("Jen přelety označené v tabulce"), this),
-                        "JenOznaceneChB")),
+      visibleOnly_(Named(
+          new QCheckBox(QCoreApplication::translate("AlarmPage", "Jen viditelné přelety"), this),
+          "JenViditelneChB")),
+      markedOnly_(Named(
+          new QCheckBox(QCoreApplication::translate("AlarmPage", "Jen přelety označené v tabulce"),
+                        this),
+          "JenOznaceneChB")),
       command_(Named(new QPlainTextEdit(this), "PrikazM")),
-      commandAtAlarm_(Named(new QCheckBox(QStringLiteral("Spustit příkaz i při upozornění"), this),
-                            "PrikazPriAlarmuChB")),
+      commandAtAlarm_(Named(
+          new QCheckBox(QCoreApplication::translate("AlarmPage", "Spustit příkaz i při upozornění"),
+                        this),
+          "PrikazPriAlarmuChB")),
       tray_(Named(new QComboBox(this), "ListaCB")) {
   setObjectName(QStringLiteral("UpozorneniTS"));
   lead_->setRange(0, kLeadMaxMinutes);
-  lead_->setSuffix(QStringLiteral(" min"));
-  lead_->setSpecialValueText(QStringLiteral("vypnuto"));
+  lead_->setSuffix(QCoreApplication::translate("AlarmPage", " min"));
+  lead_->setSpecialValueText(QCoreApplication::translate("AlarmPage", "vypnuto"));
   elevation_->setRange(0, 90);
   elevation_->setDecimals(1);
   elevation_->setSuffix(QStringLiteral("°"));
   command_->setLineWrapMode(QPlainTextEdit::NoWrap);
   command_->setPlaceholderText(QStringLiteral("program\n{name}\n{aos}"));
-  tray_->addItems({QStringLiteral("Zeptat se"), QStringLiteral("Běžet dál v oznamovací oblasti"),
-                   QStringLiteral("Skončit")});
+  tray_->addItems({QCoreApplication::translate("AlarmPage", "Zeptat se"),
+                   QCoreApplication::translate("AlarmPage", "Běžet dál v oznamovací oblasti"),
+                   QCoreApplication::translate("AlarmPage", "Skončit")});
 
   auto* form = new QFormLayout(this);
   form->addRow(on_);
-  form->addRow(QStringLiteral("Předstih"), lead_);
-  form->addRow(QStringLiteral("Nejnižší kulminace"), elevation_);
+  form->addRow(QCoreApplication::translate("AlarmPage", "Předstih"), lead_);
+  form->addRow(QCoreApplication::translate("AlarmPage", "Nejnižší kulminace"), elevation_);
   form->addRow(visibleOnly_);
   form->addRow(markedOnly_);
-  form->addRow(QStringLiteral("Příkaz při AOS a LOS\n(program, pak každý\nargument na řádku)"),
+  form->addRow(QCoreApplication::translate(
+                   "AlarmPage", "Příkaz při AOS a LOS\n(program, pak každý\nargument na řádku)"),
                command_);
   form->addRow(commandAtAlarm_);
-  form->addRow(QStringLiteral("Zavření okna"), tray_);
+  form->addRow(QCoreApplication::translate("AlarmPage", "Zavření okna"), tray_);
 }
 
 void AlarmPage::Show(const TAlarmy& a) {

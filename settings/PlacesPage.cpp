@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kNoZone = QStringLiteral("Celé hodiny (Časové pásmo GMT+)");
+constexpr const char* kNoZone = QT_TRANSLATE_NOOP("PlacesPage", "Celé hodiny (Časové pásmo GMT+)");
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
@@ -43,9 +44,9 @@ PlacesPage::PlacesPage(std::function<TMisto()> observer,
   // name finds it.
   zone_->setEditable(true);
   zone_->setInsertPolicy(QComboBox::NoInsert);
-  zone_->addItem(kNoZone, QString());
+  zone_->addItem(QCoreApplication::translate("PlacesPage", kNoZone), QString());
   const QString system = QString::fromUtf8(platform::CurrentClock().SystemZone().id());
-  zone_->addItem(QStringLiteral("Systémové: ") + system, system);
+  zone_->addItem(QCoreApplication::translate("PlacesPage", "Systémové: ") + system, system);
   for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
     zone_->addItem(QString::fromUtf8(id), QString::fromUtf8(id));
   }
@@ -53,11 +54,15 @@ PlacesPage::PlacesPage(std::function<TMisto()> observer,
   zone_->completer()->setCompletionMode(QCompleter::PopupCompletion);
   zone_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
 
-  auto* save = Button(this, "UlozMistoBT", QStringLiteral("Uložit aktuální"));
-  auto* rename = Button(this, "PrejmenujMistoBT", QStringLiteral("Přejmenovat"));
-  auto* remove = Button(this, "OdeberMistoBT", QStringLiteral("Odebrat"));
-  auto* use = Button(this, "PouzijMistoBT", QStringLiteral("Použít"));
-  auto* locate = Button(this, "LokatorBT", QStringLiteral("Souřadnice z lokátoru"));
+  auto* save =
+      Button(this, "UlozMistoBT", QCoreApplication::translate("PlacesPage", "Uložit aktuální"));
+  auto* rename =
+      Button(this, "PrejmenujMistoBT", QCoreApplication::translate("PlacesPage", "Přejmenovat"));
+  auto* remove =
+      Button(this, "OdeberMistoBT", QCoreApplication::translate("PlacesPage", "Odebrat"));
+  auto* use = Button(this, "PouzijMistoBT", QCoreApplication::translate("PlacesPage", "Použít"));
+  auto* locate =
+      Button(this, "LokatorBT", QCoreApplication::translate("PlacesPage", "Souřadnice z lokátoru"));
   connect(save, &QPushButton::clicked, this, &PlacesPage::SaveCurrent);
   connect(rename, &QPushButton::clicked, this, &PlacesPage::RenameSelected);
   connect(remove, &QPushButton::clicked, this, &PlacesPage::RemoveSelected);
@@ -66,14 +71,14 @@ PlacesPage::PlacesPage(std::function<TMisto()> observer,
   connect(locate, &QPushButton::clicked, this, &PlacesPage::TakeLocator);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("Pásmo"), this), 0, 0);
+  grid->addWidget(new QLabel(QCoreApplication::translate("PlacesPage", "Pásmo"), this), 0, 0);
   grid->addWidget(zone_, 0, 1, 1, 2);
   grid->addWidget(list_, 1, 0, 5, 2);
   grid->addWidget(save, 1, 2);
   grid->addWidget(rename, 2, 2);
   grid->addWidget(remove, 3, 2);
   grid->addWidget(use, 4, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Lokátor"), this), 6, 0);
+  grid->addWidget(new QLabel(QCoreApplication::translate("PlacesPage", "Lokátor"), this), 6, 0);
   grid->addWidget(locator_, 6, 1);
   grid->addWidget(locate, 6, 2);
 }
@@ -115,8 +120,9 @@ void PlacesPage::SaveCurrent() {
   TMisto place = observer_();
   place.Pasmo = Zone();
   QString name = place.Nazev;
-  if (!platform::CurrentDialogs().InputQuery(QStringLiteral("Uložit místo"),
-                                             QStringLiteral("Název místa"), name)) {
+  if (!platform::CurrentDialogs().InputQuery(
+          QCoreApplication::translate("PlacesPage", "Uložit místo"),
+          QCoreApplication::translate("PlacesPage", "Název místa"), name)) {
     return;
   }
   place.Nazev = name.trimmed().left(kMistoMaxLength);
@@ -138,8 +144,9 @@ void PlacesPage::RenameSelected() {
   const int row = Selected();
   if (row < 0) return;
   QString name = places_[row].Nazev;
-  if (!platform::CurrentDialogs().InputQuery(QStringLiteral("Přejmenovat místo"),
-                                             QStringLiteral("Název místa"), name)) {
+  if (!platform::CurrentDialogs().InputQuery(
+          QCoreApplication::translate("PlacesPage", "Přejmenovat místo"),
+          QCoreApplication::translate("PlacesPage", "Název místa"), name)) {
     return;
   }
   name = name.trimmed().left(kMistoMaxLength);
@@ -166,8 +173,8 @@ void PlacesPage::UseSelected() {
 void PlacesPage::TakeLocator() {
   const std::optional<GeoPosition> centre = LocatorCentre(locator_->text());
   if (!centre) {
-    platform::CurrentDialogs().ShowMessage(
-        QStringLiteral("Lokátor musí mít 4 nebo 6 znaků, například JN99 nebo JN99dp."));
+    platform::CurrentDialogs().ShowMessage(QCoreApplication::translate(
+        "PlacesPage", "Lokátor musí mít 4 nebo 6 znaků, například JN99 nebo JN99dp."));
     return;
   }
   TMisto place = observer_();

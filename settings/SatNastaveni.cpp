@@ -170,7 +170,7 @@ void TSatNastaveniF::FormCreate() {
   ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
   placesPage_ = new PlacesPage([this] { return ObserverFields(); },
                                [this](const TMisto& place) { ShowObserverFields(place); });
-  ui_->NastaveniPC->addTab(placesPage_, QStringLiteral("Místa"));
+  ui_->NastaveniPC->addTab(placesPage_, QCoreApplication::translate("SatNastaveni", "Místa"));
   // The station's page scrolls within the designed size.
   stationPage_ = new StationPage;
   auto* stationScroll = new QScrollArea;
@@ -303,18 +303,30 @@ bool TSatNastaveniF::FormCloseQuery() {
         target = edit.Value();
         return true;
       } catch (const ConversionError&) {
-        dialogs.ShowMessage(QString::fromUtf8(message));
+        dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", message));
         return false;
       }
     };
-    if (!read(sirka, *ui_->SirkaFE, "Údaj zadaný jako zeměpisná šířka není reálné číslo") ||
-        !read(delka, *ui_->DelkaFE, "Údaj zadaný jako zeměpisná délka není reálné číslo") ||
-        !read(vyska, *ui_->NadmVyskaLE, "Údaj zadaný jako nadmořská výška není celé číslo") ||
-        !read(dnu, *ui_->DelkaVypDnuLE, "Údaj zadaný jako délka výpočtu dny není celé číslo") ||
-        !read(presnost, *ui_->PresnostCasuLE, "Údaj zadaný jako přesnost času není celé číslo") ||
-        !read(obzor, *ui_->ObzorLE, "Údaj zadaný jako obzor není celé číslo") ||
+    if (!read(sirka, *ui_->SirkaFE,
+              QT_TRANSLATE_NOOP("SatNastaveni",
+                                "Údaj zadaný jako zeměpisná šířka není reálné číslo")) ||
+        !read(delka, *ui_->DelkaFE,
+              QT_TRANSLATE_NOOP("SatNastaveni",
+                                "Údaj zadaný jako zeměpisná délka není reálné číslo")) ||
+        !read(vyska, *ui_->NadmVyskaLE,
+              QT_TRANSLATE_NOOP("SatNastaveni",
+                                "Údaj zadaný jako nadmořská výška není celé číslo")) ||
+        !read(dnu, *ui_->DelkaVypDnuLE,
+              QT_TRANSLATE_NOOP("SatNastaveni",
+                                "Údaj zadaný jako délka výpočtu dny není celé číslo")) ||
+        !read(
+            presnost, *ui_->PresnostCasuLE,
+            QT_TRANSLATE_NOOP("SatNastaveni", "Údaj zadaný jako přesnost času není celé číslo")) ||
+        !read(obzor, *ui_->ObzorLE,
+              QT_TRANSLATE_NOOP("SatNastaveni", "Údaj zadaný jako obzor není celé číslo")) ||
         !read(hodin, *ui_->DelkaVypHodinLE,
-              "Údaj zadaný jako délka výpočtu hodiny není celé číslo")) {
+              QT_TRANSLATE_NOOP("SatNastaveni",
+                                "Údaj zadaný jako délka výpočtu hodiny není celé číslo"))) {
       return false;
     }
 
@@ -322,25 +334,37 @@ bool TSatNastaveniF::FormCloseQuery() {
     bool accepted = true;
     const auto check = [&](bool inRange, const char* message) {
       if (!inRange) {
-        dialogs.ShowMessage(QString::fromUtf8(message));
+        dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", message));
         accepted = false;
       }
     };
-    check(sirka >= 0 && sirka <= 90, "Hodnota zeměpisné šířky musí být od 0 do 90 stupňů");
-    check(delka >= 0 && delka <= 180, "Hodnota zeměpisné délky musí být od 0 do 180 stupňů");
-    check(vyska >= 0 && vyska <= 8000, "Hodnota nadmořské výšky musí být od 0 do 8000 metrů");
+    check(sirka >= 0 && sirka <= 90,
+          QT_TRANSLATE_NOOP("SatNastaveni", "Hodnota zeměpisné šířky musí být od 0 do 90 stupňů"));
+    check(delka >= 0 && delka <= 180,
+          QT_TRANSLATE_NOOP("SatNastaveni", "Hodnota zeměpisné délky musí být od 0 do 180 stupňů"));
+    check(vyska >= 0 && vyska <= 8000,
+          QT_TRANSLATE_NOOP("SatNastaveni", "Hodnota nadmořské výšky musí být od 0 do 8000 metrů"));
     // The time zone has no conversion message of its own: a text that is no whole number
     // ends the check here with the conversion error's text.
     const std::int32_t pasmo = ui_->CasPLE->Value();
-    check(pasmo >= -12 && pasmo <= 12, "Hodnota časového pásma musí být od -12 do +12 hodin");
-    check(dnu >= 0 && dnu <= 30, "Hodnota délky intervalu výpočtu musí být od 0 do 30 dní");
-    check(hodin >= 0 && hodin <= 500, "Hodnota délky intervalu výpočtu musí být od 0 do 500 hodin");
+    check(pasmo >= -12 && pasmo <= 12,
+          QT_TRANSLATE_NOOP("SatNastaveni", "Hodnota časového pásma musí být od -12 do +12 hodin"));
+    check(dnu >= 0 && dnu <= 30,
+          QT_TRANSLATE_NOOP("SatNastaveni",
+                            "Hodnota délky intervalu výpočtu musí být od 0 do 30 dní"));
+    check(hodin >= 0 && hodin <= 500,
+          QT_TRANSLATE_NOOP("SatNastaveni",
+                            "Hodnota délky intervalu výpočtu musí být od 0 do 500 hodin"));
     // Nothing passes in no time: a run over it would find nothing and say nothing.
     check(dnu != 0 || hodin != 0,
-          "Interval výpočtu je prázdný: zadejte jeho délku ve dnech nebo v hodinách");
-    check(presnost >= 1 && presnost <= 300,
-          "Hodnota přesnosti výpočtu musí být od 1 do 300 sekund");
-    check(obzor >= 0 && obzor <= 80, "Hodnota obzoru musí být od 0 do 80 stupňů");
+          QT_TRANSLATE_NOOP(
+              "SatNastaveni",
+              "Interval výpočtu je prázdný: zadejte jeho délku ve dnech nebo v hodinách"));
+    check(
+        presnost >= 1 && presnost <= 300,
+        QT_TRANSLATE_NOOP("SatNastaveni", "Hodnota přesnosti výpočtu musí být od 1 do 300 sekund"));
+    check(obzor >= 0 && obzor <= 80,
+          QT_TRANSLATE_NOOP("SatNastaveni", "Hodnota obzoru musí být od 0 do 80 stupňů"));
     if (!accepted) return false;
   } catch (const ConversionError& error) {
     dialogs.ShowMessage(error.text());

@@ -1,5 +1,6 @@
 #include "ui/AlarmCommand.h"
 
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 
 #include "platform/Platform.h"
@@ -13,11 +14,11 @@ constexpr int kStopWaitMs = 2000;
 QString EventPhrase(AlarmEvent event) {
   switch (event) {
     case AlarmEvent::Alarm:
-      return QStringLiteral("při upozornění");
+      return QCoreApplication::translate("AlarmCommand", "při upozornění");
     case AlarmEvent::Aos:
-      return QStringLiteral("při AOS");
+      return QCoreApplication::translate("AlarmCommand", "při AOS");
     case AlarmEvent::Los:
-      return QStringLiteral("při LOS");
+      return QCoreApplication::translate("AlarmCommand", "při LOS");
   }
   return {};
 }
@@ -51,9 +52,11 @@ AlarmCommand::~AlarmCommand() {
 
 void AlarmCommand::Start(const QStringList& command, const AlarmValues& values, AlarmEvent event) {
   if (command.isEmpty() || command.first().isEmpty()) return;
-  const QString what = QStringLiteral("Příkaz %1 (%2)").arg(EventPhrase(event), values.name);
+  const QString what = QCoreApplication::translate("AlarmCommand", "Příkaz %1 (%2)")
+                           .arg(EventPhrase(event), values.name);
   if (process_) {
-    Report(what + QStringLiteral(" nespuštěn: předchozí příkaz ještě běží."));
+    Report(what +
+           QCoreApplication::translate("AlarmCommand", " nespuštěn: předchozí příkaz ještě běží."));
     return;
   }
   what_ = what;
@@ -86,10 +89,11 @@ void AlarmCommand::Ended(int exitCode, QProcess::ExitStatus status) {
   process_ = nullptr;
   const QString detail = FirstLines(errors_);
   if (status == QProcess::CrashExit) {
-    Report(what_ + QStringLiteral(" skončil pádem") +
+    Report(what_ + QCoreApplication::translate("AlarmCommand", " skončil pádem") +
            (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail));
   } else if (exitCode != 0) {
-    Report(what_ + QStringLiteral(" skončil s kódem %1").arg(exitCode) +
+    Report(what_ +
+           QCoreApplication::translate("AlarmCommand", " skončil s kódem %1").arg(exitCode) +
            (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail));
   }
   emit Finished();
@@ -98,9 +102,8 @@ void AlarmCommand::Ended(int exitCode, QProcess::ExitStatus status) {
 void AlarmCommand::FailedToStart(QProcess::ProcessError error) {
   // Every other error is followed by finished(), which reports it.
   if (error != QProcess::FailedToStart) return;
-  Report(
-      what_ +
-      QStringLiteral(" nelze spustit: %1 (%2)").arg(process_->program(), process_->errorString()));
+  Report(what_ + QCoreApplication::translate("AlarmCommand", " nelze spustit: %1 (%2)")
+                     .arg(process_->program(), process_->errorString()));
   process_->deleteLater();
   process_ = nullptr;
   emit Finished();

@@ -1,5 +1,6 @@
 #include "ui/AlarmNotifier.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -79,8 +80,8 @@ void AlarmNotifier::Notify(const DueAlarm& due, const QString& summary, const QS
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
   call << QStringLiteral("Kolvex") << ids_.value(key, 0u) << iconName_ << summary << body
-       << QStringList{kOpenAction, QStringLiteral("Otevřít přelet")} << QVariantMap{}
-       << static_cast<qint32>(-1);
+       << QStringList{kOpenAction, QCoreApplication::translate("AlarmNotifier", "Otevřít přelet")}
+       << QVariantMap{} << static_cast<qint32>(-1);
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kNotifyTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, due, key, summary](QDBusPendingCallWatcher* finished) {
@@ -102,11 +103,13 @@ void AlarmNotifier::ShowInWindow(const DueAlarm& due, const QString& summary) {
   auto* window = parent()->findChild<TSatVyslaf*>(QString(), Qt::FindDirectChildrenOnly);
   if (!window) return;
   const bool aos = due.event == AlarmEvent::Aos;
-  window->Radek1()->setText(aos ? QStringLiteral("Vyšla družice") : summary);
+  window->Radek1()->setText(aos ? QCoreApplication::translate("AlarmNotifier", "Vyšla družice")
+                                : summary);
   window->Radek2()->setText(due.pass.name.leftJustified(kNameLength));
-  window->Radek3()->setText(
-      aos ? QStringLiteral("Západ ") + AlarmClockTime(due.pass.set, LocalZoneOf(settings_))
-          : QStringLiteral("Východ ") + AlarmClockTime(due.pass.rise, LocalZoneOf(settings_)));
+  window->Radek3()->setText(aos ? QCoreApplication::translate("AlarmNotifier", "Západ ") +
+                                      AlarmClockTime(due.pass.set, LocalZoneOf(settings_))
+                                : QCoreApplication::translate("AlarmNotifier", "Východ ") +
+                                      AlarmClockTime(due.pass.rise, LocalZoneOf(settings_)));
   platform::CurrentDialogs().Beep();
   if (!window->isVisible()) window->show();
   window->raise();

@@ -1,6 +1,7 @@
 #include "ui/AlarmTray.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -14,6 +15,13 @@ constexpr std::int32_t kQuit = 2;
 
 }  // namespace
 
+QString KeepInTrayQuestion() {
+  return QCoreApplication::translate(
+      "AlarmTray",
+      "Upozornění na přelety jsou zapnutá. Má Kolvex po zavření okna běžet dál v oznamovací "
+      "oblasti?");
+}
+
 bool AlarmsOn(const TAlarmy& alarms, bool somePassMarked) {
   return alarms.Predstih > 0 && (alarms.Zapnuto || somePassMarked);
 }
@@ -21,7 +29,7 @@ bool AlarmsOn(const TAlarmy& alarms, bool somePassMarked) {
 bool KeepRunningInTray(bool alarmsOn, bool trayAvailable, std::int32_t& lista) {
   if (!alarmsOn || !trayAvailable) return false;
   if (lista != kKeep && lista != kQuit) {
-    lista = platform::CurrentDialogs().AskYesNo(kKeepInTrayQuestion) ? kKeep : kQuit;
+    lista = platform::CurrentDialogs().AskYesNo(KeepInTrayQuestion()) ? kKeep : kQuit;
   }
   return lista == kKeep;
 }
@@ -31,8 +39,9 @@ AlarmTray::AlarmTray(QWidget& window) : QObject(&window), window_(window) {
   icon_ = new QSystemTrayIcon(
       QIcon::fromTheme(QGuiApplication::desktopFileName(), QApplication::windowIcon()), this);
   auto* menu = new QMenu(&window);
-  menu->addAction(QStringLiteral("Otevřít okno"), this, &AlarmTray::ShowWindow);
-  menu->addAction(QStringLiteral("Konec"), qApp, &QApplication::quit);
+  menu->addAction(QCoreApplication::translate("AlarmTray", "Otevřít okno"), this,
+                  &AlarmTray::ShowWindow);
+  menu->addAction(QCoreApplication::translate("AlarmTray", "Konec"), qApp, &QApplication::quit);
   icon_->setContextMenu(menu);
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
     if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::DoubleClick) ShowWindow();

@@ -21,9 +21,7 @@ bool AlarmsOn(const TAlarmy& alarms, bool somePassMarked);
 bool KeepRunningInTray(bool alarmsOn, bool trayAvailable, std::int32_t& lista);
 
 // The question of KeepRunningInTray.
-inline const QString kKeepInTrayQuestion = QStringLiteral(
-    "Upozornění na přelety jsou zapnutá. Má Kolvex po zavření okna běžet dál v oznamovací "
-    "oblasti?");
+QString KeepInTrayQuestion();
 
 class AlarmTray final : public QObject {
   Q_OBJECT

@@ -30,9 +30,13 @@ constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
 // Minutes under an hour, hours under a day, else days.
 QString AgeText(qint64 seconds) {
   seconds = std::max<qint64>(0, seconds);
-  if (seconds < 3600) return QStringLiteral("%1 min").arg(seconds / 60);
-  if (seconds < kSecondsPerDay) return QStringLiteral("%1 h").arg(seconds / 3600);
-  return QStringLiteral("%1 d").arg(seconds / kSecondsPerDay);
+  if (seconds < 3600) {
+    return QCoreApplication::translate("ElementUpdate", "%1 min").arg(seconds / 60);
+  }
+  if (seconds < kSecondsPerDay) {
+    return QCoreApplication::translate("ElementUpdate", "%1 h").arg(seconds / 3600);
+  }
+  return QCoreApplication::translate("ElementUpdate", "%1 d").arg(seconds / kSecondsPerDay);
 }
 
 // A field at the right of the status line: as wide as its text where there is room, narrower
@@ -83,13 +87,14 @@ QString ElementAgeText(const QString& path, double nowJulian) {
   for (const TElementRecord& record : file.records) {
     oldestEpoch = std::min(oldestEpoch, record.elements.EpochJulian);
   }
-  return QCoreApplication::translate("ElementUpdate", "Elementy: stáří ") +
-         AgeText(std::llround((nowJulian - oldestEpoch) * double(kSecondsPerDay)));
+  return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1")
+      .arg(AgeText(std::llround((nowJulian - oldestEpoch) * double(kSecondsPerDay))));
 }
 
 QString LastDownloadText(const std::optional<QDateTime>& fetchedUtc, const QDateTime& nowUtc) {
   if (!fetchedUtc) return QCoreApplication::translate("ElementUpdate", "Nestaženo");
-  return QCoreApplication::translate("ElementUpdate", "Staženo před ") + AgeText(fetchedUtc->secsTo(nowUtc));
+  return QCoreApplication::translate("ElementUpdate", "Staženo před %1")
+      .arg(AgeText(fetchedUtc->secsTo(nowUtc)));
 }
 
 ElementUpdate::ElementUpdate(const TSatSettings& settings, QMainWindow& window,

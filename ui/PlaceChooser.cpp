@@ -1,11 +1,12 @@
 #include "ui/PlaceChooser.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 PlaceChooser::PlaceChooser(std::function<void(const QString&)> chosen, QWidget* parent)
     : QComboBox(parent), chosen_(std::move(chosen)) {
   setObjectName(QStringLiteral("MistaCB"));
-  setToolTip(QStringLiteral("Uložená místa pozorovatele"));
+  setToolTip(QCoreApplication::translate("PlaceChooser", "Uložená místa pozorovatele"));
   setSizeAdjustPolicy(QComboBox::AdjustToContents);
   // Only the user's choice reruns; listing the places again does not.
   connect(this, &QComboBox::activated, this, [this](int index) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QListView>
 #include <exception>
@@ -61,7 +62,8 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
       alarms_(new AlarmNotifier(QDBusConnection::sessionBus(), QGuiApplication::desktopFileName(),
                                 this)),
       tray_(new AlarmTray(*this)),
-      alarmMarkAction_(new QAction(QStringLiteral("Upozornit na tento přelet"), this)) {
+      alarmMarkAction_(
+          new QAction(QCoreApplication::translate("SatMain", "Upozornit na tento přelet"), this)) {
   // Courier New at 13 pixels, as designed; fontconfig gives a metric-compatible face.
   designFont_ = ui_->ZahlaviL->font();
   designFont_.setStyleHint(QFont::TypeWriter);

@@ -1,5 +1,6 @@
 #include "vypocet/AlarmTexts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -30,23 +31,24 @@ QString AlarmClockTime(double julian, const TLocalZone& zone) {
 
 QString AlarmSummary(const TPassRecord& pass, double now) {
   const long minutes = std::max(1L, std::lround((pass.rise - now) * kMinutesPerDay));
-  return QStringLiteral("%1 za %2 min").arg(pass.name).arg(minutes);
+  return QCoreApplication::translate("AlarmTexts", "%1 za %2 min").arg(pass.name).arg(minutes);
 }
 
 QString AlarmBody(const TPassRecord& pass, const TLocalZone& zone) {
-  return QStringLiteral("Východ v %1, azimut %2, kulminace %3. %4")
+  return QCoreApplication::translate("AlarmTexts", "Východ v %1, azimut %2, kulminace %3. %4")
       .arg(AlarmClockTime(pass.rise, zone), WholeDegrees(pass.azimuthRise),
            WholeDegrees(pass.elevationCulmination),
-           pass.visibility.visible ? QStringLiteral("Přelet je viditelný.")
-                                   : QStringLiteral("Přelet není viditelný."));
+           pass.visibility.visible
+               ? QCoreApplication::translate("AlarmTexts", "Přelet je viditelný.")
+               : QCoreApplication::translate("AlarmTexts", "Přelet není viditelný."));
 }
 
 QString AosSummary(const TPassRecord& pass) {
-  return QStringLiteral("%1 vychází").arg(pass.name);
+  return QCoreApplication::translate("AlarmTexts", "%1 vychází").arg(pass.name);
 }
 
 QString AosBody(const TPassRecord& pass, const TLocalZone& zone) {
-  return QStringLiteral("Západ v %1, azimut %2, kulminace %3.")
+  return QCoreApplication::translate("AlarmTexts", "Západ v %1, azimut %2, kulminace %3.")
       .arg(AlarmClockTime(pass.set, zone), WholeDegrees(pass.azimuthSet),
            WholeDegrees(pass.elevationCulmination));
 }

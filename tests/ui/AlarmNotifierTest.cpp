@@ -397,7 +397,7 @@ void AlarmNotifierTest::ClosingAsksOnceWhetherToStayInTheTray() {
   QTEST(KeepRunningInTray(alarmsOn, tray, kept), "keeps");
   QTEST(static_cast<int>(kept), "listaAfter");
   QTEST(static_cast<int>(dialogs_.questions.size()), "questions");
-  if (!dialogs_.questions.isEmpty()) QCOMPARE(dialogs_.questions[0], kKeepInTrayQuestion);
+  if (!dialogs_.questions.isEmpty()) QCOMPARE(dialogs_.questions[0], KeepInTrayQuestion());
 }
 
 QTEST_MAIN(AlarmNotifierTest)

@@ -20,9 +20,9 @@
 #include "platform/QtTranslation.h"
 #include "platform/SimulatedClock.h"
 #include "platform/TextFile.h"
+#include "platform/WholeFileWriter.h"
 #include "settings/ObserverPlace.h"
 #include "settings/Places.h"
-#include "platform/WholeFileWriter.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "tools/kolvex-passes/FollowCommand.h"
@@ -414,7 +414,8 @@ void ReadZoneAndPlace(const QCommandLineParser& parser, const OptionSet& o, Opti
   if (!parser.isSet(o.zone)) return;
   const QString name = parser.value(o.zone).trimmed();
   if (!QTimeZone(name.toUtf8()).isValid()) {
-    error = QStringLiteral(
+    error = QCoreApplication::translate(
+                "PassesCommand",
                 "--zone: čekán název časového pásma (Europe/Prague, Asia/Kolkata, UTC), "
                 "zadáno „%1“.")
                 .arg(parser.value(o.zone));
@@ -658,17 +659,20 @@ QString OutputFileFailure(const QString& path, const QString& systemReason) {
   const QString shownFolder = QDir::toNativeSeparators(folder.filePath());
   QString reason = systemReason;
   if (!folder.isDir()) {
-    reason = QStringLiteral("složka „%1“ neexistuje").arg(shownFolder);
+    reason =
+        QCoreApplication::translate("PassesCommand", "složka „%1“ neexistuje").arg(shownFolder);
   } else if (!folder.isWritable()) {
-    reason = QStringLiteral("do složky „%1“ nelze zapisovat").arg(shownFolder);
+    reason = QCoreApplication::translate("PassesCommand", "do složky „%1“ nelze zapisovat")
+                 .arg(shownFolder);
   }
-  return QStringLiteral("Soubor „%1“ nelze zapsat: %2.")
+  return QCoreApplication::translate("PassesCommand", "Soubor „%1“ nelze zapsat: %2.")
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // Writes the text to --output or standard output; false, said why, when it could not be.
 bool WriteOutput(const Options& options, const QString& text, std::FILE* out, TerminalHost& host) {
-  const QString failed = QStringLiteral("Nepodařilo se vytvořit výstupní soubor");
+  const QString failed =
+      QCoreApplication::translate("PassesCommand", "Nepodařilo se vytvořit výstupní soubor");
   if (options.output) {
     const platform::FileWriteResult written =
         platform::WriteWholeFile(*options.output, text.toUtf8());
@@ -732,8 +736,9 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
 
   TSatSettings settings = LoadSettings(options.settingsPath).settings;
   if (options.place && !UsePlace(settings, *options.place)) {
-    return RefuseOptions(
-        err, QCoreApplication::translate("PassesCommand", "--place: místo „%1“ v nastavení není uloženo.").arg(*options.place));
+    return RefuseOptions(err, QCoreApplication::translate(
+                                  "PassesCommand", "--place: místo „%1“ v nastavení není uloženo.")
+                                  .arg(*options.place));
   }
   // The element file of the settings lies beside them; one given with --tle is the user's own.
   settings.Soubor = FileBesideSettings(options.settingsPath, settings.Soubor);
