@@ -89,6 +89,8 @@ case $check in
       -DKOLVEX_BENCH=OFF >/dev/null
     install -D "$build/app/kolvex" "$work/build/app/kolvex"
     install -D "$build/tools/kolvex-passes/kolvex-passes" "$work/build/tools/kolvex-passes/kolvex-passes"
+    # Building the programs makes the English translation they carry; it is installed too.
+    install -D "$build/i18n/kolvex_en.qm" "$work/build/i18n/kolvex_en.qm"
     cmake --install "$work/build" --prefix "$work/prefix" >/dev/null ||
       fail "cmake --install of a build of the programs alone"
     while read -r f; do
