@@ -257,13 +257,13 @@ void RunTest::KonecDuringRunStopsItWithoutQuestions() {
   QVERIFY(window_->PassTable().Table().Lines().size() < complete);
 }
 
-// Two months at a precision of a second: far longer than the test waits. A timer ticking every
-// 10 ms records the longest the window's event loop went without it; Escape a second in stops
-// the run with the question.
+// A year at a precision of a second: far longer than the test waits, even as the scan gets faster.
+// A timer ticking every 10 ms records the longest the window's event loop went without it; Escape a
+// second in stops the run with the question.
 void RunTest::LongRunKeepsTheWindowAliveAndStopsOnEscape() {
   ChangeSettings(*window_, [](TSatSettings& s) {
     s.Tisk = true;
-    s.DelkaDnu = 60;
+    s.DelkaDnu = 365;
     s.PresnostCasu = 1;
   });
   dialogs_->yesNoAnswer = true;
