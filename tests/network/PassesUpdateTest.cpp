@@ -1,10 +1,10 @@
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 
 #include "network/DownloadLog.h"
+#include "tests/PrivateUserFolders.h"
 #include "tests/network/LocalHttpServer.h"
 #include "tools/kolvex-passes/PassesCommand.h"
 
@@ -39,8 +39,6 @@ class PassesUpdateTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
   void init() {
     QFile::remove(DefaultDownloadLogPath());
     dir_ = std::make_unique<QTemporaryDir>();
@@ -134,6 +132,7 @@ class PassesUpdateTest : public QObject {
     return result;
   }
 
+  PrivateUserFolders userFolders_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<LocalHttpServer> server_;
   QString elementFile_;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "settings/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/PrivateUserFolders.h"
 #include "tests/network/LocalHttpServer.h"
 
 Q_DECLARE_METATYPE(ScriptedResponse)
@@ -87,7 +87,6 @@ class SatNastaveniTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init() {
     QFile::remove(DefaultDownloadLogPath());
     Reset();
@@ -1024,6 +1023,7 @@ class SatNastaveniTest : public QObject {
     return outcome;
   }
 
+  PrivateUserFolders userFolders_;
   RecordingDialogs dialogs_;
   FakeChoosers choosers_;
   FakeHost host_;

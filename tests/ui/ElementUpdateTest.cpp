@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "platform/QtStatusLine.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/PrivateUserFolders.h"
 #include "tests/network/LocalHttpServer.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/ElementUpdate.h"
@@ -37,7 +37,6 @@ class ElementUpdateTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
 
@@ -58,16 +57,13 @@ class ElementUpdateTest : public QObject {
   QWidget* Bar() const { return window_->findChild<QWidget*>(QStringLiteral("ZastaralaDataF")); }
   void Compute() { window_->MenuItem(QStringLiteral("VypocetMI"))->trigger(); }
 
+  PrivateUserFolders userFolders_;
   std::unique_ptr<WorkFolder> folder_;
   std::unique_ptr<RecordingDialogs> dialogs_;
   std::unique_ptr<platform::ScopedDialogs> dialogsInstalled_;
   std::unique_ptr<LocalHttpServer> server_;
   std::unique_ptr<TSatMainf> window_;
 };
-
-void ElementUpdateTest::initTestCase() {
-  QStandardPaths::setTestModeEnabled(true);
-}
 
 void ElementUpdateTest::init() {
   QFile::remove(DefaultDownloadLogPath());

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -18,6 +17,7 @@
 #include "UiTestSupport.h"
 #include "platform/SimulatedClock.h"
 #include "settings/SatSettings.h"
+#include "tests/PrivateUserFolders.h"
 #include "ui/LinksPage.h"
 #include "ui/SatInfo.h"
 #include "ui/SatMain.h"
@@ -50,7 +50,6 @@ class StartTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
 
@@ -79,6 +78,8 @@ class StartTest : public QObject {
   void CreateWindows();
   void Start();
 
+  // The links page is written to the cache folder: the test's own, not the user's.
+  PrivateUserFolders userFolders_;
   std::unique_ptr<WorkFolder> folder_;
   std::unique_ptr<RecordingDialogs> dialogs_;
   std::unique_ptr<platform::ScopedDialogs> dialogsInstalled_;
@@ -89,11 +90,6 @@ class StartTest : public QObject {
   std::unique_ptr<TSatInfoF> info_;
   std::unique_ptr<TSatVyslaf> vysla_;
 };
-
-void StartTest::initTestCase() {
-  // The links page is written to the cache folder: the test's own, not the user's.
-  QStandardPaths::setTestModeEnabled(true);
-}
 
 void StartTest::init() {
   settings_ = TSatSettings{};
