@@ -26,7 +26,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-PlacesPage::PlacesPage(std::function<TMisto()> observer,
+PlacesPage::PlacesPage(std::function<std::optional<TMisto>()> observer,
                        std::function<void(const TMisto&)> showObserver, QWidget* parent)
     : QWidget(parent),
       observer_(std::move(observer)),
@@ -117,7 +117,9 @@ int PlacesPage::Selected() const {
 }
 
 void PlacesPage::SaveCurrent() {
-  TMisto place = observer_();
+  std::optional<TMisto> observer = observer_();
+  if (!observer) return;
+  TMisto place = *observer;
   place.Pasmo = Zone();
   QString name = place.Nazev;
   if (!platform::CurrentDialogs().InputQuery(
@@ -177,8 +179,9 @@ void PlacesPage::TakeLocator() {
         "PlacesPage", "Lokátor musí mít 4 nebo 6 znaků, například JN99 nebo JN99dp."));
     return;
   }
-  TMisto place = observer_();
-  place.Sirka = centre->latitude;
-  place.Delka = centre->longitude;
-  showObserver_(place);
+  std::optional<TMisto> place = observer_();
+  if (!place) return;
+  place->Sirka = centre->latitude;
+  place->Delka = centre->longitude;
+  showObserver_(*place);
 }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "settings/Places.h"
 
@@ -17,10 +18,11 @@ class PlacesPage final : public QWidget {
   Q_OBJECT
 
  public:
-  // observer: the place as the dialog's fields hold it now (its zone is this page's);
+  // observer: the place as the dialog's fields hold it now (its zone is this page's), or
+  // nothing when a field is no number, which it has said;
   // showObserver: puts a place into those fields.
-  PlacesPage(std::function<TMisto()> observer, std::function<void(const TMisto&)> showObserver,
-             QWidget* parent = nullptr);
+  PlacesPage(std::function<std::optional<TMisto>()> observer,
+             std::function<void(const TMisto&)> showObserver, QWidget* parent = nullptr);
 
   void Show(const QList<TMisto>& places, const QString& zone);
   QList<TMisto> Places() const { return places_; }
@@ -39,7 +41,7 @@ class PlacesPage final : public QWidget {
   void ListPlaces();
   int Selected() const;
 
-  std::function<TMisto()> observer_;
+  std::function<std::optional<TMisto>()> observer_;
   std::function<void(const TMisto&)> showObserver_;
   QList<TMisto> places_;
   QComboBox* zone_;

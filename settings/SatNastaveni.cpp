@@ -384,15 +384,20 @@ bool TSatNastaveniF::FormCloseQuery() {
   return true;
 }
 
-TMisto TSatNastaveniF::ObserverFields() const {
-  const double sirka = double(ui_->SirkaFE->Value());
-  const double delka = double(ui_->DelkaFE->Value());
-  return {ui_->MistoE->text().left(kMistoMaxLength),
-          sjGroup_->checkedId() == 1 ? -sirka : sirka,
-          vzGroup_->checkedId() == 1 ? -delka : delka,
-          ui_->NadmVyskaLE->Value(),
-          placesPage_->Zone(),
-          ui_->ObzorLE->Value()};
+std::optional<TMisto> TSatNastaveniF::ObserverFields() const {
+  try {
+    const double sirka = double(ui_->SirkaFE->Value());
+    const double delka = double(ui_->DelkaFE->Value());
+    return TMisto{ui_->MistoE->text().left(kMistoMaxLength),
+                  sjGroup_->checkedId() == 1 ? -sirka : sirka,
+                  vzGroup_->checkedId() == 1 ? -delka : delka,
+                  ui_->NadmVyskaLE->Value(),
+                  placesPage_->Zone(),
+                  ui_->ObzorLE->Value()};
+  } catch (const ConversionError& error) {
+    platform::CurrentDialogs().ShowMessage(error.text());
+    return std::nullopt;
+  }
 }
 
 void TSatNastaveniF::ShowObserverFields(const TMisto& place) {

@@ -53,7 +53,8 @@ class TSatNastaveniF final : public QDialog {
   // The settings last transferred in, with what the controls and the host changed.
   TSatSettings TransferOut() const;
   // The place as the tab "Místo" (and the horizon on "Čas") shows it, and a place shown there.
-  TMisto ObserverFields() const;
+  // The observer as the fields hold it; a field that is no number is said and gives nothing.
+  std::optional<TMisto> ObserverFields() const;
   void ShowObserverFields(const TMisto& place);
   PlacesPage& Places() { return *placesPage_; }
 

@@ -284,8 +284,10 @@ const QString kPrikazPocet = QStringLiteral("PrikazPocet");
 
 QStringList ReadAlarmCommand(const IniFile& ini) {
   QStringList command;
-  const std::int32_t count = ReadInteger(ini, kAlarmy, kPrikazPocet, 0);
-  for (std::int32_t i = 1; i <= count; ++i) {
+  // A damaged count cannot make it read a key per number: no more arguments than keys.
+  const qsizetype count = std::min<qsizetype>(ReadInteger(ini, kAlarmy, kPrikazPocet, 0),
+                                              ini.KeyValues(kAlarmy).size());
+  for (qsizetype i = 1; i <= count; ++i) {
     command.append(ini.ReadString(kAlarmy, QStringLiteral("Prikaz%1").arg(i), QString()));
   }
   return command;
@@ -418,13 +420,7 @@ QString StoredFileName(const IniFile& ini, const QString& section, const QString
   return FileBesideSettings(path, stored) == FileBesideSettings(path, name) ? stored : name;
 }
 
-// Writes the record to the file, starting from what the file holds so that whatever else
-// a user put into it stays.
-bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
-  IniFile ini = ReadIni(path);
-  const QString elementFile = StoredFileName(ini, kDruzice, path, s.Soubor);
-  const QString outputFile = StoredFileName(ini, kTisk, path, s.ParTisk.Soubor);
-
+void WriteObserver(IniFile& ini, const TSatSettings& s) {
   ini.WriteString(kPozorovatel, QStringLiteral("Misto"), s.Misto);
   ini.WriteString(kPozorovatel, QStringLiteral("Sirka"), RealText(s.Sirka));
   ini.WriteString(kPozorovatel, QStringLiteral("Delka"), RealText(s.Delka));
@@ -435,6 +431,16 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   if (!s.Pasmo.isEmpty() || ini.HasKey(kPozorovatel, kPasmo)) {
     ini.WriteString(kPozorovatel, kPasmo, s.Pasmo);
   }
+}
+
+// Writes the record to the file, starting from what the file holds so that whatever else
+// a user put into it stays.
+bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
+  IniFile ini = ReadIni(path);
+  const QString elementFile = StoredFileName(ini, kDruzice, path, s.Soubor);
+  const QString outputFile = StoredFileName(ini, kTisk, path, s.ParTisk.Soubor);
+
+  WriteObserver(ini, s);
 
   ini.WriteString(kCas, QStringLiteral("PocDen_den"), IntText(s.PocDen_den));
   ini.WriteString(kCas, QStringLiteral("PocDen_mesic"), IntText(s.PocDen_mesic));
@@ -543,5 +549,18 @@ bool SaveElementFile(const QString& path, const QString& elementFile) {
 bool SaveLinkFrequencies(const QString& path, const QString& name, const LinkFrequencies& links) {
   IniFile ini = ReadIni(path);
   ini.WriteString(kKmitocty, name, LinkText(links));
+  return WriteIni(ini, path);
+}
+
+bool SaveObserver(const QString& path, const TSatSettings& settings) {
+  IniFile ini = ReadIni(path);
+  WriteObserver(ini, settings);
+  ini.WriteString(kCas, QStringLiteral("Obzor"), IntText(settings.Obzor));
+  return WriteIni(ini, path);
+}
+
+bool SaveTrayChoice(const QString& path, std::int32_t lista) {
+  IniFile ini = ReadIni(path);
+  ini.WriteString(kAlarmy, QStringLiteral("Lista"), IntText(lista));
   return WriteIni(ini, path);
 }

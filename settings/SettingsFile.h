@@ -50,3 +50,10 @@ bool SaveElementFile(const QString& path, const QString& elementFile);
 
 // Writes only one satellite's own frequencies into the file, as SaveDownlink.
 bool SaveLinkFrequencies(const QString& path, const QString& name, const LinkFrequencies& links);
+
+// Writes only the observer's place, zone and horizon, as SaveDownlink: a place chosen from the
+// saved ones.
+bool SaveObserver(const QString& path, const TSatSettings& settings);
+
+// Writes only the answer to whether the program stays in the tray, as SaveDownlink.
+bool SaveTrayChoice(const QString& path, std::int32_t lista);

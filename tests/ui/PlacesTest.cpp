@@ -51,6 +51,8 @@ class PlacesTest : public QObject {
   void NoSavedPlacesNoList();
   void SettingsPageSavesRenamesRemovesAndUsesPlaces();
   void LocatorAndZoneListFillTheObserver();
+  void FieldThatIsNoNumberIsSaidAndNothingTaken_data();
+  void FieldThatIsNoNumberIsSaidAndNothingTaken();
 
  private:
   void CreateMainWindow();
@@ -101,6 +103,8 @@ void PlacesTest::ChoosingAPlaceRerunsWithItsCoordinatesHorizonAndZone() {
   QCOMPARE(places.itemText(0), QStringLiteral("Trinec"));
   QCOMPARE(places.itemText(2), QStringLiteral("Kalkata"));
 
+  // A sort chosen by a title click lives in memory only, as ever.
+  ChangeSettings(*main_, [](TSatSettings& s) { s.TrideniPol = 3; });
   QSignalSpy finished(main_.get(), &TSatMainf::RunFinished);
   places.setFocus();
   QTest::keyClick(&places, Qt::Key_End);
@@ -130,6 +134,8 @@ void PlacesTest::ChoosingAPlaceRerunsWithItsCoordinatesHorizonAndZone() {
   const QStringList saved = platform::ReadTextLines(satIni_).value();
   QVERIFY(saved.contains(QStringLiteral("Misto=Kalkata")));
   QVERIFY(saved.contains(QStringLiteral("Pasmo=Asia/Kolkata")));
+  QVERIFY(saved.contains(QStringLiteral("Obzor=10")));
+  QVERIFY(saved.contains(QStringLiteral("TrideniPol=0")));
 }
 
 void PlacesTest::NoSavedPlacesNoList() {
@@ -197,6 +203,37 @@ void PlacesTest::LocatorAndZoneListFillTheObserver() {
   QCOMPARE(dialog.TransferOut().Pasmo, QStringLiteral("Asia/Kolkata"));
   zone.setCurrentIndex(0);
   QCOMPARE(dialog.TransferOut().Pasmo, QString());
+}
+
+void PlacesTest::FieldThatIsNoNumberIsSaidAndNothingTaken_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("button");
+  QTest::newRow("latitude, saving the place") << "SirkaFE"
+                                              << "UlozMistoBT";
+  QTest::newRow("horizon, taking the locator") << "ObzorLE"
+                                               << "LokatorBT";
+}
+
+// The buttons read the observer's fields; a text that is no number is said, as "O. K." says it,
+// and the page keeps what it had.
+void PlacesTest::FieldThatIsNoNumberIsSaidAndNothingTaken() {
+  QFETCH(QString, field);
+  QFETCH(QString, button);
+  settings_.Mista.clear();
+  CreateMainWindow();
+  CreateSettingsWindow(*main_, *main_);
+  TSatNastaveniF& dialog = *main_->findChild<TSatNastaveniF*>();
+  dialog.TransferIn(main_->Settings());
+  Child<QLineEdit>(dialog, "LokatorE")->setText(QStringLiteral("JN99dp"));
+  Child<QLineEdit>(dialog, qPrintable(field))->setText(QStringLiteral("abc"));
+  dialogs_.inputAnswers = {QStringLiteral("Chata")};
+  const QString latitude = Child<QLineEdit>(dialog, "SirkaFE")->text();
+
+  QTest::mouseClick(Child<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
+  QCOMPARE(dialogs_.messages.size(), 1);
+  QVERIFY2(dialogs_.messages[0].contains(QStringLiteral("abc")), qPrintable(dialogs_.messages[0]));
+  QCOMPARE(Child<QListWidget>(dialog, "MistaLB")->count(), 0);
+  QCOMPARE(Child<QLineEdit>(dialog, "SirkaFE")->text(), latitude);
 }
 
 QTEST_MAIN(PlacesTest)
