@@ -25,8 +25,13 @@ constexpr int kNameLength = 20;          // the announcement window's name, as t
 
 }  // namespace
 
-AlarmNotifier::AlarmNotifier(const QDBusConnection& bus, const QString& iconName, QObject* parent)
-    : QObject(parent), bus_(bus), iconName_(iconName), command_(new AlarmCommand(this)) {
+AlarmNotifier::AlarmNotifier(const TSatSettings& settings, const QDBusConnection& bus,
+                             const QString& iconName, QObject* parent)
+    : QObject(parent),
+      bus_(bus),
+      iconName_(iconName),
+      settings_(settings),
+      command_(new AlarmCommand(this)) {
   timer_.setObjectName(QStringLiteral("AlarmT"));
   connect(&timer_, &QTimer::timeout, this, &AlarmNotifier::Tick);
   // From any sender: the service may come onto the bus after the program.
@@ -34,8 +39,7 @@ AlarmNotifier::AlarmNotifier(const QDBusConnection& bus, const QString& iconName
                SLOT(ActionInvoked(uint, QString)));
 }
 
-void AlarmNotifier::UseSettings(const TSatSettings& settings) {
-  settings_ = settings;
+void AlarmNotifier::SettingsChanged() {
   if (settings_.Alarmy.Predstih <= 0) {
     timer_.stop();
     return;
@@ -43,7 +47,10 @@ void AlarmNotifier::UseSettings(const TSatSettings& settings) {
   // A simulated clock running fast still sees each event within a second of its own time.
   const double rate = std::max(1.0, platform::CurrentClock().Rate());
   timer_.setInterval(std::max(kShortestTickMs, static_cast<int>(kTickMs / rate)));
-  if (!timer_.isActive()) timer_.start();
+  if (timer_.isActive()) return;
+  // Nothing was asked while the timer stood: what fell due meanwhile is past, not owed.
+  schedule_.Skip(platform::UtcJulianNow());
+  timer_.start();
 }
 
 void AlarmNotifier::RunEnded(const QList<TPassRecord>& passes) {

@@ -22,13 +22,16 @@ class AlarmNotifier final : public QObject {
   Q_OBJECT
 
  public:
-  // bus: the session bus (or a test's); iconName: the installed icon's name. The announcement
-  // window, when alarms fall back to it, is the parent's child, as the rise announcements find it.
-  AlarmNotifier(const QDBusConnection& bus, const QString& iconName, QObject* parent);
+  // settings: the window's, which outlive the notifier: the alarm settings, the zone the texts
+  // show and the satellites' downlinks as they are at each event. bus: the session bus (or a
+  // test's); iconName: the installed icon's name. The announcement window, when alarms fall
+  // back to it, is the parent's child, as the rise announcements find it.
+  AlarmNotifier(const TSatSettings& settings, const QDBusConnection& bus, const QString& iconName,
+                QObject* parent);
 
-  // The alarm settings, the zone the texts show and the satellites' downlinks; the timer runs
-  // while the lead time is above 0.
-  void UseSettings(const TSatSettings& settings);
+  // The settings have changed: the timer runs while the lead time is above 0. Alarms switched
+  // back on do not give the events of passes that rose while they were off.
+  void SettingsChanged();
   // A run has ended with these passes; they are watched from the clock's now on.
   void RunEnded(const QList<TPassRecord>& passes);
   // Passes marked on their own (AlarmPassKey).
@@ -59,7 +62,7 @@ class AlarmNotifier final : public QObject {
   QString iconName_;
   QTimer timer_;
   AlarmSchedule schedule_;
-  TSatSettings settings_;
+  const TSatSettings& settings_;
   QSet<QString> marks_;
   QHash<QString, uint> ids_;          // a pass's (AlarmPassKey) notification
   QHash<uint, TPassRecord> actions_;  // a notification's pass

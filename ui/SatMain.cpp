@@ -59,8 +59,8 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
                                    this)),
       announcer_(new Announcer(settings_, *ui_->VystTabLB, this)),
       interrupt_(new RunInterrupt(*this)),
-      alarms_(new AlarmNotifier(QDBusConnection::sessionBus(), QGuiApplication::desktopFileName(),
-                                this)),
+      alarms_(new AlarmNotifier(settings_, QDBusConnection::sessionBus(),
+                                QGuiApplication::desktopFileName(), this)),
       tray_(new AlarmTray(*this)),
       alarmMarkAction_(
           new QAction(QCoreApplication::translate("SatMain", "Upozornit na tento přelet"), this)) {
@@ -147,7 +147,7 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   ApplyTableFont(TableQFont());
   announcer_->SetAnnouncing(settings_.Ohlasovat);
   if (settings_.Cas) TakeStartFromClocks(settings_);
-  alarms_->UseSettings(settings_);
+  alarms_->SettingsChanged();
 
   startPending_ = true;
   connect(
@@ -273,7 +273,7 @@ void TSatMainf::NastaveniMIClick() {
 
 void TSatMainf::ChoosePlace(const QString& name) {
   if (!UsePlace(settings_, name)) return;
-  SaveSettings(settingsPath_, settings_);
+  SaveObserver(settingsPath_, settings_);
   placeChooser_->Show(settings_);
   VypocetMIClick();
 }
@@ -283,7 +283,7 @@ void TSatMainf::UseSettings(const TSatSettings& settings) {
   settings_.Soubor = FileBesideSettings(settingsPath_, settings_.Soubor);
   placeChooser_->Show(settings_);
   announcer_->SetAnnouncing(settings_.Ohlasovat);
-  alarms_->UseSettings(settings_);
+  alarms_->SettingsChanged();
   stLine_->SetPanelText(1, AnnouncingText(settings_.Ohlasovat));
 }
 
@@ -319,7 +319,7 @@ void TSatMainf::closeEvent(QCloseEvent* event) {
   const std::int32_t asked = settings_.Alarmy.Lista;
   const bool alarmsOn = AlarmsOn(settings_.Alarmy, !passTable_->Table().AlarmMarks().isEmpty());
   const bool keep = KeepRunningInTray(alarmsOn, tray_->Available(), settings_.Alarmy.Lista);
-  if (settings_.Alarmy.Lista != asked) SaveSettings(settingsPath_, settings_);
+  if (settings_.Alarmy.Lista != asked) SaveTrayChoice(settingsPath_, settings_.Alarmy.Lista);
   if (keep) {
     hide();
     event->ignore();

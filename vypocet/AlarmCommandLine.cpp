@@ -75,8 +75,8 @@ QString AlarmEventName(AlarmEvent event) {
 
 QStringList ExpandAlarmCommand(const QStringList& command, const AlarmValues& values) {
   const QList<std::pair<QString, QString>> named = Named(values);
-  QStringList expanded;
-  for (const QString& argument : command) expanded.append(ExpandArgument(argument, named));
+  QStringList expanded = command.mid(0, 1);
+  for (const QString& argument : command.mid(1)) expanded.append(ExpandArgument(argument, named));
   return expanded;
 }
 

@@ -29,7 +29,8 @@ AlarmValues AlarmValuesOf(const TPassRecord& pass, double downlinkMHz);
 QString AlarmEventName(AlarmEvent event);
 
 // The command with each placeholder replaced in one pass over each argument, so that a value
-// holding a placeholder's text stays as it is. Unknown braces are left as written.
+// holding a placeholder's text stays as it is. Unknown braces are left as written. The program
+// is taken as written: no satellite's name from an element file can choose what runs.
 QStringList ExpandAlarmCommand(const QStringList& command, const AlarmValues& values);
 
 // KOLVEX_NAME ... KOLVEX_DOWNLINK and KOLVEX_EVENT with their values.

@@ -50,10 +50,14 @@ void AlarmSchedule::Plan(const QList<TPassRecord>& passes, double now) {
   }
 }
 
+void AlarmSchedule::Skip(double now) {
+  since_ = std::max(since_, now + kSlackDays);
+}
+
 QList<DueAlarm> AlarmSchedule::Due(double now, const TAlarmy& alarms, const QSet<QString>& marks) {
   const double since = since_;
   const double until = now + kSlackDays;
-  since_ = std::max(since_, until);
+  Skip(now);
   QList<DueAlarm> due;
   // Nothing can qualify: the usual case, asked every second of a program without alarms.
   if (alarms.Predstih <= 0 || (!alarms.Zapnuto && marks.isEmpty())) return due;

@@ -36,6 +36,8 @@ class AlarmSchedule {
   // rise since the last call (or the plan): a rise passed while the pass did not qualify stays
   // past, and so does its set, since LOS follows only a given AOS.
   QList<DueAlarm> Due(double now, const TAlarmy& alarms, const QSet<QString>& marks);
+  // Leaves every rise and set until now past, as a call of Due while nothing qualified would.
+  void Skip(double now);
 
  private:
   struct Watched {

@@ -72,6 +72,8 @@ class AlarmNotifierTest : public QObject {
   void NoServiceOnTheBusShowsTheAnnouncementWindow();
   void NoBusShowsTheAnnouncementWindow();
   void CommandRunsOnceAtAosAndOnceAtLos();
+  void TextsFollowTheSettingsAsTheyAreAtTheEvent();
+  void SwitchedBackOnGivesNothingOfPassesGoneMeanwhile();
   void MarkedLineShowsInTheTableAndAlarmsWithAlarmsOff();
   void ClosingAsksOnceWhetherToStayInTheTray_data();
   void ClosingAsksOnceWhetherToStayInTheTray();
@@ -90,6 +92,7 @@ class AlarmNotifierTest : public QObject {
   RecordingDialogs dialogs_;
   std::unique_ptr<platform::ScopedDialogs> dialogsInstalled_;
   std::unique_ptr<QWidget> parent_;
+  TSatSettings settings_;  // the notifier's, as the window's are
   TSatVyslaf* announceWindow_ = nullptr;
   AlarmNotifier* notifier_ = nullptr;
 };
@@ -128,8 +131,9 @@ void AlarmNotifierTest::SetClock(double julian) {
 
 void AlarmNotifierTest::MakeNotifier(const QDBusConnection& bus, const TSatSettings& settings,
                                      const QList<TPassRecord>& passes) {
-  notifier_ = new AlarmNotifier(bus, kIcon, parent_.get());
-  notifier_->UseSettings(settings);
+  settings_ = settings;
+  notifier_ = new AlarmNotifier(settings_, bus, kIcon, parent_.get());
+  notifier_->SettingsChanged();
   // The test ticks alone.
   notifier_->Timer().stop();
   notifier_->RunEnded(passes);
@@ -319,6 +323,48 @@ void AlarmNotifierTest::CommandRunsOnceAtAosAndOnceAtLos() {
   QCOMPARE(fields.count("ANOAA 19"), 2);
   QCOMPARE(fields.count("EKOLVEX_EVENT=AOS"), 1);
   QCOMPARE(fields.count("EKOLVEX_EVENT=LOS"), 1);
+}
+
+// The window changes its settings in place (a place chosen, a downlink typed in a pass window);
+// the notifier reads them at each event.
+void AlarmNotifierTest::TextsFollowTheSettingsAsTheyAreAtTheEvent() {
+  QVERIFY(recorder_->Own());
+  SetClock(kNoon - 30 * kMinute);
+  MakeNotifier(QDBusConnection::sessionBus(), AlarmsOn(),
+               {Pass(QStringLiteral("NOAA 19"), kNoon, 45.2, true)});
+  settings_.CasPasmo = 5;
+  TickAt(kNoon - 5 * kMinute);
+  QTRY_COMPARE_WITH_TIMEOUT(recorder_->calls.size(), 1, kBusWaitMs);
+  QVERIFY2(recorder_->calls[0].body.startsWith(QStringLiteral("Východ v 17:00:00,")),
+           qPrintable(recorder_->calls[0].body));
+}
+
+// While the lead time is 0 nothing ticks; switched on again, the passes that rose meanwhile
+// stay past (no notification, no command), and the next pass alarms as ever.
+void AlarmNotifierTest::SwitchedBackOnGivesNothingOfPassesGoneMeanwhile() {
+  QVERIFY(recorder_->Own());
+  QTemporaryDir dir;
+  const QString record = dir.filePath(QStringLiteral("record"));
+  TSatSettings settings = AlarmsOn();
+  settings.Alarmy.Prikaz = {QStringLiteral(KOLVEX_ALARM_PROBE), QStringLiteral("record"), record,
+                            QStringLiteral("{name}")};
+  SetClock(kNoon - 30 * kMinute);
+  MakeNotifier(QDBusConnection::sessionBus(), settings,
+               {Pass(QStringLiteral("GONE"), kNoon, 45.2, true),
+                Pass(QStringLiteral("NEXT"), kNoon + 60 * kMinute, 45.2, true)});
+  settings_.Alarmy.Predstih = 0;
+  notifier_->SettingsChanged();
+  QVERIFY(!notifier_->Timer().isActive());
+
+  SetClock(kNoon + 30 * kMinute);
+  settings_.Alarmy.Predstih = 5;
+  notifier_->SettingsChanged();
+  notifier_->Timer().stop();
+  TickAt(kNoon + 31 * kMinute);
+  TickAt(kNoon + 55 * kMinute);
+  QTRY_COMPARE_WITH_TIMEOUT(recorder_->calls.size(), 1, kBusWaitMs);
+  QCOMPARE(recorder_->calls[0].summary, QStringLiteral("NEXT za 5 min"));
+  QVERIFY(!QFile::exists(record));
 }
 
 void AlarmNotifierTest::MarkedLineShowsInTheTableAndAlarmsWithAlarmsOff() {
