@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QListView>
 #include <exception>
 
@@ -11,10 +10,8 @@
 #include "platform/Platform.h"
 #include "settings/SettingsFile.h"
 #include "ui/AlarmNotifier.h"
-#include "ui/AlarmTray.h"
 #include "ui/ElementUpdate.h"
-#include "ui/HelpWindow.h"
-#include "ui/LinksPage.h"
+#include "ui/HelpCommands.h"
 #include "ui/MapWindow.h"
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
@@ -23,12 +20,13 @@
 #include "ui/RememberLinks.h"
 #include "ui/RunInterrupt.h"
 #include "ui/RunScope.h"
-#include "ui/SatInfo.h"
 #include "ui/SettingsWindow.h"
+#include "ui/StartSequence.h"
 #include "ui/StatusLabels.h"
 #include "ui/TableFont.h"
 #include "ui/TableModel.h"
 #include "ui/TitleLabel.h"
+#include "ui/WindowAlarms.h"
 #include "ui/WindowFit.h"
 #include "ui_SatMain.h"
 #include "vypocet/OutputText.h"
@@ -44,7 +42,6 @@ std::unique_ptr<Ui::TSatMainf> SetUpUi(TSatMainf& window) {
   return ui;
 }
 
-constexpr int kStartDisplayMs = 3000;  // the about box at start
 constexpr int kNextPassTickMs = 1000;
 
 }  // namespace
@@ -59,11 +56,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
                                    this)),
       announcer_(new Announcer(settings_, *ui_->VystTabLB, this)),
       interrupt_(new RunInterrupt(*this)),
-      alarms_(new AlarmNotifier(settings_, QDBusConnection::sessionBus(),
-                                QGuiApplication::desktopFileName(), this)),
-      tray_(new AlarmTray(*this)),
-      alarmMarkAction_(
-          new QAction(QCoreApplication::translate("SatMain", "Upozornit na tento přelet"), this)) {
+      alarms_(new WindowAlarms(settings_, *passTable_, *this)) {
   // Courier New at 13 pixels, as designed; fontconfig gives a metric-compatible face.
   designFont_ = ui_->ZahlaviL->font();
   designFont_.setStyleHint(QFont::TypeWriter);
@@ -80,9 +73,12 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
 
   ConnectCommands();
 
-  startT_.setObjectName(QStringLiteral("StartT"));
-  startT_.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the display early
-  connect(&startT_, &QTimer::timeout, this, &TSatMainf::StartTTimer);
+  help_ = new HelpCommands(settings_, *ui_->OdkazyMI, *ui_->NapovedaMI, *ui_->InfoMI, *this);
+  start_ = new StartSequence([this] { return help_->AboutBox(); },
+                             [this] {
+                               if (settings_.Vypocet) VypocetMIClick();
+                             },
+                             this);
   nextPassT_.setInterval(kNextPassTickMs);
   connect(&nextPassT_, &QTimer::timeout, this, &TSatMainf::ShowNextPass);
   nextPassT_.start();
@@ -106,9 +102,6 @@ void TSatMainf::ConnectCommands() {
   connect(ui_->VypocetMI, &QAction::triggered, this, &TSatMainf::VypocetMIClick);
   connect(ui_->TiskMI, &QAction::triggered, this, &TSatMainf::TiskMIClick);
   connect(ui_->NastaveniMI, &QAction::triggered, this, &TSatMainf::NastaveniMIClick);
-  connect(ui_->OdkazyMI, &QAction::triggered, this, &TSatMainf::OdkazyMIClick);
-  connect(ui_->NapovedaMI, &QAction::triggered, this, &TSatMainf::NapovedaMIClick);
-  connect(ui_->InfoMI, &QAction::triggered, this, &TSatMainf::InfoMIClick);
   connect(ui_->KonecMI, &QAction::triggered, this, &TSatMainf::KonecMIClick);
   connect(ui_->PreletMI, &QAction::triggered, this,
           [this] { OpenPassWindow(ui_->VystTabLB->currentIndex()); });
@@ -118,16 +111,8 @@ void TSatMainf::ConnectCommands() {
   connect(ui_->KalendarVybranyMI, &QAction::triggered, this, [this] { ExportCalendar(true); });
   // Double-click or Enter, or a single click where the desktop opens items so.
   connect(ui_->VystTabLB, &QListView::activated, this, &TSatMainf::OpenPassWindow);
-
-  alarmMarkAction_->setObjectName(QStringLiteral("UpozornitMI"));
-  alarmMarkAction_->setCheckable(true);
-  alarmMarkAction_->setEnabled(false);
-  ui_->VystTabLB->addAction(alarmMarkAction_);
-  ui_->VystTabLB->setContextMenuPolicy(Qt::ActionsContextMenu);
-  connect(alarmMarkAction_, &QAction::triggered, this, &TSatMainf::MarkForAlarm);
-  connect(ui_->VystTabLB->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &TSatMainf::ShowAlarmMark);
-  connect(alarms_, &AlarmNotifier::OpenPassRequested, this, &TSatMainf::OpenPassWindowOf);
+  connect(&alarms_->Notifier(), &AlarmNotifier::OpenPassRequested, this,
+          &TSatMainf::OpenPassWindowOf);
 }
 
 void TSatMainf::FormCreate(const QString& settingsPath) {
@@ -149,32 +134,9 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   if (settings_.Cas) TakeStartFromClocks(settings_);
   alarms_->SettingsChanged();
 
-  startPending_ = true;
-  connect(
-      qApp, &QGuiApplication::applicationStateChanged, this,
-      [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) FirstActivate();
-      },
-      Qt::QueuedConnection);
-
   for (TitleLabel* title : {ui_->SatelitL, ui_->VychodL, ui_->ZapadL, ui_->MaxelevL}) {
     title->move(title->x(), ui_->ZahlaviL->y());
   }
-}
-
-void TSatMainf::FirstActivate() {
-  if (!startPending_) return;
-  startT_.setInterval(kStartDisplayMs);
-  startT_.start();
-  startPending_ = false;
-  if (TSatInfoF* info = InfoWindow()) info->exec();
-  if (settings_.Vypocet) VypocetMIClick();
-}
-
-void TSatMainf::StartTTimer() {
-  TSatInfoF* info = InfoWindow();
-  if (info && info->isVisible()) info->done(QDialog::Accepted);
-  startT_.stop();
 }
 
 void TSatMainf::SetCommandsEnabled(bool enabled) {
@@ -209,8 +171,7 @@ void TSatMainf::VypocetMIClick() {
   }
   if (lastRun_.outcome != TRunOutcome::SettingsRefused) passTable_->Replace(lastRun_.table);
   announcer_->RunEnded(passTable_->Table().Lines(), LocalZoneOf(settings_));
-  alarms_->RunEnded(passTable_->Table().Passes());
-  ShowAlarmMark(ui_->VystTabLB->currentIndex());
+  alarms_->RunEnded();
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
   SetCommandsEnabled(true);
   if (OffersOutputFile(lastRun_, settings_)) WriteShownTable();
@@ -226,17 +187,6 @@ void TSatMainf::OpenPassWindowOf(const TPassRecord& record) {
       record, lastRun_, LinkFrequenciesOf(settings_.Kmitocty, settings_.DownlinkMHz, record.name),
       settings_.Stanice, this);
   if (window) RememberLinks(*window, settings_, settingsPath_);
-}
-
-void TSatMainf::MarkForAlarm(bool marked) {
-  passTable_->SetAlarmMark(ui_->VystTabLB->currentIndex(), marked);
-  alarms_->SetMarks(passTable_->Table().AlarmMarks());
-}
-
-void TSatMainf::ShowAlarmMark(const QModelIndex& current) {
-  const TPassRecord* record = passTable_->RecordAt(current);
-  alarmMarkAction_->setEnabled(record && !record->neverSets);
-  alarmMarkAction_->setChecked(current.data(TableModel::kAlarmRole).toBool());
 }
 
 MapWindow* TSatMainf::OpenMap() {
@@ -261,7 +211,7 @@ void TSatMainf::ExportCalendar(bool selectedOnly) {
 
 void TSatMainf::ShowNextPass() {
   nextPassL_->setText(passTable_->NextPassText(platform::UtcJulianNow()));
-  tray_->ShowNextPass(nextPassL_->text());
+  alarms_->ShowNextPass(nextPassL_->text());
 }
 
 void TSatMainf::NastaveniMIClick() {
@@ -298,27 +248,9 @@ void TSatMainf::TakeDialogSize(QSize size) {
   settings_.NastaveniVyska = size.height();
 }
 
-void TSatMainf::OdkazyMIClick() {
-  OpenLinksPage(settings_);
-}
-
-void TSatMainf::NapovedaMIClick() {
-  if (!helpWindow_) helpWindow_ = new HelpWindow(this);
-  helpWindow_->ShowContents();
-}
-
-TSatInfoF* TSatMainf::InfoWindow() const {
-  return findChild<TSatInfoF*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void TSatMainf::InfoMIClick() {
-  if (TSatInfoF* info = InfoWindow()) info->exec();
-}
-
 void TSatMainf::closeEvent(QCloseEvent* event) {
   const std::int32_t asked = settings_.Alarmy.Lista;
-  const bool alarmsOn = AlarmsOn(settings_.Alarmy, !passTable_->Table().AlarmMarks().isEmpty());
-  const bool keep = KeepRunningInTray(alarmsOn, tray_->Available(), settings_.Alarmy.Lista);
+  const bool keep = alarms_->KeepOnClose(settings_.Alarmy.Lista);
   if (settings_.Alarmy.Lista != asked) SaveTrayChoice(settingsPath_, settings_.Alarmy.Lista);
   if (keep) {
     hide();

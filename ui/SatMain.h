@@ -1,5 +1,5 @@
 // The main window: the menu commands, the pass table under its clickable header, the
-// status line, the start-up sequence and the two timers. It owns the current settings and
+// status line and the next pass's timer. It owns the current settings and
 // is the calculation run's host: the run reports its progress through it, and the window
 // shows the table the run returns, sorts it and offers the output file.
 #pragma once
@@ -18,7 +18,9 @@
 #include "ui/Announcer.h"
 #include "ui/PassTableView.h"
 #include "ui/RunInterrupt.h"
+#include "ui/StartSequence.h"
 #include "ui/TitleLabel.h"
+#include "ui/WindowAlarms.h"
 #include "vypocet/SatHost.h"
 #include "vypocet/SatVypocet.h"
 
@@ -27,11 +29,9 @@ class TSatMainf;
 }
 class QListView;
 class AlarmNotifier;
-class AlarmTray;
 class ElementUpdate;
-class HelpWindow;
+class HelpCommands;
 class MapWindow;
-class TSatInfoF;
 class PlaceChooser;
 
 class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
@@ -47,17 +47,12 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void VypocetMIClick();
   void TiskMIClick() { WriteShownTable(); }
   void NastaveniMIClick();
-  void OdkazyMIClick();
-  void NapovedaMIClick();
-  void InfoMIClick();
   void KonecMIClick() { close(); }
 
   // The pass commands: the window of the pass on a line of the list (double-click or
   // Enter), only visible passes or all, and the passes as an iCalendar file.
   void OpenPassWindow(const QModelIndex& listIndex);
   void OpenPassWindowOf(const TPassRecord& record);
-  // "Upozornit na tento přelet": marks the current line's pass for an alarm, or unmarks it.
-  void MarkForAlarm(bool marked);
   void ShowVisibleOnly(bool visibleOnly);
   void ExportCalendar(bool selectedOnly);
   // "Mapa": the world map of the selected satellites.
@@ -104,7 +99,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
 
   // The controls and state the tests and the program's start work with.
   QTimer& SatT() { return announcer_->Timer(); }
-  QTimer& StartT() { return startT_; }
+  QTimer& StartT() { return start_->Timer(); }
   platform::QtStatusLine& StLine() { return *stLine_; }
   QListView* VystTabLB() const { return &passTable_->List(); }
   QLabel* ZahlaviL() const { return findChild<QLabel*>(QStringLiteral("ZahlaviL")); }
@@ -114,8 +109,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   QLabel* NextPassLabel() const { return nextPassL_; }
   const QStringList& RiseList() const { return announcer_->RiseList(); }
   TAnnounceState AnnounceState() const { return announcer_->State(); }
-  bool StartPending() const { return startPending_; }
-  AlarmNotifier& Alarms() { return *alarms_; }
+  bool StartPending() const { return start_->Pending(); }
+  AlarmNotifier& Alarms() { return alarms_->Notifier(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -128,12 +123,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void ConnectCommands();
   void FormCreate(const QString& settingsPath);
   // The about box, a child of this window once the program's start has made it.
-  TSatInfoF* InfoWindow() const;
-  void FirstActivate();
-  void StartTTimer();
   void SetCommandsEnabled(bool enabled);
   void ShowNextPass();
-  void ShowAlarmMark(const QModelIndex& current);
   // Asks for the output file's name and writes the shown lines with the last run's ages.
   void WriteShownTable();
   // The element file a download wrote, kept in Sat.ini at once.
@@ -144,15 +135,13 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   PassTableView* passTable_;
   std::unique_ptr<platform::QtStatusLine> stLine_;
   std::unique_ptr<platform::ScopedStatusLine> stLineInstalled_;
-  HelpWindow* helpWindow_ = nullptr;
+  HelpCommands* help_;            // Odkazy na síť WWW, Nápověda, Info
+  StartSequence* start_;          // the about box at start, then the first run
   ElementUpdate* elementUpdate_;  // the update command, the data's age, the stale-data bar
   Announcer* announcer_;          // the rise list, its state and SatT
   RunInterrupt* interrupt_;
-  AlarmNotifier* alarms_;  // notifications and the command before and during passes
-  AlarmTray* tray_;
-  QAction* alarmMarkAction_;  // UpozornitMI, in the table's context menu
+  WindowAlarms* alarms_;        // notifications, the command and the tray, before and during passes
   PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
-  QTimer startT_;
   QTimer nextPassT_;
   QLabel* nextPassL_;
 
@@ -160,5 +149,4 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   QFont designFont_;  // the header's font as designed; TableFont's other attributes
 
   TRunResult lastRun_;
-  bool startPending_ = true;
 };
