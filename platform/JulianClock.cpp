@@ -5,7 +5,6 @@
 namespace platform {
 
 double UtcJulianNow() {
-  constexpr double kUnixEpochJulian = 2440587.5;
   constexpr double kMsPerDay = 86400000.0;
   const QDateTime utc = CurrentClock().UtcNow();
   return kUnixEpochJulian + static_cast<double>(utc.toMSecsSinceEpoch()) / kMsPerDay;

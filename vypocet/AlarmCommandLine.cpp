@@ -1,20 +1,18 @@
 #include "vypocet/AlarmCommandLine.h"
 
 #include <algorithm>
-#include <numbers>
 
+#include "mat/SatMat.h"
 #include "vypocet/AlarmTexts.h"
 
 namespace {
-
-constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 QString IsoTime(double julian) {
   return AlarmInstant(julian).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
 }
 
 QString Degrees(double radians) {
-  return QString::number(radians * kDegreesPerRadian, 'f', 1);
+  return QString::number(RadToDeg(radians), 'f', 1);
 }
 
 // Placeholder names with their values, in the order of AlarmValues.

@@ -25,7 +25,7 @@ struct AlarmValues {
 // downlinkMHz: the satellite's downlink, 0 for none.
 AlarmValues AlarmValuesOf(const TPassRecord& pass, double downlinkMHz);
 
-// "alarm", "AOS", "LOS": KOLVEX_EVENT, and how the status line names the event.
+// "alarm", "AOS", "LOS": the value of KOLVEX_EVENT.
 QString AlarmEventName(AlarmEvent event);
 
 // The command with each placeholder replaced in one pass over each argument, so that a value

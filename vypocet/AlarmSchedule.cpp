@@ -1,17 +1,15 @@
 #include "vypocet/AlarmSchedule.h"
 
 #include <algorithm>
-#include <numbers>
 
+#include "mat/SatMat.h"
 #include "vypocet/AlarmTexts.h"
 
 namespace {
 
-constexpr double kMinutesPerDay = 1440;
 // An event is due a millisecond early: the clock counts milliseconds, and an instant computed
 // as rise minus lead may land an ulp after the same instant computed by the caller.
 constexpr double kSlackDays = 0.001 / 86400;
-constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 double EventInstant(const TPassRecord& pass, AlarmEvent event, const TAlarmy& alarms) {
   switch (event) {
@@ -37,7 +35,7 @@ bool QualifiesForAlarm(const TPassRecord& pass, const TAlarmy& alarms, bool mark
   if (marked) return true;
   if (!alarms.Zapnuto || alarms.JenOznacene) return false;
   // A hair below, so that a limit of 30 degrees lets 30 degrees through after radians.
-  if (pass.elevationCulmination * kDegreesPerRadian + 1e-9 < alarms.ElevaceMin) return false;
+  if (RadToDeg(pass.elevationCulmination) + 1e-9 < alarms.ElevaceMin) return false;
   return !alarms.JenViditelne || pass.visibility.visible;
 }
 

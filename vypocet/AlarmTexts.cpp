@@ -3,20 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "vypocet/PassExport.h"
-
-namespace {
-
-constexpr double kMinutesPerDay = 1440;
-constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
-
-QString WholeDegrees(double radians) {
-  return QString::number(std::lround(radians * kDegreesPerRadian)) + QStringLiteral("°");
-}
-
-}  // namespace
 
 QDateTime AlarmInstant(double julian) {
   const qint64 ms = JulianToDateTime(julian).toMSecsSinceEpoch();

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/JulianClock.h"
 #include "settings/SatSettings.h"
 
 namespace {
 
-constexpr double kUnixEpochJulian = 2440587.5;  // 1970 January 1, 0 h UT
+using platform::kUnixEpochJulian;
 constexpr double kSecondsPerDay = 86400.0;
 
 // The instant to the nearest second, as the zone's rules count: an instant computed as a change

@@ -11,10 +11,11 @@
 #include <utility>
 
 #include "mat/SatMat.h"
+#include "platform/JulianClock.h"
 
 namespace {
 
-constexpr double kUnixEpochJulian = 2440587.5;  // 1970 January 1, 0 h UT
+using platform::kUnixEpochJulian;
 constexpr double kMsPerDay = 86400000.0;
 constexpr int kFoldOctets = 75;
 
@@ -130,9 +131,9 @@ void AddLocalInstants(QJsonObject& o, const TPassRecord& pass, const TLocalZone&
   }
 }
 
-QJsonObject PassObject(const TPassRecord& pass, const std::optional<TLocalZone>& local) {
+QJsonObject PassObject(const TPassRecord& pass, const TLocalZone& zone) {
   QJsonObject o = PassObject(pass);
-  if (local) AddLocalInstants(o, pass, *local);
+  if (zone.IsNamed()) AddLocalInstants(o, pass, zone);
   return o;
 }
 
@@ -199,10 +200,6 @@ QByteArray Folded(const QString& line) {
   return out;
 }
 
-QString WholeDegrees(double radians) {
-  return QString::number(std::lround(RadToDeg(radians))) + QStringLiteral("°");
-}
-
 QString TimeOfDay(double julian) {
   return JulianToDateTime(julian).toString(QStringLiteral("HH:mm:ss"));
 }
@@ -261,6 +258,10 @@ QByteArray Event(const TPassRecord& pass, const QString& stamp, int alarmMinutes
 
 }  // namespace
 
+QString WholeDegrees(double radians) {
+  return QString::number(std::lround(RadToDeg(radians))) + QStringLiteral("°");
+}
+
 QDateTime JulianToDateTime(double julian) {
   const auto ms = static_cast<qint64>(std::llround((julian - kUnixEpochJulian) * kMsPerDay));
   return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
@@ -276,11 +277,11 @@ QString LocalIsoInstant(double julian, const TLocalZone& zone) {
       .toString(Qt::ISODateWithMs);
 }
 
-QString PassesCsv(const QList<TPassRecord>& passes, const std::optional<TLocalZone>& local) {
-  const QStringList columns = local ? PassColumns() + LocalColumns() : PassColumns();
+QString PassesCsv(const QList<TPassRecord>& passes, const TLocalZone& zone) {
+  const QStringList columns = zone.IsNamed() ? PassColumns() + LocalColumns() : PassColumns();
   QString text = CsvRow(columns);
   for (const TPassRecord& pass : passes) {
-    const QJsonObject o = PassObject(pass, local);
+    const QJsonObject o = PassObject(pass, zone);
     QStringList cells;
     for (const QString& column : columns) cells.append(CsvCell(o.value(column)));
     text += CsvRow(cells);
@@ -288,9 +289,9 @@ QString PassesCsv(const QList<TPassRecord>& passes, const std::optional<TLocalZo
   return text;
 }
 
-QString PassesJson(const QList<TPassRecord>& passes, const std::optional<TLocalZone>& local) {
+QString PassesJson(const QList<TPassRecord>& passes, const TLocalZone& zone) {
   QJsonArray array;
-  for (const TPassRecord& pass : passes) array.append(PassObject(pass, local));
+  for (const TPassRecord& pass : passes) array.append(PassObject(pass, zone));
   return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
@@ -308,12 +309,12 @@ QString PassesICalendar(const QList<TPassRecord>& passes, const QDateTime& stamp
   return QString::fromUtf8(out);
 }
 
-QString TrackCsv(const std::vector<TTrackSample>& samples, const std::optional<TLocalZone>& local) {
+QString TrackCsv(const std::vector<TTrackSample>& samples, const TLocalZone& zone) {
   QStringList head{
       QStringLiteral("time"),     QStringLiteral("azimuth"),         QStringLiteral("elevation"),
       QStringLiteral("range_km"), QStringLiteral("range_rate_km_s"), QStringLiteral("doppler_hz"),
       QStringLiteral("sunlit"),   QStringLiteral("sun_elevation")};
-  if (local) head.append(QStringLiteral("time_local"));
+  if (zone.IsNamed()) head.append(QStringLiteral("time_local"));
   QString text = CsvRow(head);
   for (const TTrackSample& s : samples) {
     QStringList cells{IsoInstant(s.julian),
@@ -324,7 +325,7 @@ QString TrackCsv(const std::vector<TTrackSample>& samples, const std::optional<T
                       Number(Rounded(s.dopplerHz, kHzDecimals)),
                       Boolean(s.sunlit),
                       Number(Degrees(s.sunElevation))};
-    if (local) cells.append(LocalIsoInstant(s.julian, *local));
+    if (zone.IsNamed()) cells.append(LocalIsoInstant(s.julian, zone));
     text += CsvRow(cells);
   }
   return text;

@@ -463,11 +463,11 @@ TEST(PassFormats, EachNameGivesItsFormat) {
   pass.rise = 2461192.3;
   pass.set = 2461192.31;
   const QDateTime stamp(QDate(2026, 5, 30), QTime(10, 0), Qt::UTC);
-  EXPECT_EQ(FormattedPasses(TPassFormat::Csv, {pass}, stamp, 0, std::nullopt), PassesCsv({pass}));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp, 0, std::nullopt), PassesJson({pass}));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 0, std::nullopt),
+  EXPECT_EQ(FormattedPasses(TPassFormat::Csv, {pass}, stamp, 0, TLocalZone()), PassesCsv({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Json, {pass}, stamp, 0, TLocalZone()), PassesJson({pass}));
+  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 0, TLocalZone()),
             PassesICalendar({pass}, stamp));
-  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 15, std::nullopt),
+  EXPECT_EQ(FormattedPasses(TPassFormat::Ics, {pass}, stamp, 15, TLocalZone()),
             PassesICalendar({pass}, stamp, 15));
 }
 

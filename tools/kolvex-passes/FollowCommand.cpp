@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kUnixEpochJulian = 2440587.5;
+using platform::kUnixEpochJulian;
 constexpr double kMsPerDay = 86400000.0;
 
 qint64 MsOf(double julian) {

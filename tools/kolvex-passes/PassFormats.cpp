@@ -35,11 +35,6 @@ std::vector<TTrackSample> AboveHorizon(const std::vector<TTrackSample>& samples,
 
 }  // namespace
 
-std::optional<TLocalZone> ExportedZone(const TLocalZone& zone) {
-  if (zone.IsNamed()) return zone;
-  return std::nullopt;
-}
-
 std::optional<TPassFormat> PassFormatNamed(const QString& name) {
   if (name == QLatin1String("text")) return TPassFormat::Text;
   if (name == QLatin1String("csv")) return TPassFormat::Csv;
@@ -49,13 +44,12 @@ std::optional<TPassFormat> PassFormatNamed(const QString& name) {
 }
 
 QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
-                        const QDateTime& stamp, int alarmMinutes,
-                        const std::optional<TLocalZone>& local) {
+                        const QDateTime& stamp, int alarmMinutes, const TLocalZone& zone) {
   switch (format) {
     case TPassFormat::Csv:
-      return PassesCsv(passes, local);
+      return PassesCsv(passes, zone);
     case TPassFormat::Json:
-      return PassesJson(passes, local);
+      return PassesJson(passes, zone);
     case TPassFormat::Ics:
       return PassesICalendar(passes, stamp, alarmMinutes);
     case TPassFormat::Text:
@@ -90,5 +84,5 @@ std::optional<QString> TrackText(const TSatSettings& settings, const TrackReques
   const std::vector<TTrackSample> samples = SampleTrack(
       model, frame.ObserverSite, frame.start, frame.end, request.stepSeconds, request.frequencyHz);
   return TrackCsv(request.allSamples ? samples : AboveHorizon(samples, frame.HorizonAngle),
-                  ExportedZone(frame.Zone));
+                  frame.Zone);
 }

@@ -16,16 +16,11 @@ enum class TPassFormat { Text, Csv, Json, Ics };
 // "text", "csv", "json" or "ics"; nothing for any other name.
 std::optional<TPassFormat> PassFormatNamed(const QString& name);
 
-// The zone whose local times the CSV and JSON add: a named one only, so that settings without a
-// named zone export exactly what they always did.
-std::optional<TLocalZone> ExportedZone(const TLocalZone& zone);
-
 // The passes (in the table's order) in a format other than Text; stamp is the iCalendar DTSTAMP,
-// alarmMinutes its events' reminder before the rise (0: none), local the zone of the local times
-// added to CSV and JSON (nothing: none).
+// alarmMinutes its events' reminder before the rise (0: none), zone the run's zone, whose local
+// times CSV and JSON add when it is a named one.
 QString FormattedPasses(TPassFormat format, const QList<TPassRecord>& passes,
-                        const QDateTime& stamp, int alarmMinutes,
-                        const std::optional<TLocalZone>& local);
+                        const QDateTime& stamp, int alarmMinutes, const TLocalZone& zone);
 
 // What --track asks for: the satellite named name (its first 20 characters, as the run matches
 // names; the last record of the name in the element file wins), sampled every stepSeconds, with

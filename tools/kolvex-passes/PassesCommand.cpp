@@ -653,17 +653,20 @@ bool UpdateElementFile(const Options& options, const TSatSettings& settings, Ter
   return result.Succeeded();
 }
 
-// Why the output file could not be made, naming it and its folder as given.
-QString OutputFileFailure(const QString& path, const QString& systemReason) {
+// Why the output file could not be written, naming it and its folder as given. Only a file that
+// could not be made asks about its folder: a full disk keeps the system's words.
+QString OutputFileFailure(const QString& path, const platform::FileWriteResult& written) {
   const QFileInfo folder(QFileInfo(path).path());
   const QString shownFolder = QDir::toNativeSeparators(folder.filePath());
-  QString reason = systemReason;
-  if (!folder.isDir()) {
-    reason =
-        QCoreApplication::translate("PassesCommand", "složka „%1“ neexistuje").arg(shownFolder);
-  } else if (!folder.isWritable()) {
-    reason = QCoreApplication::translate("PassesCommand", "do složky „%1“ nelze zapisovat")
-                 .arg(shownFolder);
+  QString reason = written.reason;
+  if (written.failure == platform::FileWriteResult::Failure::Open) {
+    if (!folder.isDir()) {
+      reason =
+          QCoreApplication::translate("PassesCommand", "složka „%1“ neexistuje").arg(shownFolder);
+    } else if (!folder.isWritable()) {
+      reason = QCoreApplication::translate("PassesCommand", "do složky „%1“ nelze zapisovat")
+                   .arg(shownFolder);
+    }
   }
   return QCoreApplication::translate("PassesCommand", "Soubor „%1“ nelze zapsat: %2.")
       .arg(QDir::toNativeSeparators(path), reason);
@@ -678,7 +681,7 @@ bool WriteOutput(const Options& options, const QString& text, std::FILE* out, Te
         platform::WriteWholeFile(*options.output, text.toUtf8());
     if (written.Succeeded()) return true;
     host.Print(failed);
-    host.Print(OutputFileFailure(*options.output, written.reason));
+    host.Print(OutputFileFailure(*options.output, written));
     return false;
   }
   const QByteArray bytes = platform::PrintableLines(text).toUtf8();
@@ -777,7 +780,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
       options.format == TPassFormat::Text
           ? OutputFileText(settings, ages, result.table.lines)
           : FormattedPasses(options.format, result.table.passes, platform::CurrentClock().UtcNow(),
-                            options.alarmMinutes, ExportedZone(result.frame.Zone));
+                            options.alarmMinutes, result.frame.Zone);
   if (!WriteOutput(options, text, out, host)) return kExitRunFailed;
   return outcome == TRunOutcome::Completed && updated ? kExitDone : kExitRunFailed;
 }
