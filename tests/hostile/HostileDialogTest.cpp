@@ -13,16 +13,9 @@
 #include "settings/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "tests/hostile/HostileFiles.h"
+#include "tests/settings/StillHost.h"
 
 namespace {
-
-class NoMainWindow final : public SettingsDialogHost {
- public:
-  QFont TableFont() const override { return {}; }
-  FontRecord TakeTableFont(const QFont&) override { return {}; }
-  void TakeElementFile(const QString&) override {}
-  void TakeDialogSize(QSize) override {}
-};
 
 QByteArray Record(const QByteArray& name) {
   return name + "\r\n" + kIssLine1 + "\r\n" + kIssLine2 + "\r\n";
@@ -66,7 +59,7 @@ TEST(HostileDialog, ElementFileListsTheNamesItHoldsOrIsReported) {
         QStringLiteral("\nSoubor „%1“ neexistuje.").arg(dir.filePath("chybi/x.tle"))}},
   };
   ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.tle")));
-  NoMainWindow host;
+  StillHost host;
   TSatNastaveniF dialog(host);
   auto* list = dialog.findChild<QListWidget*>(QStringLiteral("DruzicevSouboruLB"));
   ASSERT_NE(list, nullptr);

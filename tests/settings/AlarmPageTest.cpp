@@ -15,16 +15,9 @@
 #include "settings/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/settings/StillHost.h"
 
 namespace {
-
-class StillHost final : public SettingsDialogHost {
- public:
-  QFont TableFont() const override { return QFont(QStringLiteral("Courier New"), 10); }
-  FontRecord TakeTableFont(const QFont&) override { return {}; }
-  void TakeElementFile(const QString&) override {}
-  void TakeDialogSize(QSize) override {}
-};
 
 void Retype(QWidget* edit, const QString& text) {
   edit->setFocus();

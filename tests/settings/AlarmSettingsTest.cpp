@@ -2,14 +2,11 @@
 // written (the command's arguments one by one), and a value that does not read is the default.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
-#include "RecordingDialogs.h"
-#include "platform/Platform.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/settings/SatIniFixture.h"
 
 namespace {
 
@@ -26,28 +23,7 @@ QString Describe(const TAlarmy& a) {
       .join('\n');
 }
 
-class AlarmSettings : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-  QString IniPath() const { return dir_.filePath("Sat.ini"); }
-
-  void WriteIni(const QByteArray& bytes) {
-    QFile file(IniPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
-
-  QByteArray IniBytes() const {
-    QFile file(IniPath());
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-  }
-
-  QTemporaryDir dir_;
-  RecordingDialogs dialogs_;
-  platform::ScopedDialogs installDialogs_{dialogs_};
-};
+class AlarmSettings : public SatIniFixture {};
 
 TEST_F(AlarmSettings, FileWithoutAlarmsSavesByteForByte) {
   // As the program itself wrote it before alarms: every section, a station and links.

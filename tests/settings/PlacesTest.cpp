@@ -2,17 +2,13 @@
 // command line read coordinates from.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "RecordingDialogs.h"
-#include "platform/Platform.h"
 #include "platform/TextFile.h"
 #include "settings/IniFile.h"
 #include "settings/ObserverPlace.h"
 #include "settings/Places.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/settings/SatIniFixture.h"
 
 namespace {
 
@@ -28,25 +24,7 @@ const QByteArray kOldFile =
     "[Tisk]\nSoubor=sat.txt\n\n"
     "[Druzice]\nSoubor=Noaa.tle\nPocet=1\nd1=NOAA 19\n";
 
-class PlacesFile : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-  QString IniPath() const { return dir_.filePath("Sat.ini"); }
-  void WriteIni(const QByteArray& bytes) {
-    QFile file(IniPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
-  QByteArray IniBytes() const {
-    QFile file(IniPath());
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-  }
-
-  QTemporaryDir dir_;
-  RecordingDialogs dialogs_;
-  platform::ScopedDialogs installDialogs_{dialogs_};
-};
+class PlacesFile : public SatIniFixture {};
 
 TEST_F(PlacesFile, OldFileLoadsWithoutZoneOrPlacesAndSavesByteForByte) {
   WriteIni(kOldFile);

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "RecordingDialogs.h"
@@ -17,6 +16,7 @@
 #include "settings/IniFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/settings/SatIniFixture.h"
 
 namespace {
 
@@ -76,34 +76,17 @@ QString Describe(const TSatSettings& s) {
   return parts.join('\n');
 }
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public SatIniFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
+    ASSERT_NO_FATAL_FAILURE(SatIniFixture::SetUp());
     settings = TSatSettings{};
-  }
-
-  QString IniPath() const { return dir_.filePath("Sat.ini"); }
-
-  void WriteIni(const QByteArray& bytes) {
-    QFile file(IniPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
-
-  QByteArray IniBytes() const {
-    QFile file(IniPath());
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
   }
 
   IniFile SavedIni() const { return IniFile(platform::ReadTextLines(IniPath()).value()); }
 
   TSatSettings settings;
-  QTemporaryDir dir_;
-  RecordingDialogs dialogs_;
   RecordingStatusLine status_;
-  platform::ScopedDialogs installDialogs_{dialogs_};
   platform::ScopedStatusLine installStatus_{status_};
 };
 

@@ -12,16 +12,9 @@
 #include "settings/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/settings/StillHost.h"
 
 namespace {
-
-class StillHost final : public SettingsDialogHost {
- public:
-  QFont TableFont() const override { return QFont(QStringLiteral("Courier New"), 10); }
-  FontRecord TakeTableFont(const QFont&) override { return {}; }
-  void TakeElementFile(const QString&) override {}
-  void TakeDialogSize(QSize) override {}
-};
 
 // Replaces the text of an edit the way a user does: select it all and type.
 void Retype(QWidget* edit, const QString& text) {

@@ -8,14 +8,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "mat/SatMat.h"
 #include "platform/Platform.h"
+#include "tests/vypocet/AlarmPasses.h"
 #include "ui/AlarmCommand.h"
 
 namespace {
 
 constexpr int kProcessWaitMs = 60000;  // generous: under the sanitizers a start is slow
-constexpr double kNoon = 2461192.0;    // 31.05.2026 12:00:00 UT
 
 const QString kProbe = QStringLiteral(KOLVEX_ALARM_PROBE);
 
@@ -26,17 +25,6 @@ class RecordingStatusLine final : public platform::StatusLine {
   }
   QStringList texts;
 };
-
-TPassRecord Pass(const QString& name) {
-  TPassRecord pass;
-  pass.name = name;
-  pass.catalogNumber = QStringLiteral("33591");
-  pass.rise = kNoon;
-  pass.set = kNoon + 12.0 / 1440;
-  pass.azimuthRise = DegToRad(123.4);
-  pass.elevationCulmination = DegToRad(45);
-  return pass;
-}
 
 // One start of the probe's record mode: its arguments and its KOLVEX_ variables.
 struct Record {
@@ -128,7 +116,7 @@ void AlarmCommandTest::HostileNameArrivesAsOneArgumentAndNothingElseRuns() {
 
   RunToTheEnd({kProbe, QStringLiteral("record"), record, QStringLiteral("{name}"),
                QStringLiteral("<{name}>"), QStringLiteral("{catalog}")},
-              Pass(name), AlarmEvent::Aos);
+              Pass(name, kNoon, 45, false), AlarmEvent::Aos);
 
   const QList<Record> records = ReadRecords(record);
   QCOMPARE(records.size(), 1);
@@ -144,7 +132,7 @@ void AlarmCommandTest::EnvironmentCarriesThePassAndTheEvent() {
   RunToTheEnd(
       {kProbe, QStringLiteral("record"), record, QStringLiteral("{aos}"), QStringLiteral("{los}"),
        QStringLiteral("{azimuth}"), QStringLiteral("{elevation}"), QStringLiteral("{downlink}")},
-      Pass(QStringLiteral("NOAA 19")), AlarmEvent::Los);
+      Pass(QStringLiteral("NOAA 19"), kNoon, 45, false), AlarmEvent::Los);
   const QList<Record> records = ReadRecords(record);
   QCOMPARE(records.size(), 1);
   QCOMPARE(records[0].arguments, (QStringList{"2026-05-31T12:00:00Z", "2026-05-31T12:12:00Z",
@@ -158,7 +146,8 @@ void AlarmCommandTest::EnvironmentCarriesThePassAndTheEvent() {
 }
 
 void AlarmCommandTest::FailingCommandShowsItsExitStatusAndFirstErrorLines() {
-  RunToTheEnd({kProbe, QStringLiteral("fail")}, Pass(QStringLiteral("NOAA 19")), AlarmEvent::Aos);
+  RunToTheEnd({kProbe, QStringLiteral("fail")}, Pass(QStringLiteral("NOAA 19"), kNoon, 45, false),
+              AlarmEvent::Aos);
   QCOMPARE(status_.texts,
            QStringList{QStringLiteral("Příkaz při AOS (NOAA 19) skončil s kódem 3: první řádek "
                                       "chyby | druhý řádek | třetí řádek")});
@@ -166,8 +155,8 @@ void AlarmCommandTest::FailingCommandShowsItsExitStatusAndFirstErrorLines() {
 
 void AlarmCommandTest::MissingProgramSaysSoAndTheNextStarts() {
   const QString missing = dir_->filePath(QStringLiteral("no-such-program"));
-  RunToTheEnd({missing, QStringLiteral("{name}")}, Pass(QStringLiteral("NOAA 19")),
-              AlarmEvent::Los);
+  RunToTheEnd({missing, QStringLiteral("{name}")},
+              Pass(QStringLiteral("NOAA 19"), kNoon, 45, false), AlarmEvent::Los);
   QCOMPARE(status_.texts.size(), 1);
   QVERIFY2(status_.texts[0].startsWith(QStringLiteral("Příkaz při LOS (NOAA 19) nelze spustit: ") +
                                        missing),
@@ -175,20 +164,20 @@ void AlarmCommandTest::MissingProgramSaysSoAndTheNextStarts() {
 
   const QString record = dir_->filePath(QStringLiteral("record"));
   RunToTheEnd({kProbe, QStringLiteral("record"), record, QStringLiteral("{name}")},
-              Pass(QStringLiteral("NOAA 18")), AlarmEvent::Aos);
+              Pass(QStringLiteral("NOAA 18"), kNoon, 45, false), AlarmEvent::Aos);
   QCOMPARE(ReadRecords(record).size(), 1);
 }
 
 void AlarmCommandTest::HangingCommandHoldsBackTheNextAndSaysSo() {
   const QString started = dir_->filePath(QStringLiteral("started"));
-  command_->Start({kProbe, QStringLiteral("hang"), started}, AlarmValuesOf(Pass("NOAA 19"), 0),
-                  AlarmEvent::Aos);
+  command_->Start({kProbe, QStringLiteral("hang"), started},
+                  AlarmValuesOf(Pass("NOAA 19", kNoon, 45, false), 0), AlarmEvent::Aos);
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), kProcessWaitMs);
   QVERIFY(command_->Running());
 
   const QString record = dir_->filePath(QStringLiteral("record"));
-  command_->Start({kProbe, QStringLiteral("record"), record}, AlarmValuesOf(Pass("NOAA 19"), 0),
-                  AlarmEvent::Los);
+  command_->Start({kProbe, QStringLiteral("record"), record},
+                  AlarmValuesOf(Pass("NOAA 19", kNoon, 45, false), 0), AlarmEvent::Los);
   QCOMPARE(status_.texts, QStringList{QStringLiteral(
                               "Příkaz při LOS (NOAA 19) nespuštěn: předchozí příkaz ještě běží.")});
   QVERIFY(command_->Running());

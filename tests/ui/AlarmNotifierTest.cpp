@@ -13,8 +13,8 @@
 
 #include "NotificationBus.h"
 #include "UiTestSupport.h"
-#include "mat/SatMat.h"
 #include "platform/JulianClock.h"
+#include "tests/vypocet/AlarmPasses.h"
 #include "ui/AlarmNotifier.h"
 #include "ui/AlarmTray.h"
 #include "ui/PassWindow.h"
@@ -27,25 +27,7 @@
 namespace {
 
 constexpr int kBusWaitMs = 30000;  // generous: under the sanitizers a round trip is slow
-constexpr double kMinute = 1.0 / 1440;
-constexpr double kSecond = 1.0 / 86400;
-constexpr double kNoon = 2461192.0;  // 31.05.2026 12:00:00 UT
 const QString kIcon = QStringLiteral("cz.kolvex.Kolvex");
-
-TPassRecord Pass(const QString& name, double rise, double elevationDeg, bool visible) {
-  TPassRecord pass;
-  pass.name = name;
-  pass.catalogNumber = QStringLiteral("33591");
-  pass.rise = rise;
-  pass.culmination = rise + 6 * kMinute;
-  pass.set = rise + 12 * kMinute;
-  pass.azimuthRise = DegToRad(123.4);
-  pass.azimuthCulmination = DegToRad(200);
-  pass.elevationCulmination = DegToRad(elevationDeg);
-  pass.azimuthSet = DegToRad(301.6);
-  pass.visibility.visible = visible;
-  return pass;
-}
 
 TSatSettings AlarmsOn() {
   TSatSettings settings;

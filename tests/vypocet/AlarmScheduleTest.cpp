@@ -6,31 +6,12 @@
 #include <QTimeZone>
 #include <functional>
 
-#include "mat/SatMat.h"
+#include "tests/vypocet/AlarmPasses.h"
 #include "vypocet/AlarmCommandLine.h"
 #include "vypocet/AlarmSchedule.h"
 #include "vypocet/AlarmTexts.h"
 
 namespace {
-
-constexpr double kMinute = 1.0 / 1440;
-constexpr double kSecond = 1.0 / 86400;
-constexpr double kNoon = 2461192.0;  // 31.05.2026 12:00:00 UT
-
-TPassRecord Pass(const QString& name, double rise, double elevationDeg, bool visible) {
-  TPassRecord pass;
-  pass.name = name;
-  pass.catalogNumber = QStringLiteral("33591");
-  pass.rise = rise;
-  pass.culmination = rise + 6 * kMinute;
-  pass.set = rise + 12 * kMinute;
-  pass.azimuthRise = DegToRad(123.4);
-  pass.azimuthCulmination = DegToRad(200);
-  pass.elevationCulmination = DegToRad(elevationDeg);
-  pass.azimuthSet = DegToRad(301.6);
-  pass.visibility.visible = visible;
-  return pass;
-}
 
 TAlarmy On() {
   TAlarmy alarms;
