@@ -138,6 +138,6 @@ PassWindow* MapWindow::OpenNextPass() {
   auto* window = new PassWindow(
       *nextPass_, satellite.model, PassSite{frame_.ObserverSite, frame_.HorizonAngle, frame_.Zone},
       LinkFrequenciesOf(ownLinks_, downlinkMHz_, nextPass_->name), station_, this);
-  window->show();
+  window->ShowOnScreen();
   return window;
 }

@@ -160,6 +160,11 @@ void PassWindow::FillTrack() {
                      site_.zone, FrequencyHz() > 0);
 }
 
+void PassWindow::ShowOnScreen() {
+  show();
+  KeepOnScreen(*this);
+}
+
 void PassWindow::ShowNow() {
   const double now = platform::UtcJulianNow();
   if (now < record_.rise || now > record_.set) {
@@ -223,7 +228,6 @@ PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run,
   auto* window =
       new PassWindow(record, TSatModel(*elements),
                      {frame.ObserverSite, frame.HorizonAngle, frame.Zone}, links, station, parent);
-  window->show();
-  KeepOnScreen(*window);
+  window->ShowOnScreen();
   return window;
 }

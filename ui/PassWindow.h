@@ -53,6 +53,8 @@ class PassWindow final : public QWidget {
 
   // Reads the clock and moves the satellite's place now; the timer calls it every second.
   void ShowNow();
+  // Shows the window, moved and shrunk where needed to lie wholly on its screen.
+  void ShowOnScreen();
 
  signals:
   // The user gave another downlink frequency, MHz.

@@ -233,6 +233,8 @@ void MapWindowTest::ClickShowsTheNextPassAndDoubleClickOpensIt() {
   QCOMPARE(passes.size(), 1);
   QCOMPARE(passes.front()->Record().rise, pass.rise);
   QCOMPARE(passes.front()->Record().name, QStringLiteral("CSS (TIANHE)"));
+  const QRect available = passes.front()->screen()->availableGeometry();
+  QVERIFY(available.contains(passes.front()->frameGeometry()));
 }
 
 void MapWindowTest::NamesCanBeSwitchedOn() {
