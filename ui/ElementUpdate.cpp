@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "elements/ElementFile.h"
 #include "network/DownloadLog.h"
@@ -76,19 +77,35 @@ QFrame* MakeBar(QWidget& parent, QLabel*& text, ElementUpdate& update) {
 }  // namespace
 
 QString ElementAgeText(const QString& path, double nowJulian) {
+  return ElementAgeReader().Text(path, nowJulian);
+}
+
+QString ElementAgeReader::Text(const QString& path, double nowJulian) {
   const QFileInfo info(path);
   if (!info.exists()) {
+    size_ = -1;
     return QCoreApplication::translate("ElementUpdate", "Soubor elementů nenalezen: %1")
         .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
   }
-  const TElementFile file = ReadElementSets(path);
-  if (!file.error.isEmpty()) return file.error;
-  double oldestEpoch = nowJulian;
-  for (const TElementRecord& record : file.records) {
-    oldestEpoch = std::min(oldestEpoch, record.elements.EpochJulian);
+  if (path != path_ || info.size() != size_ || info.lastModified() != modified_) {
+    const TElementFile file = ReadElementSets(path);
+    path_ = path;
+    size_ = info.size();
+    modified_ = info.lastModified();
+    error_ = file.error;
+    oldestEpoch_.reset();
+    if (error_.isEmpty()) {
+      // A file without element sets is as old as now.
+      oldestEpoch_ = std::numeric_limits<double>::infinity();
+      for (const TElementRecord& record : file.records) {
+        oldestEpoch_ = std::min(*oldestEpoch_, record.elements.EpochJulian);
+      }
+    }
   }
+  if (!oldestEpoch_) return error_;
+  const double oldest = std::min(*oldestEpoch_, nowJulian);
   return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1")
-      .arg(AgeText(std::llround((nowJulian - oldestEpoch) * double(kSecondsPerDay))));
+      .arg(AgeText(std::llround((nowJulian - oldest) * double(kSecondsPerDay))));
 }
 
 QString LastDownloadText(const std::optional<QDateTime>& fetchedUtc, const QDateTime& nowUtc) {
@@ -160,7 +177,7 @@ void ElementUpdate::RunEnded(double oldestAgeDays) {
 }
 
 void ElementUpdate::ShowFileAge() {
-  fileAge_->setText(ElementAgeText(settings_.Soubor, platform::UtcJulianNow()));
+  fileAge_->setText(age_.Text(settings_.Soubor, platform::UtcJulianNow()));
   fileAge_->setToolTip(fileAge_->text());
   const QUrl source(settings_.Zdroj.trimmed());
   downloaded_->setText(

@@ -15,6 +15,25 @@ class QFrame;
 class QLabel;
 class QMainWindow;
 
+// "Elementy: stáří 3 h", "Elementy: stáří 12 d": how old the oldest element set of the file is at
+// nowJulian (UT), from its epoch, whenever the file itself was written. A missing file is named
+// with the full path that was looked at; a file without element sets says so.
+QString ElementAgeText(const QString& path, double nowJulian);
+
+// ElementAgeText, reading the file again only when its name, size or time has changed: the
+// window asks after every run, and a whole catalogue takes tens of milliseconds to parse.
+class ElementAgeReader {
+ public:
+  QString Text(const QString& path, double nowJulian);
+
+ private:
+  QString path_;
+  qint64 size_ = -1;
+  QDateTime modified_;
+  std::optional<double> oldestEpoch_;  // nothing: the file could not be read, for error_
+  QString error_;
+};
+
 class ElementUpdate final : public QObject {
   Q_OBJECT
 
@@ -50,12 +69,8 @@ class ElementUpdate final : public QObject {
   QLabel* barText_;
   QLabel* fileAge_;
   QLabel* downloaded_;
+  ElementAgeReader age_;
 };
-
-// "Elementy: stáří 3 h", "Elementy: stáří 12 d": how old the oldest element set of the file is at
-// nowJulian (UT), from its epoch, whenever the file itself was written. A missing file is named
-// with the full path that was looked at; a file without element sets says so.
-QString ElementAgeText(const QString& path, double nowJulian);
 
 // "Staženo před 28 min": how long ago the file was last downloaded; "Nestaženo" when never.
 QString LastDownloadText(const std::optional<QDateTime>& fetchedUtc, const QDateTime& nowUtc);

@@ -20,6 +20,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     return record && record->visibility.visible;
   }
   if (role == kAlarmRole) {
+    // Asked for every painted line: no key is made while nothing is marked.
+    if (alarmMarks_.isEmpty()) return false;
     const TPassRecord* record = Record(index.row());
     return record && alarmMarks_.contains(AlarmPassKey(*record));
   }

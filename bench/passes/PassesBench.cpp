@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "elements/ElementFile.h"
 #include "tests/vypocet/SkyTruth.h"
 #include "tools/kolvex-passes/TerminalHost.h"
 #include "vypocet/PassTableCommand.h"
@@ -89,5 +90,15 @@ void BM_StarlinkBareSample(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StarlinkBareSample);
+
+// Reading the whole element file, as the window does after a run to show the elements' age.
+void BM_StarlinkElementFile(benchmark::State& state) {
+  for (auto _ : state) {
+    const TElementFile file = ReadElementSets(kStarlink);
+    if (file.records.empty()) state.SkipWithError("no element sets");
+    benchmark::DoNotOptimize(file.records.size());
+  }
+}
+BENCHMARK(BM_StarlinkElementFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

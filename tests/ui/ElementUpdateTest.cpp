@@ -49,6 +49,7 @@ class ElementUpdateTest : public QObject {
   void StaleElementsShowTheBarWithoutAMessageBox();
   void BarOffersTheUpdate();
   void AgeTextsCountFromTheEpochs();
+  void AgeIsReadAgainWhenTheFileChanges();
   void StatusLineShowsTheElementsAgeNotTheFilesTime();
 
  private:
@@ -220,6 +221,32 @@ void ElementUpdateTest::AgeTextsCountFromTheEpochs() {
   QCOMPARE(LastDownloadText(now.addSecs(-28 * 60 - 30), now),
            QStringLiteral("Staženo před 28 min"));
   QCOMPARE(LastDownloadText(now.addDays(-3), now), QStringLiteral("Staženo před 3 d"));
+}
+
+// The window keeps the file's oldest epoch between runs; a file written since, even to the same
+// size, or another file, is read again.
+void ElementUpdateTest::AgeIsReadAgainWhenTheFileChanges() {
+  const QString path = folder_->Path(QStringLiteral("Noaa.tle"));
+  QByteArray text = FileBytes(path);
+  const double now = 2461200.5;  // 9.6.2026 0:00 UT
+  ElementAgeReader reader;
+  QCOMPARE(reader.Text(path, now), ElementAgeText(path, now));
+  const QString before = reader.Text(path, now);
+
+  // The oldest set ten days older, its check digit kept: the same size.
+  QVERIFY(text.contains(" 26146.82602476 "));
+  text.replace(" 26146.82602476 ", " 26136.82602486 ");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(text), text.size());
+  QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                           QFileDevice::FileModificationTime));
+  file.close();
+  QVERIFY(reader.Text(path, now) != before);
+  QCOMPARE(reader.Text(path, now), ElementAgeText(path, now));
+
+  const QString missing = folder_->Path(QStringLiteral("missing.tle"));
+  QCOMPARE(reader.Text(missing, now), ElementAgeText(missing, now));
 }
 
 // A file written a moment ago that holds half-year-old element sets is shown as half a year old.
