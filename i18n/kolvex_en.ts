@@ -20,20 +20,28 @@
         <translation>The command %1 (%2)</translation>
     </message>
     <message>
-        <source> nespuštěn: předchozí příkaz ještě běží.</source>
-        <translation> was not started: the previous command is still running.</translation>
+        <source>%1 nespuštěn: předchozí příkaz ještě běží.</source>
+        <translation>%1 was not started: the previous command is still running.</translation>
     </message>
     <message>
-        <source> skončil pádem</source>
-        <translation> crashed</translation>
+        <source>%1 skončil pádem.</source>
+        <translation>%1 crashed.</translation>
     </message>
     <message>
-        <source> skončil s kódem %1</source>
-        <translation> ended with exit code %1</translation>
+        <source>%1 skončil pádem: %2</source>
+        <translation>%1 crashed: %2</translation>
     </message>
     <message>
-        <source> nelze spustit: %1 (%2)</source>
-        <translation> cannot be started: %1 (%2)</translation>
+        <source>%1 skončil s kódem %2.</source>
+        <translation>%1 ended with exit code %2.</translation>
+    </message>
+    <message>
+        <source>%1 skončil s kódem %2: %3</source>
+        <translation>%1 ended with exit code %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 nelze spustit: %2 (%3)</source>
+        <translation>%1 cannot be started: %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -321,10 +329,6 @@ argument on a line)</translation>
         <translation>The source %1 was downloaded %2 min ago into the file %3; it can be downloaded again 2 hours after the last download. %4</translation>
     </message>
     <message>
-        <source>Soubor </source>
-        <translation>The file </translation>
-    </message>
-    <message>
         <source>server poslal prázdnou odpověď</source>
         <translation>the server sent an empty answer</translation>
     </message>
@@ -369,20 +373,24 @@ argument on a line)</translation>
         <translation>The data from the source %1 could not be written to the file %2 (%3). %4</translation>
     </message>
     <message>
-        <source>Soubor</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Stažení z %1 se nepodařilo: %2. %3</source>
         <translation>The download from %1 failed: %2. %3</translation>
     </message>
     <message>
-        <source> zůstal beze změny.</source>
-        <translation> was left unchanged.</translation>
+        <source>Soubor zůstal beze změny.</source>
+        <translation>The file was left unchanged.</translation>
     </message>
     <message>
-        <source> nebyl vytvořen.</source>
-        <translation> was not created.</translation>
+        <source>Soubor nebyl vytvořen.</source>
+        <translation>The file was not created.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 zůstal beze změny.</source>
+        <translation>The file %1 was left unchanged.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nebyl vytvořen.</source>
+        <translation>The file %1 was not created.</translation>
     </message>
 </context>
 <context>

@@ -141,9 +141,7 @@ DownloadResult ElementDownload::RecentlyFetchedResult(const DownloadLogFetch& fe
               "až 2 hodiny po posledním stažení. %4")
               .arg(request_.source.toDisplayString())
               .arg(minutes)
-              .arg(Shown(fetch.file),
-                   Untouched(QCoreApplication::translate("ElementDownload", "Soubor ") +
-                             Shown(request_.elementFile)))};
+              .arg(Shown(fetch.file), Untouched(true))};
 }
 
 void ElementDownload::Send() {
@@ -229,9 +227,7 @@ std::optional<DownloadResult> ElementDownload::StoppedResult() const {
       return DownloadResult{
           DownloadOutcome::Cancelled,
           QCoreApplication::translate("ElementDownload", "Stahování z %1 bylo přerušeno. %2")
-              .arg(request_.source.toDisplayString(),
-                   Untouched(QCoreApplication::translate("ElementDownload", "Soubor ") +
-                             Shown(request_.elementFile)))};
+              .arg(request_.source.toDisplayString(), Untouched(true))};
     case Stop::Silence:
       return Failure(
           QCoreApplication::translate("ElementDownload",
@@ -299,26 +295,29 @@ DownloadResult ElementDownload::KeepBody() {
 }
 
 DownloadResult ElementDownload::WriteFailure() const {
-  return {
-      DownloadOutcome::Failed,
-      QCoreApplication::translate("ElementDownload",
-                                  "Data ze zdroje %1 se nepodařilo zapsat do souboru %2 (%3). %4")
-          .arg(request_.source.toDisplayString(), Shown(request_.elementFile), target_->Reason(),
-               Untouched(QCoreApplication::translate("ElementDownload", "Soubor")))};
+  return {DownloadOutcome::Failed,
+          QCoreApplication::translate(
+              "ElementDownload", "Data ze zdroje %1 se nepodařilo zapsat do souboru %2 (%3). %4")
+              .arg(request_.source.toDisplayString(), Shown(request_.elementFile),
+                   target_->Reason(), Untouched(false))};
 }
 
 DownloadResult ElementDownload::Failure(const QString& reason) const {
   return {DownloadOutcome::Failed,
           QCoreApplication::translate("ElementDownload", "Stažení z %1 se nepodařilo: %2. %3")
-              .arg(request_.source.toDisplayString(), reason,
-                   Untouched(QCoreApplication::translate("ElementDownload", "Soubor ") +
-                             Shown(request_.elementFile)))};
+              .arg(request_.source.toDisplayString(), reason, Untouched(true))};
 }
 
-QString ElementDownload::Untouched(const QString& subject) const {
-  return subject + (fileExisted_
-                        ? QCoreApplication::translate("ElementDownload", " zůstal beze změny.")
-                        : QCoreApplication::translate("ElementDownload", " nebyl vytvořen."));
+QString ElementDownload::Untouched(bool naming) const {
+  if (!naming) {
+    return fileExisted_
+               ? QCoreApplication::translate("ElementDownload", "Soubor zůstal beze změny.")
+               : QCoreApplication::translate("ElementDownload", "Soubor nebyl vytvořen.");
+  }
+  return (fileExisted_
+              ? QCoreApplication::translate("ElementDownload", "Soubor %1 zůstal beze změny.")
+              : QCoreApplication::translate("ElementDownload", "Soubor %1 nebyl vytvořen."))
+      .arg(Shown(request_.elementFile));
 }
 
 void ElementDownload::Finish(DownloadResult result) {

@@ -94,8 +94,9 @@ class ElementDownload final : public QObject {
   std::optional<DownloadResult> StatusResult();
   DownloadResult Failure(const QString& reason) const;
   DownloadResult WriteFailure() const;
-  // The sentence on the element file when nothing was written to it.
-  QString Untouched(const QString& subject) const;
+  // The sentence on the element file when nothing was written to it, naming the file or not
+  // (where the message has named it just before).
+  QString Untouched(bool naming) const;
   DownloadResult KeepBody();
   void Finish(DownloadResult result);
 

@@ -55,8 +55,8 @@ void AlarmCommand::Start(const QStringList& command, const AlarmValues& values, 
   const QString what = QCoreApplication::translate("AlarmCommand", "Příkaz %1 (%2)")
                            .arg(EventPhrase(event), values.name);
   if (process_) {
-    Report(what +
-           QCoreApplication::translate("AlarmCommand", " nespuštěn: předchozí příkaz ještě běží."));
+    Report(QCoreApplication::translate("AlarmCommand", "%1 nespuštěn: předchozí příkaz ještě běží.")
+               .arg(what));
     return;
   }
   what_ = what;
@@ -89,12 +89,18 @@ void AlarmCommand::Ended(int exitCode, QProcess::ExitStatus status) {
   process_ = nullptr;
   const QString detail = FirstLines(errors_);
   if (status == QProcess::CrashExit) {
-    Report(what_ + QCoreApplication::translate("AlarmCommand", " skončil pádem") +
-           (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail));
+    Report(detail.isEmpty()
+               ? QCoreApplication::translate("AlarmCommand", "%1 skončil pádem.").arg(what_)
+               : QCoreApplication::translate("AlarmCommand", "%1 skončil pádem: %2")
+                     .arg(what_, detail));
   } else if (exitCode != 0) {
-    Report(what_ +
-           QCoreApplication::translate("AlarmCommand", " skončil s kódem %1").arg(exitCode) +
-           (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail));
+    // One pass over each text: a satellite's name may hold a percent sign and a digit.
+    const QString code = QString::number(exitCode);
+    Report(
+        detail.isEmpty()
+            ? QCoreApplication::translate("AlarmCommand", "%1 skončil s kódem %2.").arg(what_, code)
+            : QCoreApplication::translate("AlarmCommand", "%1 skončil s kódem %2: %3")
+                  .arg(what_, code, detail));
   }
   emit Finished();
 }
@@ -102,8 +108,8 @@ void AlarmCommand::Ended(int exitCode, QProcess::ExitStatus status) {
 void AlarmCommand::FailedToStart(QProcess::ProcessError error) {
   // Every other error is followed by finished(), which reports it.
   if (error != QProcess::FailedToStart) return;
-  Report(what_ + QCoreApplication::translate("AlarmCommand", " nelze spustit: %1 (%2)")
-                     .arg(process_->program(), process_->errorString()));
+  Report(QCoreApplication::translate("AlarmCommand", "%1 nelze spustit: %2 (%3)")
+             .arg(what_, process_->program(), process_->errorString()));
   process_->deleteLater();
   process_ = nullptr;
   emit Finished();
