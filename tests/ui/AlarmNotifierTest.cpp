@@ -36,6 +36,14 @@ TSatSettings AlarmsOn() {
   return settings;
 }
 
+// Alarms on, with a command that appends its arguments and environment to the file record.
+TSatSettings AlarmsRecordingInto(const QString& record) {
+  TSatSettings settings = AlarmsOn();
+  settings.Alarmy.Prikaz = {QStringLiteral(KOLVEX_ALARM_PROBE), QStringLiteral("record"), record,
+                            QStringLiteral("{name}")};
+  return settings;
+}
+
 }  // namespace
 
 class AlarmNotifierTest : public QObject {
@@ -282,9 +290,7 @@ void AlarmNotifierTest::CommandRunsOnceAtAosAndOnceAtLos() {
   QVERIFY(recorder_->Own());
   QTemporaryDir dir;
   const QString record = dir.filePath(QStringLiteral("record"));
-  TSatSettings settings = AlarmsOn();
-  settings.Alarmy.Prikaz = {QStringLiteral(KOLVEX_ALARM_PROBE), QStringLiteral("record"), record,
-                            QStringLiteral("{name}")};
+  const TSatSettings settings = AlarmsRecordingInto(record);
   SetClock(kNoon - 30 * kMinute);
   const TPassRecord pass = Pass(QStringLiteral("NOAA 19"), kNoon, 45.2, true);
   MakeNotifier(QDBusConnection::sessionBus(), settings, {pass});
@@ -327,9 +333,7 @@ void AlarmNotifierTest::SwitchedBackOnGivesNothingOfPassesGoneMeanwhile() {
   QVERIFY(recorder_->Own());
   QTemporaryDir dir;
   const QString record = dir.filePath(QStringLiteral("record"));
-  TSatSettings settings = AlarmsOn();
-  settings.Alarmy.Prikaz = {QStringLiteral(KOLVEX_ALARM_PROBE), QStringLiteral("record"), record,
-                            QStringLiteral("{name}")};
+  const TSatSettings settings = AlarmsRecordingInto(record);
   SetClock(kNoon - 30 * kMinute);
   MakeNotifier(QDBusConnection::sessionBus(), settings,
                {Pass(QStringLiteral("GONE"), kNoon, 45.2, true),
