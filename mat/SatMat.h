@@ -8,6 +8,7 @@
 #include <string>
 
 inline constexpr double kTwoPi = 2 * std::numbers::pi;  // a whole turn, radians
+inline constexpr double kMinutesPerDay = 1440;
 
 struct TSatVector {
   double x = 0;

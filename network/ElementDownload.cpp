@@ -131,17 +131,16 @@ DownloadResult ElementDownload::RecentlyFetchedResult(const DownloadLogFetch& fe
                 "ElementDownload",
                 "Zdroj %1 byl do souboru %2 stažen před %3 min; znovu jej lze stáhnout "
                 "až 2 hodiny po posledním stažení.")
-                .arg(request_.source.toDisplayString(), Shown(request_.elementFile))
-                .arg(minutes)};
+                .arg(request_.source.toDisplayString(), Shown(request_.elementFile),
+                     QString::number(minutes))};
   }
   return {DownloadOutcome::Failed,
           QCoreApplication::translate(
               "ElementDownload",
               "Zdroj %1 byl před %2 min stažen do souboru %3; znovu jej lze stáhnout "
               "až 2 hodiny po posledním stažení. %4")
-              .arg(request_.source.toDisplayString())
-              .arg(minutes)
-              .arg(Shown(fetch.file), Untouched(true))};
+              .arg(request_.source.toDisplayString(), QString::number(minutes), Shown(fetch.file),
+                   Untouched(true))};
 }
 
 void ElementDownload::Send() {

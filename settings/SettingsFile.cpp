@@ -284,9 +284,14 @@ const QString kPrikazPocet = QStringLiteral("PrikazPocet");
 
 QStringList ReadAlarmCommand(const IniFile& ini) {
   QStringList command;
-  // A damaged count cannot make it read a key per number: no more arguments than keys.
-  const qsizetype count = std::min<qsizetype>(ReadInteger(ini, kAlarmy, kPrikazPocet, 0),
-                                              ini.KeyValues(kAlarmy).size());
+  // A damaged count cannot make it read a key per number: no argument after the last key.
+  qsizetype last = 0;
+  for (const auto& [key, value] : ini.KeyValues(kAlarmy)) {
+    if (key.startsWith(QStringLiteral("Prikaz"), Qt::CaseInsensitive)) {
+      last = std::max<qsizetype>(last, key.mid(6).toInt());
+    }
+  }
+  const qsizetype count = std::min<qsizetype>(ReadInteger(ini, kAlarmy, kPrikazPocet, 0), last);
   for (qsizetype i = 1; i <= count; ++i) {
     command.append(ini.ReadString(kAlarmy, QStringLiteral("Prikaz%1").arg(i), QString()));
   }

@@ -11,6 +11,8 @@
 class PrivateUserFolders {
  public:
   PrivateUserFolders() {
+    // Without it the variables would be empty and Qt would fall back to the user's own folders.
+    if (!root_.isValid()) qFatal("no temporary folder for the user's folders");
     for (auto& [name, saved] : saved_) {
       saved = {qEnvironmentVariableIsSet(name), qgetenv(name)};
       qputenv(name, root_.filePath(QString::fromLatin1(name)).toUtf8());

@@ -87,23 +87,24 @@ QString ElementAgeReader::Text(const QString& path, double nowJulian) {
     return QCoreApplication::translate("ElementUpdate", "Soubor elementů nenalezen: %1")
         .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
   }
-  if (path != path_ || info.size() != size_ || info.lastModified() != modified_) {
+  if (path != path_ || info.size() != size_ || info.lastModified() != modified_ ||
+      info.metadataChangeTime() != changed_) {
     const TElementFile file = ReadElementSets(path);
+    if (!file.error.isEmpty()) {
+      size_ = -1;
+      return file.error;
+    }
     path_ = path;
     size_ = info.size();
     modified_ = info.lastModified();
-    error_ = file.error;
-    oldestEpoch_.reset();
-    if (error_.isEmpty()) {
-      // A file without element sets is as old as now.
-      oldestEpoch_ = std::numeric_limits<double>::infinity();
-      for (const TElementRecord& record : file.records) {
-        oldestEpoch_ = std::min(*oldestEpoch_, record.elements.EpochJulian);
-      }
+    changed_ = info.metadataChangeTime();
+    // A file without element sets is as old as now.
+    oldestEpoch_ = std::numeric_limits<double>::infinity();
+    for (const TElementRecord& record : file.records) {
+      oldestEpoch_ = std::min(oldestEpoch_, record.elements.EpochJulian);
     }
   }
-  if (!oldestEpoch_) return error_;
-  const double oldest = std::min(*oldestEpoch_, nowJulian);
+  const double oldest = std::min(oldestEpoch_, nowJulian);
   return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1")
       .arg(AgeText(std::llround((nowJulian - oldest) * double(kSecondsPerDay))));
 }

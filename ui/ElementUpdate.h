@@ -20,8 +20,9 @@ class QMainWindow;
 // with the full path that was looked at; a file without element sets says so.
 QString ElementAgeText(const QString& path, double nowJulian);
 
-// ElementAgeText, reading the file again only when its name, size or time has changed: the
-// window asks after every run, and a whole catalogue takes tens of milliseconds to parse.
+// ElementAgeText, reading the file again only when its name, size or times have changed (a
+// file that could not be read is tried again each time): the window asks after every run, and
+// a whole catalogue takes tens of milliseconds to parse.
 class ElementAgeReader {
  public:
   QString Text(const QString& path, double nowJulian);
@@ -30,8 +31,8 @@ class ElementAgeReader {
   QString path_;
   qint64 size_ = -1;
   QDateTime modified_;
-  std::optional<double> oldestEpoch_;  // nothing: the file could not be read, for error_
-  QString error_;
+  QDateTime changed_;  // of the file's metadata: a file moved over it, its rights
+  double oldestEpoch_ = 0;
 };
 
 class ElementUpdate final : public QObject {

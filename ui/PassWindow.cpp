@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kMinutesPerDay = 1440;
 constexpr double kSecondsPerDay = 86400;
 
 QString LocalTime(double julian, const TLocalZone& zone) {
@@ -206,8 +205,8 @@ PassWindow* OpenRunPassWindow(const TPassRecord& record, const TRunResult& run,
                               const LinkFrequencies& links, const TStanice& station,
                               QWidget* parent) {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
-  const QString neverSets = QCoreApplication::translate(
-      "PassWindow", "Družice nezapadá, přelet nemá východ ani západ.");
+  const QString neverSets =
+      QCoreApplication::translate("PassWindow", "Družice nezapadá, přelet nemá východ ani západ.");
   const auto elements = run.elements.constFind(record.name);
   if (elements == run.elements.cend()) {
     dialogs.ShowMessage(record.neverSets

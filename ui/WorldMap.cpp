@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kMinutesPerDay = 1440;
 constexpr int kDotPixels = 4;
 constexpr int kTerminatorPoints = 180;
 constexpr int kNameCell = 8;  // pixels: the grid in which names are kept apart

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mat/SatMat.h"
 #include "vypocet/PassExport.h"
 
 QDateTime AlarmInstant(double julian) {

@@ -9,8 +9,6 @@
 #include "vypocet/LocalZone.h"
 #include "vypocet/PassRecord.h"
 
-inline constexpr double kMinutesPerDay = 1440;
-
 // now: the clock's instant (Julian date, UT); the minutes to the rise are rounded, at least 1.
 QString AlarmSummary(const TPassRecord& pass, double now);
 QString AlarmBody(const TPassRecord& pass, const TLocalZone& zone);

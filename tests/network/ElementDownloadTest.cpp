@@ -265,16 +265,19 @@ class ElementDownloadTest : public QObject {
     QCOMPARE(server_->Requests().size(), 1);
   }
 
+  // The address keeps its escapes: "%2B" and "%3A" are no places for the message's values.
   void SameSourceIntoAnotherFileWithinTwoHoursAsksNothingUnlessForced() {
-    server_->Serve("/s", LocalHttpServer::Ok(SampleElementText()));
-    QCOMPARE(DownloadElementFile(Request("/s")).outcome, DownloadOutcome::Replaced);
-    ElementDownloadRequest other = Request("/s");
+    server_->Serve("/s%2B%3A", LocalHttpServer::Ok(SampleElementText()));
+    QCOMPARE(DownloadElementFile(Request("/s%2B%3A")).outcome, DownloadOutcome::Replaced);
+    ElementDownloadRequest other = Request("/s%2B%3A");
     other.elementFile = dir_->filePath(QStringLiteral("jiny.tle"));
     const DownloadResult again = DownloadElementFile(other);
     QCOMPARE(again.outcome, DownloadOutcome::Failed);
     QCOMPARE(server_->Requests().size(), 1);
-    QVERIFY2(again.message.contains(QStringLiteral("stažen do souboru %1").arg(file_)),
-             qPrintable(again.message));
+    QVERIFY2(
+        again.message.startsWith(QStringLiteral("Zdroj %1 byl před 0 min stažen do souboru %2;")
+                                     .arg(other.source.toDisplayString(), file_)),
+        qPrintable(again.message));
     QVERIFY2(again.message.contains(QStringLiteral("2 hodiny")), qPrintable(again.message));
     QVERIFY2(again.message.endsWith(QStringLiteral("Soubor %1 nebyl vytvořen.")
                                         .arg(QDir::toNativeSeparators(other.elementFile))),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "mat/SatMat.h"
 #include "orbit/ModelState.h"
 #include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kMinutesPerDay = 1440;
 
 double Rad(double degrees) {
   return degrees * kPi / 180;

@@ -114,7 +114,7 @@ TEST_F(AlarmSettings, ValuesThatDoNotReadAreTheDefaults) {
 // A count no file could hold reads the arguments there are, at once.
 TEST_F(AlarmSettings, DamagedCountReadsNoMoreArgumentsThanTheSectionHolds) {
   WriteIni("[Alarmy]\nPrikazPocet=2000000000\nPrikaz1=rec\nPrikaz2={name}\n");
-  EXPECT_EQ(LoadSettings(IniPath()).settings.Alarmy.Prikaz, (QStringList{"rec", "{name}", ""}));
+  EXPECT_EQ(LoadSettings(IniPath()).settings.Alarmy.Prikaz, (QStringList{"rec", "{name}"}));
 }
 
 }  // namespace

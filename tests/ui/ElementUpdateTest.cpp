@@ -224,14 +224,18 @@ void ElementUpdateTest::AgeTextsCountFromTheEpochs() {
 }
 
 // The window keeps the file's oldest epoch between runs; a file written since, even to the same
-// size, or another file, is read again.
+// size and with its old time put back (as a copy that keeps times does), is read again, and so
+// is another file.
 void ElementUpdateTest::AgeIsReadAgainWhenTheFileChanges() {
   const QString path = folder_->Path(QStringLiteral("Noaa.tle"));
   QByteArray text = FileBytes(path);
+  const QDateTime written = QFileInfo(path).lastModified();
   const double now = 2461200.5;  // 9.6.2026 0:00 UT
   ElementAgeReader reader;
   QCOMPARE(reader.Text(path, now), ElementAgeText(path, now));
   const QString before = reader.Text(path, now);
+  // Times count milliseconds: the write below must fall in a later one than the read above.
+  QTRY_VERIFY(QDateTime::currentDateTime() > QFileInfo(path).metadataChangeTime());
 
   // The oldest set ten days older, its check digit kept: the same size.
   QVERIFY(text.contains(" 26146.82602476 "));
@@ -239,14 +243,22 @@ void ElementUpdateTest::AgeIsReadAgainWhenTheFileChanges() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   QCOMPARE(file.write(text), text.size());
-  QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                           QFileDevice::FileModificationTime));
+  QVERIFY(file.flush());  // or closing would write it, and the time, after setFileTime
+  QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
   file.close();
+  QCOMPARE(QFileInfo(path).lastModified(), written);
   QVERIFY(reader.Text(path, now) != before);
   QCOMPARE(reader.Text(path, now), ElementAgeText(path, now));
 
   const QString missing = folder_->Path(QStringLiteral("missing.tle"));
   QCOMPARE(reader.Text(missing, now), ElementAgeText(missing, now));
+  // A file that cannot be read is tried again once it can.
+  const QString broken = folder_->Path(QStringLiteral("broken.tle"));
+  QVERIFY(QFile(broken).open(QIODevice::WriteOnly));
+  QCOMPARE(reader.Text(broken, now), ElementAgeText(broken, now));
+  QVERIFY(QFile::remove(broken));
+  QVERIFY(QFile::copy(path, broken));
+  QCOMPARE(reader.Text(broken, now), ElementAgeText(path, now));
 }
 
 // A file written a moment ago that holds half-year-old element sets is shown as half a year old.
