@@ -97,9 +97,8 @@ class RecordReader {
     if (year < kFirstEpochYear || year > kLastEpochYear) {
       throw ValueError{
           QCoreApplication::translate("OmmRecord", "v %1 leží EPOCH %2 mimo roky %3 až %4")
-              .arg(where_, Quoted(text))
-              .arg(kFirstEpochYear)
-              .arg(kLastEpochYear)};
+              .arg(where_, Quoted(text), QString::number(kFirstEpochYear),
+                   QString::number(kLastEpochYear))};
     }
     return (year % 100) * 1000.0 + *day;
   }

@@ -28,7 +28,7 @@ HamlibLink::HamlibLink(const QString& device, const QString& daemon, const QStri
 }
 
 QString HamlibLink::Address() const {
-  return QStringLiteral("%1 %2:%3").arg(daemon_, host_).arg(port_);
+  return QStringLiteral("%1 %2:%3").arg(daemon_, host_, QString::number(port_));
 }
 
 void HamlibLink::Put(const QString& kind, const QByteArray& command, int answerValues) {
@@ -80,8 +80,7 @@ void HamlibLink::OnError() {
 
 void HamlibLink::OnAnswerTimeout() {
   Fail(QCoreApplication::translate("HamlibLink", "%1: %2 neodpověděl do %3 s; zkouším to znovu.")
-           .arg(device_, Address())
-           .arg(timing_.answerMs / 1000.0));
+           .arg(device_, Address(), QStringLiteral("%1").arg(timing_.answerMs / 1000.0)));
 }
 
 void HamlibLink::Fail(const QString& text) {
@@ -153,8 +152,8 @@ bool HamlibLink::TakeLine(const QByteArray& line) {
     MarkWorking();
     if (code != 0) {
       Say(QCoreApplication::translate("HamlibLink", "%1: %2 odmítl příkaz %3 (RPRT %4).")
-              .arg(device_, daemon_, QString::fromLatin1(inFlight_->text.split(' ').first()))
-              .arg(code));
+              .arg(device_, daemon_, QString::fromLatin1(inFlight_->text.split(' ').first()),
+                   QString::number(code)));
       emit Refused(inFlight_->text, code);
     }
     Finish();

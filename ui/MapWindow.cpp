@@ -119,8 +119,7 @@ QString MapWindow::PassText() const {
   const QString name = map_->Satellites()[std::size_t(map_->Highlighted())].name;
   if (!nextPass_) {
     return QCoreApplication::translate("MapWindow", "%1: žádný přelet v příštích %2 dnech")
-        .arg(name)
-        .arg(kPassSearchDays);
+        .arg(name, QStringLiteral("%1").arg(kPassSearchDays));
   }
   if (nextPass_->neverSets)
     return QCoreApplication::translate("MapWindow", "%1: nezapadá").arg(name);

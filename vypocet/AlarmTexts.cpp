@@ -20,7 +20,8 @@ QString AlarmClockTime(double julian, const TLocalZone& zone) {
 
 QString AlarmSummary(const TPassRecord& pass, double now) {
   const long minutes = std::max(1L, std::lround((pass.rise - now) * kMinutesPerDay));
-  return QCoreApplication::translate("AlarmTexts", "%1 za %2 min").arg(pass.name).arg(minutes);
+  return QCoreApplication::translate("AlarmTexts", "%1 za %2 min")
+      .arg(pass.name, QString::number(minutes));
 }
 
 QString AlarmBody(const TPassRecord& pass, const TLocalZone& zone) {

@@ -233,8 +233,7 @@ QStringList Alarm(const TPassRecord& pass, int alarmMinutes) {
   return {QStringLiteral("BEGIN:VALARM"), QStringLiteral("ACTION:DISPLAY"),
           QStringLiteral("DESCRIPTION:") +
               IcsText(QCoreApplication::translate("PassExport", "%1 za %2 min")
-                          .arg(pass.name)
-                          .arg(alarmMinutes)),
+                          .arg(pass.name, QString::number(alarmMinutes))),
           QStringLiteral("TRIGGER:-PT%1M").arg(alarmMinutes), QStringLiteral("END:VALARM")};
 }
 

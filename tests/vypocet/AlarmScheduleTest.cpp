@@ -172,6 +172,12 @@ TEST(AlarmTexts, SummaryAndBodySayTheRiseInTheZone) {
             QStringLiteral("Západ v 13:12:00, azimut 302°, kulminace 45°."));
 }
 
+// A name from an element file is text, even where it looks like a place for a value.
+TEST(AlarmTexts, NameHoldingAPercentSignStaysAsItIs) {
+  const TPassRecord pass = Pass(QStringLiteral("OBJ %2 %1"), kNoon, 45, true);
+  EXPECT_EQ(AlarmSummary(pass, kNoon - 5 * kMinute), QStringLiteral("OBJ %2 %1 za 5 min"));
+}
+
 // On 25 October 2026 Central Europe's clocks go back at 01:00 UT: 2:30 comes twice.
 TEST(AlarmTexts, TimesInANamedZoneTakeTheOffsetOfTheirInstant) {
   const TLocalZone prague = TLocalZone::Named(QTimeZone("Europe/Prague"));

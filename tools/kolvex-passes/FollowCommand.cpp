@@ -95,8 +95,8 @@ void Flush(const std::initializer_list<HamlibLink*> links, QEventLoop& loop) {
 QString PassSummary(const TPassRecord& pass) {
   return QCoreApplication::translate("FollowCommand",
                                      "Přelet %1: východ %2, západ %3, nejvýše %4°.")
-      .arg(pass.name, TimeText(MsOf(pass.rise)), TimeText(MsOf(pass.set)))
-      .arg(pass.elevationCulmination * 180 / M_PI, 0, 'f', 1);
+      .arg(pass.name, TimeText(MsOf(pass.rise)), TimeText(MsOf(pass.set)),
+           QString::number(pass.elevationCulmination * 180 / M_PI, 'f', 1));
 }
 
 }  // namespace
