@@ -2,21 +2,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
-#include "platform/AppFolders.h"
 #include "platform/ClockOptions.h"
 #include "platform/PrintableText.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
 #include "platform/SimulatedClock.h"
+#include "settings/ProgramPaths.h"
 #include "settings/SettingsFile.h"
-#include "ui/HelpWindow.h"
-#include "ui/LinksPage.h"
 #include "ui/SatInfo.h"
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
@@ -26,25 +22,6 @@ namespace {
 
 const QString kApplicationName = QStringLiteral("Kolvex");
 constexpr int kExitBadOptions = 2;
-
-// A shipped file's path where it was found; a file in neither place is not named.
-QString ShownDataFile(const QString& name) {
-  const QString path = platform::FindDataFile(name);
-  return QFileInfo::exists(path) ? QDir::toNativeSeparators(path)
-                                  : QCoreApplication::translate("WindowOptions", "nenalezen");
-}
-
-// Where this copy of the program finds its pages, its sample and its settings, for a
-// user looking for Sat.ini and for checking an installed tree.
-void PrintPaths() {
-  const QString lines =
-      QCoreApplication::translate("WindowOptions",
-                                  "Nápověda: %1\nOdkazy: %2\nVzorek: %3\nNastavení: %4\n")
-          .arg(ShownDataFile(HelpWindow::FileName()), ShownDataFile(LinksTemplateName()),
-               ShownDataFile(QStringLiteral("Noaa.tle")),
-               QDir::toNativeSeparators(SettingsFilePath()));
-  std::fputs(lines.toUtf8().constData(), stdout);
-}
 
 // The language of Sat.ini's Jazyk, else of the locale.
 platform::Language ChosenLanguage() {
@@ -102,7 +79,7 @@ std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]) {
     return 0;
   }
   if (parser.isSet(options.paths)) {
-    PrintPaths();
+    std::fputs(ProgramPathsText().toUtf8().constData(), stdout);
     return 0;
   }
   QString clockError;

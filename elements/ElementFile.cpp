@@ -135,3 +135,9 @@ TElementFile ReadElementSets(const QString& path) {
                                      "ElementFile", "Soubor %1 neobsahuje žádnou sadu elementů.")
                                      .arg(Shown(path)));
 }
+
+QStringList EverySatelliteOf(const QString& path) {
+  QStringList names;
+  for (const TElementRecord& record : ReadElementSets(path).records) names.append(record.name);
+  return OncePerSatellite(names);
+}

@@ -34,5 +34,10 @@ bool HoldsElementSet(const TElementFile& file);
 // line 1 of a two-line set.
 TElementFile ReadElementSets(const QString& path);
 
+// Every name of the element file in file order, each satellite once (OncePerSatellite), so that
+// a name repeated in the file does not stop the run at its second entry. A file without
+// element sets gives no name; the run then reports it.
+QStringList EverySatelliteOf(const QString& path);
+
 // Element sets of bytes (a file's content, a download); the error names no file.
 TElementFile ParseElementData(const QByteArray& bytes);

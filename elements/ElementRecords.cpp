@@ -1,5 +1,7 @@
 #include "elements/ElementRecords.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr int kKeyLength = 20;
@@ -8,6 +10,18 @@ constexpr int kKeyLength = 20;
 
 QString SatelliteKey(const QString& name) {
   return name.leftJustified(kKeyLength, u' ', true);
+}
+
+QStringList OncePerSatellite(const QStringList& names) {
+  QStringList once;
+  QSet<QString> keys;
+  for (const QString& name : names) {
+    const QString key = SatelliteKey(VisibleText(name));
+    if (keys.contains(key)) continue;
+    keys.insert(key);
+    once.append(name);
+  }
+  return once;
 }
 
 QString WithoutTrailingBlanks(QString text) {

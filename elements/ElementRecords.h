@@ -34,6 +34,10 @@ TElementFile UnreadFile(TElementFormat format, const QString& error);
 // The key of a satellite's name: its first 20 characters, padded with blanks.
 QString SatelliteKey(const QString& name);
 
+// Each satellite once, at its first place: the run knows a satellite by the key of its name,
+// and a second entry of the key would be reported missing after the first was computed.
+QStringList OncePerSatellite(const QStringList& names);
+
 // The text without the blanks at its end: a name as read, or a key as a name.
 QString WithoutTrailingBlanks(QString text);
 

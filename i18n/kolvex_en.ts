@@ -1041,10 +1041,6 @@ Not visible to the naked eye</translation>
         <translation>Prints the program&apos;s version.</translation>
     </message>
     <message>
-        <source>Soubor nastavení místo Sat.ini vedle programu.</source>
-        <translation>Settings file instead of Sat.ini beside the program.</translation>
-    </message>
-    <message>
         <source>SOUBOR</source>
         <translation>FILE</translation>
     </message>
@@ -1275,12 +1271,6 @@ when that fails, computes with the old file and ends with status 1.</translation
         <translation>Help: kolvex-passes --help</translation>
     </message>
     <message>
-        <source>Vypočte přelety vybraných družic jako příkaz „Výpočet“ a vypíše tabulku
-s hlavičkou výstupního souboru. Nastavení se čte ze Sat.ini vedle programu.</source>
-        <translation>Computes the passes of the chosen satellites as the command “Calculate” does and writes the table
-with the output file&apos;s header. The settings are read from Sat.ini beside the program.</translation>
-    </message>
-    <message>
         <source>Soubor nastavení „%1“ neexistuje, platí výchozí hodnoty.</source>
         <translation>The settings file “%1” does not exist; the defaults apply.</translation>
     </message>
@@ -1335,6 +1325,24 @@ with the output file&apos;s header. The settings are read from Sat.ini beside th
     <message>
         <source>--place: místo „%1“ v nastavení není uloženo.</source>
         <translation>--place: no place “%1” is saved in the settings.</translation>
+    </message>
+    <message>
+        <source>Vypíše, kde program hledá své soubory, i Sat.ini, který čte spolu s oknem programu.</source>
+        <translation>Prints where the program looks for its files, and the Sat.ini it shares with the window.</translation>
+    </message>
+    <message>
+        <source>Soubor nastavení místo Sat.ini, který čte i okno programu.</source>
+        <translation>Settings file instead of the Sat.ini that the window reads too.</translation>
+    </message>
+    <message>
+        <source>Vypočte přelety vybraných družic jako příkaz „Výpočet“ a vypíše tabulku
+s hlavičkou výstupního souboru. Nastavení se čte ze Sat.ini, který čte i okno
+programu: vedle programu v jeho přenosné kopii, jinak ~/.config/kolvex/Sat.ini;
+kde přesně, vypíše --paths.</source>
+        <translation>Computes the passes of the chosen satellites as the command “Calculate” does and writes the table
+with the output file&apos;s header. The settings are read from the Sat.ini that the window
+reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
+--paths prints where exactly.</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,23 @@ const QString kFolderName = QStringLiteral("kolvex");
 
 }  // namespace
 
-QString FindDataFile(const QString& name, const QString& executableFolder) {
-  const QDir beside(executableFolder);
+QString ProgramFolder(const QString& executableFolder, const QString& toolBuildFolder,
+                      const QString& programBuildFolder) {
+  const QString here = QFileInfo(executableFolder).canonicalFilePath();
+  if (!here.isEmpty() && here == QFileInfo(toolBuildFolder).canonicalFilePath()) {
+    return programBuildFolder;
+  }
+  return executableFolder;
+}
+
+QString ProgramFolder() {
+  return ProgramFolder(QCoreApplication::applicationDirPath(),
+                       QStringLiteral(KOLVEX_BUILD_TOOL_FOLDER),
+                       QStringLiteral(KOLVEX_BUILD_PROGRAM_FOLDER));
+}
+
+QString FindDataFile(const QString& name, const QString& programFolder) {
+  const QDir beside(programFolder);
   const QString portable = beside.filePath(name);
   if (QFileInfo::exists(portable)) return portable;
   const QString installed =
@@ -25,7 +40,7 @@ QString FindDataFile(const QString& name, const QString& executableFolder) {
 }
 
 QString FindDataFile(const QString& name) {
-  return FindDataFile(name, QCoreApplication::applicationDirPath());
+  return FindDataFile(name, ProgramFolder());
 }
 
 bool IsSystemFolder(const QString& folder) {
@@ -45,6 +60,15 @@ bool SettingsBesideExecutable(const QString& executableFolder) {
 QString UserConfigFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
       .filePath(kFolderName);
+}
+
+QString SettingsFolder(const QString& executableFolder, const QString& programFolder) {
+  if (QFileInfo::exists(QDir(executableFolder).filePath(QStringLiteral("Sat.ini"))) &&
+      SettingsBesideExecutable(executableFolder)) {
+    return executableFolder;
+  }
+  if (SettingsBesideExecutable(programFolder)) return programFolder;
+  return UserConfigFolder();
 }
 
 QString DownloadedElementsFolder() {

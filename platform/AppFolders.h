@@ -7,11 +7,20 @@
 
 namespace platform {
 
-// The shipped file `name` (Napoveda.htm, Kolvex.htm, Noaa.tle): beside the executable,
-// else in the installed data folder, ../share/kolvex as seen from the executable. When
-// it is in neither, the path beside the executable, so that a message can name it.
+// The windowed program's folder as seen from an executable in executableFolder: the pages, the
+// sample and a portable Sat.ini sit beside the program. Installed or copied, the command-line
+// tool sits beside the program; in the build tree it has a folder of its own
+// (toolBuildFolder) and the program is in programBuildFolder.
+QString ProgramFolder(const QString& executableFolder, const QString& toolBuildFolder,
+                      const QString& programBuildFolder);
+// The same for this executable and this build's tree.
+QString ProgramFolder();
+
+// The shipped file `name` (Napoveda.htm, Kolvex.htm, Noaa.tle): beside the program, else in
+// the installed data folder, ../share/kolvex as seen from the program. When it is in neither,
+// the path beside the program, so that a message can name it.
 QString FindDataFile(const QString& name);
-QString FindDataFile(const QString& name, const QString& executableFolder);
+QString FindDataFile(const QString& name, const QString& programFolder);
 
 // A folder of the system's own installations: /usr, /usr/local or /opt, or one below them.
 bool IsSystemFolder(const QString& folder);
@@ -23,6 +32,12 @@ bool SettingsBesideExecutable(const QString& executableFolder);
 
 // The user's folder for the settings, ~/.config/kolvex; both programs share it.
 QString UserConfigFolder();
+
+// The folder of the Sat.ini that an executable in executableFolder reads, the same for the
+// program and the tool: one beside the executable itself when it is there (a copy kept
+// apart on purpose), else beside the program when that is a portable copy
+// (SettingsBesideExecutable), else the user's folder.
+QString SettingsFolder(const QString& executableFolder, const QString& programFolder);
 
 // The folder that downloaded element files go to, ~/.local/share/kolvex; created when
 // missing. Empty when it cannot be created.

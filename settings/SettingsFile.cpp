@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "elements/ElementFile.h"
 #include "platform/AppFolders.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
@@ -504,26 +505,31 @@ void CreateDefaultSettings(const QString& path) {
   TSatSettings defaults;
   const QString sample = platform::FindDataFile(defaults.Soubor);
   if (QFileInfo::exists(sample)) defaults.Soubor = sample;
+  SelectEverySatellite(defaults, defaults.Soubor);
   if (QDir().mkpath(QFileInfo(path).absolutePath())) WriteSettingsFile(path, defaults);
+}
+
+QString SettingsFolder() {
+  return platform::SettingsFolder(QCoreApplication::applicationDirPath(),
+                                  platform::ProgramFolder());
 }
 
 }  // namespace
 
 QString SettingsFileLocation() {
-  const QString name = QStringLiteral("Sat.ini");
-  const QString executableFolder = QCoreApplication::applicationDirPath();
-  if (platform::SettingsBesideExecutable(executableFolder)) {
-    return QDir(executableFolder).filePath(name);
-  }
-  return QDir(platform::UserConfigFolder()).filePath(name);
+  return QDir(SettingsFolder()).filePath(QStringLiteral("Sat.ini"));
 }
 
 QString SettingsFilePath() {
   const QString path = SettingsFileLocation();
   // A portable copy starts from the defaults in memory; the user's folder gets them written.
-  if (platform::SettingsBesideExecutable(QCoreApplication::applicationDirPath())) return path;
+  if (SettingsFolder() != platform::UserConfigFolder()) return path;
   if (!QFileInfo::exists(path)) CreateDefaultSettings(path);
   return path;
+}
+
+void SelectEverySatellite(TSatSettings& settings, const QString& elementFile) {
+  settings.Druzice = EverySatelliteOf(elementFile);
 }
 
 QString FileBesideSettings(const QString& settingsPath, const QString& name) {

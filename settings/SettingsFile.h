@@ -7,10 +7,10 @@
 
 #include "settings/SatSettings.h"
 
-// The path of Sat.ini: beside the executable in a portable copy
-// (platform::SettingsBesideExecutable), otherwise in the user's configuration folder
+// The path of Sat.ini, the same for the program and the tool (platform::SettingsFolder):
+// beside the program in a portable copy, otherwise in the user's configuration folder
 // (platform::UserConfigFolder()), where the first call writes it from the defaults with the
-// installed sample as the element file.
+// installed sample as the element file and its satellites selected.
 QString SettingsFilePath();
 
 // Where SettingsFilePath() is, without writing anything there.
@@ -19,6 +19,10 @@ QString SettingsFileLocation();
 // opens it: a relative name is taken from the folder of Sat.ini, never from the folder the
 // program was started in. An empty name stays empty.
 QString FileBesideSettings(const QString& settingsPath, const QString& name);
+
+// A first start, before there is any Sat.ini: every satellite of the element file selected,
+// so that the first "Výpočet" gives a table instead of asking what to compute.
+void SelectEverySatellite(TSatSettings& settings, const QString& elementFile);
 
 // A loaded record with the text it puts in the status line's second panel.
 struct TLoadedSettings {

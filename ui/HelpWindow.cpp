@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/AppFolders.h"
+#include "settings/ProgramPaths.h"
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("NapovedaF"));
@@ -22,8 +23,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
 }
 
 QString HelpWindow::FileName() {
-  return QCoreApplication::translate("HelpWindow", "Napoveda.htm",
-                                     "the help page in this language");
+  return HelpPageName();
 }
 
 void HelpWindow::ShowContents() {

@@ -12,6 +12,7 @@
 #include "platform/AppFolders.h"
 #include "platform/Platform.h"
 #include "platform/WholeFileWriter.h"
+#include "settings/ProgramPaths.h"
 #include "settings/SatSettings.h"
 
 namespace {
@@ -41,7 +42,7 @@ QString Place(const TSatSettings& s) {
 }  // namespace
 
 QString LinksTemplateName() {
-  return QCoreApplication::translate("LinksPage", "Kolvex.htm", "the links page in this language");
+  return LinksPageName();
 }
 
 QString LinksPagePath() {

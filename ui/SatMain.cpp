@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QListView>
 #include <exception>
 
@@ -128,6 +129,7 @@ void TSatMainf::FormCreate(const QString& settingsPath) {
   // A relative element file lies beside Sat.ini wherever the program was started from; saving
   // writes the name back as Sat.ini gave it.
   settings_.Soubor = FileBesideSettings(settingsPath, settings_.Soubor);
+  if (!QFileInfo::exists(settingsPath)) SelectEverySatellite(settings_, settings_.Soubor);
   if (!loaded.announcing.isEmpty()) stLine_->SetPanelText(1, loaded.announcing);
   ApplyTableFont(TableQFont());
   announcer_->SetAnnouncing(settings_.Ohlasovat);

@@ -126,4 +126,57 @@ TEST(SettingsBesideExecutable, NotInAFolderThatCannotBeWritten) {
   EXPECT_FALSE(platform::SettingsBesideExecutable(QStringLiteral("/nonexistent/kolvex/bin")));
 }
 
+// The tool and the program read one Sat.ini and find one set of pages, wherever the tool sits.
+class ToolAndProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root_.isValid());
+    for (const QString& folder : {Tool(), Program(), Config()}) ASSERT_TRUE(QDir().mkpath(folder));
+    qputenv("XDG_CONFIG_HOME", Config().toUtf8());
+  }
+  void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+  QString Tool() const { return root_.filePath(QStringLiteral("build/tools/kolvex-passes")); }
+  QString Program() const { return root_.filePath(QStringLiteral("build/app")); }
+  QString Config() const { return root_.filePath(QStringLiteral("config")); }
+  static void Touch(const QString& path) { ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)); }
+
+  QTemporaryDir root_;
+};
+
+TEST_F(ToolAndProgram, TheBuildTreesToolFindsTheProgramsFolder) {
+  EXPECT_EQ(platform::ProgramFolder(Tool(), Tool(), Program()), Program());
+  // Through another spelling of the same folder too.
+  EXPECT_EQ(
+      platform::ProgramFolder(Tool() + QStringLiteral("/../kolvex-passes"), Tool(), Program()),
+      Program());
+  EXPECT_EQ(platform::ProgramFolder(Program(), Tool(), Program()), Program());
+}
+
+TEST_F(ToolAndProgram, ACopyElsewhereIsBesideItsProgram) {
+  const QString bin = root_.filePath(QStringLiteral("bin"));
+  ASSERT_TRUE(QDir().mkpath(bin));
+  EXPECT_EQ(platform::ProgramFolder(bin, Tool(), Program()), bin);
+  // A build tree that is gone maps nothing.
+  EXPECT_EQ(platform::ProgramFolder(bin, root_.filePath(QStringLiteral("gone")), Program()), bin);
+}
+
+TEST_F(ToolAndProgram, BothReadTheSatIniBesideTheProgram) {
+  EXPECT_EQ(platform::SettingsFolder(Tool(), Program()), Program());
+  EXPECT_EQ(platform::SettingsFolder(Program(), Program()), Program());
+  Touch(QDir(Program()).filePath(QStringLiteral("Sat.ini")));
+  EXPECT_EQ(platform::SettingsFolder(Tool(), Program()), Program());
+}
+
+TEST_F(ToolAndProgram, ASatIniPutBesideTheToolItselfIsRead) {
+  Touch(QDir(Tool()).filePath(QStringLiteral("Sat.ini")));
+  EXPECT_EQ(platform::SettingsFolder(Tool(), Program()), Tool());
+}
+
+TEST_F(ToolAndProgram, AnInstalledProgramsSettingsAreTheUsers) {
+  EXPECT_EQ(platform::SettingsFolder(QStringLiteral("/usr/bin"), QStringLiteral("/usr/bin")),
+            platform::UserConfigFolder());
+  EXPECT_EQ(platform::UserConfigFolder(), Config() + QStringLiteral("/kolvex"));
+}
+
 }  // namespace

@@ -144,6 +144,9 @@ TEST_P(SettingsLocation, SatIniBesideAWritableFolderElseInTheConfigFolder) {
     EXPECT_TRUE(created.contains("[Pozorovatel]\nMisto=Trinec\n")) << created.toStdString();
     EXPECT_TRUE(created.contains("Soubor=" + QFile::encodeName(ElementFile()) + "\n"))
         << created.toStdString();
+    // The first start selects the sample's satellites, so that the first run has a table.
+    EXPECT_TRUE(created.contains("Pocet=74\nd1=DMSP 5D-3 F16 (USA 172)\n"))
+        << created.toStdString();
   }
 }
 
@@ -153,5 +156,37 @@ INSTANTIATE_TEST_SUITE_P(Folders, SettingsLocation,
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
+
+// The build tree as ./run.sh leaves it: the window and the tool name one Sat.ini and one sample,
+// beside the program, and the sample is there.
+TEST(BuildTree, BothProgramsSayTheSamePaths) {
+  if (QFile::exists(QFileInfo(QStringLiteral(KOLVEX_PASSES)).dir().filePath("Sat.ini"))) {
+    GTEST_SKIP() << "a Sat.ini was put beside the build's tool on purpose";
+  }
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  const auto paths = [&](const char* executable) {
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(QString::fromUtf8(executable), {QStringLiteral("--paths")});
+    EXPECT_TRUE(p.waitForFinished(30000)) << executable;
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const QString window = paths(KOLVEX_PROGRAM);
+  EXPECT_EQ(paths(KOLVEX_PASSES), window);
+  const QDir program = QFileInfo(QStringLiteral(KOLVEX_PROGRAM)).dir();
+  EXPECT_TRUE(window.contains(QStringLiteral("Vzorek: ") + program.filePath("Noaa.tle") + '\n'))
+      << window.toStdString();
+  EXPECT_TRUE(window.contains(QStringLiteral("Nastavení: ") + program.filePath("Sat.ini") + '\n'))
+      << window.toStdString();
+  EXPECT_TRUE(QFile::exists(program.filePath("Noaa.tle")));
+}
 
 }  // namespace

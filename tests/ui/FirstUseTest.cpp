@@ -10,11 +10,13 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "platform/AppFolders.h"
 #include "platform/Choosers.h"
 #include "platform/QtStatusLine.h"
 #include "platform/QtTranslation.h"
@@ -60,6 +62,7 @@ class FirstUseTest : public QObject {
   void ElementFileChooserOffersTleAndOmmFiles();
   void AboutBoxShowsVersionLicenceAndWhereTheHelpIs();
   void VypocetWithoutSatellitesSaysWhereToChooseThem();
+  void FirstStartBesideTheSampleComputesItsSatellites();
   void DamagedSettingsTextsReachTheStatusLineAsQuestionMarks();
   void StatusLineFieldTakesTheRoomItsTextNeeds();
 
@@ -241,6 +244,32 @@ void FirstUseTest::VypocetWithoutSatellitesSaysWhereToChooseThem() {
   ClickMenuBar("VypocetMI");
   QCOMPARE(dialogs_->messages.size(), 1);
   QCOMPARE(window_->PassTable().Table().Count(), 0);
+}
+
+// The program's folder as the build leaves it: the sample beside the program and no Sat.ini
+// yet. The first start finds the sample, selects its satellites and says nothing; one click
+// gives the table, and nothing was written.
+void FirstUseTest::FirstStartBesideTheSampleComputesItsSatellites() {
+  const QString settingsPath =
+      QDir(platform::SettingsFolder(folder_->Path({}), folder_->Path({}))).filePath("Sat.ini");
+  QCOMPARE(settingsPath, folder_->Path(QStringLiteral("Sat.ini")));
+  QVERIFY(!QFile::exists(settingsPath));
+  window_ = std::make_unique<TSatMainf>(settingsPath);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.join('|')));
+
+  ClickMenuBar("VypocetMI");
+  QVERIFY2(dialogs_->messages.isEmpty(), qPrintable(dialogs_->messages.join('|')));
+  const QStringList lines = window_->PassTable().Table().Lines();
+  QVERIFY(lines.size() > 74);
+  QSet<QString> computed;
+  for (const QString& line : lines) computed.insert(line.left(20).trimmed());
+  QVERIFY2(computed.contains(QStringLiteral("NOAA 20 (JPSS-1)")),
+           qPrintable(QStringList(computed.values()).join('|')));
+  QVERIFY2(computed.contains(QStringLiteral("METOP-B")),
+           qPrintable(QStringList(computed.values()).join('|')));
+  QVERIFY(!QFile::exists(settingsPath));
 }
 
 void FirstUseTest::DamagedSettingsTextsReachTheStatusLineAsQuestionMarks() {

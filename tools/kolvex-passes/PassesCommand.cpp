@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTimeZone>
 #include <cmath>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "platform/WholeFileWriter.h"
 #include "settings/ObserverPlace.h"
 #include "settings/Places.h"
+#include "settings/ProgramPaths.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
 #include "tools/kolvex-passes/FollowCommand.h"
@@ -75,10 +75,15 @@ struct OptionSet {
   const QCommandLineOption version{
       {QStringLiteral("v"), QStringLiteral("version")},
       QCoreApplication::translate("PassesCommand", "Vypíše verzi programu.")};
+  const QCommandLineOption paths{
+      QStringLiteral("paths"),
+      QCoreApplication::translate("PassesCommand",
+                                  "Vypíše, kde program hledá své soubory, i Sat.ini, "
+                                  "který čte spolu s oknem programu.")};
   const QCommandLineOption settings{
       QStringLiteral("settings"),
       QCoreApplication::translate("PassesCommand",
-                                  "Soubor nastavení místo Sat.ini vedle programu."),
+                                  "Soubor nastavení místo Sat.ini, který čte i okno programu."),
       QCoreApplication::translate("PassesCommand", "SOUBOR")};
   const QCommandLineOption tle{
       QStringLiteral("tle"),
@@ -253,11 +258,12 @@ struct OptionSet {
   const platform::ClockOptions clock;
 
   QList<QCommandLineOption> InHelpOrder() const {
-    return {help,    version, settings,   tle,       all,      sat,         start,
-            days,    hours,   precision,  horizon,   latitude, longitude,   altitude,
-            locator, zone,    place,      output,    threads,  format,      alarm,
-            track,   step,    allSamples, frequency, update,   source,      exhaustive,
-            follow,  rotctld, rigctld,    downlink,  uplink,   clock.clock, clock.clockRate};
+    return {help,       version,   paths,    settings, tle,         all,
+            sat,        start,     days,     hours,    precision,   horizon,
+            latitude,   longitude, altitude, locator,  zone,        place,
+            output,     threads,   format,   alarm,    track,       step,
+            allSamples, frequency, update,   source,   exhaustive,  follow,
+            rotctld,    rigctld,   downlink, uplink,   clock.clock, clock.clockRate};
   }
 };
 
@@ -494,20 +500,6 @@ bool ReadStart(const QString& text, Options& options, QString& error) {
   return true;
 }
 
-// Each satellite once, at its first place: the run knows a satellite by the key of its name,
-// and a second entry of the key would be reported missing after the first was computed.
-QStringList OncePerSatellite(const QStringList& names) {
-  QStringList once;
-  QSet<QString> keys;
-  for (const QString& name : names) {
-    const QString key = SatelliteKey(VisibleText(name));
-    if (keys.contains(key)) continue;
-    keys.insert(key);
-    once.append(name);
-  }
-  return once;
-}
-
 // The options' values and how they fit together; the message of the first that does not.
 QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options& options) {
   QString error;
@@ -562,7 +554,9 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   parser.setApplicationDescription(QCoreApplication::translate(
       "PassesCommand",
       "Vypočte přelety vybraných družic jako příkaz „Výpočet“ a vypíše tabulku\n"
-      "s hlavičkou výstupního souboru. Nastavení se čte ze Sat.ini vedle programu."));
+      "s hlavičkou výstupního souboru. Nastavení se čte ze Sat.ini, který čte i okno\n"
+      "programu: vedle programu v jeho přenosné kopii, jinak ~/.config/kolvex/Sat.ini;\n"
+      "kde přesně, vypíše --paths."));
   const OptionSet o;
   parser.addOptions(o.InHelpOrder());
   if (!parser.parse(arguments)) return RefuseOptions(err, parser.errorText());
@@ -574,6 +568,10 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
     std::fprintf(out, "kolvex-passes %s\n", KOLVEX_VERSION);
     return kExitDone;
   }
+  if (parser.isSet(o.paths)) {
+    std::fputs(ProgramPathsText().toUtf8().constData(), out);
+    return kExitDone;
+  }
   if (const QString error = ReadValues(parser, o, options); !error.isEmpty()) {
     return RefuseOptions(err, error);
   }
@@ -583,15 +581,6 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
                        .arg(options.settingsPath));
   }
   return std::nullopt;
-}
-
-// Every name of the element file in file order, each 20-character key once, so that a
-// name repeated in the file does not stop the run at its second entry. A file without
-// element sets selects nothing; the run then reports it.
-QStringList AllNames(const QString& path) {
-  QStringList names;
-  for (const TElementRecord& record : ReadElementSets(path).records) names.append(record.name);
-  return OncePerSatellite(names);
 }
 
 void ApplyOptions(const Options& options, TSatSettings& settings) {
@@ -757,7 +746,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
   }
   // The file is fetched before anything reads it; a failed fetch leaves the old file to run on.
   const bool updated = !options.update || UpdateElementFile(options, settings, host);
-  if (options.all) settings.Druzice = AllNames(settings.Soubor);
+  if (options.all) settings.Druzice = EverySatelliteOf(settings.Soubor);
   if (options.track) return RunTrack(options, settings, host, out);
   if (options.follow)
     return RunFollow(*options.follow, FollowSettings(options, settings), host, out);
