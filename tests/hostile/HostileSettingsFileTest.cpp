@@ -180,13 +180,14 @@ TEST_F(HostileSettingsFile, FifoSatIniGivesTheDefaultsWithoutWaiting) {
   ExpectProgramGoesOn();
 }
 
-// A Sat.ini over the limit of a text file is not read at all, even where it begins as one.
+// A Sat.ini over the limit of a text file is not read at all, even where it begins as one, and
+// loading says so.
 TEST_F(HostileSettingsFile, OversizedSatIniGivesTheDefaults) {
   const QString path =
       WriteFile(QStringLiteral("hostile/Sat.ini"), "[Pozorovatel]\nMisto=Lysa hora\n");
   QFile file(path);
   ASSERT_TRUE(file.resize(platform::kMaxTextFileBytes + 1));  // sparse: no bytes on disk
-  EXPECT_TRUE(Load(path).isEmpty());
+  EXPECT_EQ(Load(path), QStringList{"Soubor „" + path + "“ je větší než 64 MB." + kDefaultsApply});
   ExpectDefaults(settings);
   ExpectProgramGoesOn();
 }
