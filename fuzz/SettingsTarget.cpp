@@ -1,8 +1,8 @@
-// The ini reader and LoadSettings on arbitrary Sat.ini bytes. Loading must leave the
-// file as it was, keep every field in its range, and save and load again to the same
-// settings; the ini file's own writer must give back what it was given. Finally the
-// loaded observer, start, precision and horizon drive a short calculation run, as a
-// program started with that Sat.ini would.
+// The ini reader and LoadSettings on arbitrary Sat.ini bytes (fuzz/dict/settings.dict gives the
+// mutations the real keys). Loading must leave the file as it was, keep every field in its
+// range, and save and load again to the same settings; the ini file's own writer must give back
+// what it was given. Finally the loaded observer, start, precision and horizon drive a short
+// calculation run, as a program started with that Sat.ini would.
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -16,6 +16,7 @@
 #include "platform/TextFile.h"
 #include "settings/IniFile.h"
 #include "settings/SatSettings.h"
+#include "settings/SettingRanges.h"
 #include "settings/SettingsFile.h"
 #include "vypocet/SatVypocet.h"
 
@@ -56,7 +57,24 @@ void CheckRanges(const TSatSettings& s, const CountingDialogs& dialogs) {
   Check(s.Misto.size() <= kMistoMaxLength, "the place name is at most 16 characters");
   Check(s.SirkaSJ <= 1 && s.DelkaVZ <= 1, "the hemisphere and side are 0 or 1");
   Check(std::isfinite(s.Sirka) && std::isfinite(s.Delka), "latitude and longitude are finite");
-  Check(dialogs.messages <= 2, "at most the latitude and the longitude are reported");
+  Check(kSirkaRange.Contains(s.Sirka) && kDelkaRange.Contains(s.Delka) &&
+            kNadmVyskaRange.Contains(s.NadmVyska) && kObzorRange.Contains(s.Obzor),
+        "the observer is within its ranges");
+  Check(kDelkaDnuRange.Contains(s.DelkaDnu) && kDelkaHodinRange.Contains(s.DelkaHodin) &&
+            kPresnostCasuRange.Contains(s.PresnostCasu) &&
+            kPocDenMesicRange.Contains(s.PocDen_mesic),
+        "the interval, the precision and the month are within their ranges");
+  const TStanice& st = s.Stanice;
+  Check(st.AzimutMin < st.AzimutMax && st.ElevaceMin < st.ElevaceMax &&
+            kAzimutRange.Contains(st.AzimutMin) && kAzimutRange.Contains(st.AzimutMax) &&
+            kElevaceRange.Contains(st.ElevaceMin) && kElevaceRange.Contains(st.ElevaceMax) &&
+            kToleranceRange.Contains(st.Tolerance),
+        "the rotator's limits are ordered and within their ranges");
+  Check(st.ParkAzimut >= st.AzimutMin && st.ParkAzimut <= st.AzimutMax &&
+            st.ParkElevace >= st.ElevaceMin && st.ParkElevace <= st.ElevaceMax,
+        "the park is within the rotator's limits");
+  Check(dialogs.messages <= 3,
+        "at most the latitude, the longitude and the values outside their ranges are reported");
   for (const QString& entry : s.Druzice) Check(!entry.isEmpty(), "no empty satellite entry");
 }
 
@@ -132,13 +150,16 @@ void RunWith(const TSatSettings& loaded) {
 
 int SettingsInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  CheckIniFile(platform::SplitLines(platform::DecodeText(bytes)));
+  const QStringList lines = platform::SplitLines(platform::DecodeText(bytes));
+  CheckIniFile(lines);
 
   const QString path = WriteTempFile(QStringLiteral("Sat.ini"), data, size);
   CountingDialogs dialogs;
   const TSatSettings loaded = Load(path, dialogs);
   Check(ReadWholeFile(path) == bytes, "loading leaves Sat.ini as it was");
   CheckRanges(loaded, dialogs);
+  Check(loaded.Alarmy.Prikaz.size() <= lines.size(),
+        "the alarm command has no more arguments than the file has lines");
 
   // Saved over the file it came from, as the settings dialog does.
   Save(loaded, path);

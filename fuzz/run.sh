@@ -75,11 +75,15 @@ for name in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts" "$build/logs"
   log=$build/logs/$name.log
   mapfile -t seeds < <(seed_dirs "$name")
+  # A target's dictionary, fuzz/dict/<name>.dict, gives the mutations the words its input holds.
+  dict=()
+  [[ -f fuzz/dict/$name.dict ]] && dict=("-dict=fuzz/dict/$name.dict")
   echo "== fuzz_$name for ${seconds}s"
   # A hang fails after 120 s; an absurd but finite Sat.ini (a precision of 38 years
   # with a geostationary satellite) takes some 30 s under the sanitizers.
   if "$exe" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -max_len=16384 \
-      -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+      -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" "$corpus" "${seeds[@]}" \
+      >"$log" 2>&1; then
     grep -E '^Done [0-9]+ runs' "$log" || tail -n 3 "$log"
   else
     tail -n 60 "$log"

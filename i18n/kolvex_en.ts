@@ -210,6 +210,10 @@ argument on a line)</translation>
         <source> dnů  Az/El/Time pro:</source>
         <translation> days  Az/El/Time for:</translation>
     </message>
+    <message>
+        <source>Přesnost času může být nejvýše %1 s (v nastavení je %2 s), jinak by se přelety mohly ztratit. Výpočet nebyl proveden.</source>
+        <translation>The time precision may be at most %1 s (the settings have %2 s), or passes could be lost. Nothing was computed.</translation>
+    </message>
 </context>
 <context>
     <name>Choosers</name>
@@ -1344,6 +1348,10 @@ with the output file&apos;s header. The settings are read from the Sat.ini that 
 reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
 --paths prints where exactly.</translation>
     </message>
+    <message>
+        <source>Interval výpočtu je delší než 100 let (%1 dní a %2 hodin): zadejte kratší --days nebo --hours.</source>
+        <translation>The interval is longer than 100 years (%1 days and %2 hours): give a shorter --days or --hours.</translation>
+    </message>
 </context>
 <context>
     <name>PlaceChooser</name>
@@ -1643,6 +1651,10 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
         <source>Hodnota obzoru musí být od 0 do 80 stupňů</source>
         <translation>The horizon must be from 0 to 80 degrees</translation>
     </message>
+    <message>
+        <source>Stanice: %1.</source>
+        <translation>Station: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SatSettings</name>
@@ -1668,6 +1680,28 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     <message>
         <source>Chyba při čtení inicializačního souboru - pozorovatel délka</source>
         <translation>Error reading the settings file - observer longitude</translation>
+    </message>
+    <message>
+        <source>%1, platí %2.</source>
+        <translation>%1; %2 is used.</translation>
+    </message>
+    <message>
+        <source>%1, platí %2 a %3.</source>
+        <translation>%1; %2 and %3 are used.</translation>
+    </message>
+    <message>
+        <source>%1 Platí výchozí nastavení a soubor se nepřepíše.</source>
+        <translation>%1 The default settings apply, and the file will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Hodnoty v souboru nastavení %1 mimo svůj rozsah:
+%2</source>
+        <translation>Values outside their ranges in the settings file %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Nastavení nebylo uloženo, aby soubor zůstal, jak je.</source>
+        <translation>%1 The settings were not saved, so that the file stays as it is.</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2219,17 @@ Settings: %4
     <message>
         <source>nenalezen</source>
         <translation>not found</translation>
+    </message>
+</context>
+<context>
+    <name>SettingRanges</name>
+    <message>
+        <source>%1=%2 je mimo rozsah %3 až %4</source>
+        <translation>%1=%2 is outside the range %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 musí být menší než %3=%4</source>
+        <translation>%1=%2 must be less than %3=%4</translation>
     </message>
 </context>
 </TS>

@@ -381,6 +381,12 @@ bool TSatNastaveniF::FormCloseQuery() {
     dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", kBadTime));
     return false;
   }
+  const QStringList station = stationPage_->Refusals();
+  if (!station.isEmpty()) {
+    dialogs.ShowMessage(QCoreApplication::translate("SatNastaveni", "Stanice: %1.")
+                            .arg(station.join(QStringLiteral("; "))));
+    return false;
+  }
   return true;
 }
 

@@ -3,7 +3,8 @@
 // satellites and the output file name. It is a value: the main window owns the current one and
 // hands it, or a copy, to the run, the sorting, the settings dialog and the announcements; the
 // command-line tool builds its own. Sat.ini is its stored form (SettingsFile.h).
-// The record checks nothing: values from a hand-edited Sat.ini are kept as read.
+// The record checks nothing itself: loading Sat.ini keeps each number within its range
+// (SettingRanges.h).
 #pragma once
 
 #include <QMap>

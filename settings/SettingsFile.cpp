@@ -11,12 +11,14 @@
 
 #include "elements/ElementFile.h"
 #include "platform/AppFolders.h"
+#include "platform/GuardedRead.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
 #include "platform/TextFile.h"
 #include "settings/IniFile.h"
 #include "settings/Places.h"
 #include "settings/SatSettings.h"
+#include "settings/SettingRanges.h"
 
 namespace {
 
@@ -191,6 +193,49 @@ IniFile ReadIni(const QString& path) {
   return IniFile(platform::ReadTextLines(path).value_or(QStringList()));
 }
 
+QString Shown(const QString& path) {
+  return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+}
+
+// The file's settings; empty when there is no file yet. A file that is there but cannot be read
+// gives nothing, and refusal says why.
+std::optional<IniFile> ReadExistingIni(const QString& path, QString& refusal) {
+  const platform::GuardedRead read = platform::ReadGuardedFile(path, platform::kMaxTextFileBytes);
+  if (read.Succeeded()) return IniFile(platform::SplitLines(platform::DecodeText(read.bytes)));
+  if (read.refusal == platform::ReadRefusal::Missing) return IniFile();
+  refusal = platform::RefusalText(read.refusal, Shown(path), platform::kMaxTextFileBytes);
+  return std::nullopt;
+}
+
+// Values outside their ranges, each replaced by the one the program uses instead, and a line for
+// the user about each.
+class RangeKeeper {
+ public:
+  template <typename T>
+  void Keep(const QString& key, T& value, const TSettingRange& range, T used) {
+    if (range.Contains(double(value))) return;
+    lines_.append(QCoreApplication::translate("SettingsFile", "%1, platí %2.")
+                      .arg(OutOfRangeText(key, double(value), range), SettingNumberText(used)));
+    value = used;
+  }
+
+  // The smaller of a pair below the larger; else both take the defaults.
+  void KeepOrder(const QString& lowKey, double& low, const QString& highKey, double& high,
+                 double lowDefault, double highDefault) {
+    if (low < high) return;
+    lines_.append(QCoreApplication::translate("SettingsFile", "%1, platí %2 a %3.")
+                      .arg(NotBelowText(lowKey, low, highKey, high), SettingNumberText(lowDefault),
+                           SettingNumberText(highDefault)));
+    low = lowDefault;
+    high = highDefault;
+  }
+
+  const QStringList& Lines() const { return lines_; }
+
+ private:
+  QStringList lines_;
+};
+
 // A file that never had a frequency keeps its layout: the key appears once one is given.
 void WriteDownlink(IniFile& ini, double megahertz) {
   if (megahertz == 0 && !ini.HasKey(kPrelet, kDownlink)) return;
@@ -258,6 +303,28 @@ TStanice ReadStation(const IniFile& ini) {
   return s;
 }
 
+// The limits first, as the park is kept within them: the rotator is never sent beyond them.
+void KeepStationRanges(TStanice& s, RangeKeeper& keeper) {
+  const TStanice d;
+  keeper.Keep(QStringLiteral("RotctldPort"), s.RotctldPort, kPortRange, d.RotctldPort);
+  keeper.Keep(QStringLiteral("RigctldPort"), s.RigctldPort, kPortRange, d.RigctldPort);
+  keeper.Keep(QStringLiteral("AzimutMin"), s.AzimutMin, kAzimutRange, d.AzimutMin);
+  keeper.Keep(QStringLiteral("AzimutMax"), s.AzimutMax, kAzimutRange, d.AzimutMax);
+  keeper.KeepOrder(QStringLiteral("AzimutMin"), s.AzimutMin, QStringLiteral("AzimutMax"),
+                   s.AzimutMax, d.AzimutMin, d.AzimutMax);
+  keeper.Keep(QStringLiteral("ElevaceMin"), s.ElevaceMin, kElevaceRange, d.ElevaceMin);
+  keeper.Keep(QStringLiteral("ElevaceMax"), s.ElevaceMax, kElevaceRange, d.ElevaceMax);
+  keeper.KeepOrder(QStringLiteral("ElevaceMin"), s.ElevaceMin, QStringLiteral("ElevaceMax"),
+                   s.ElevaceMax, d.ElevaceMin, d.ElevaceMax);
+  keeper.Keep(QStringLiteral("Tolerance"), s.Tolerance, kToleranceRange, d.Tolerance);
+  keeper.Keep(QStringLiteral("Predstih"), s.Predstih, kPredstihRange, d.Predstih);
+  keeper.Keep(QStringLiteral("ParkAzimut"), s.ParkAzimut, {s.AzimutMin, s.AzimutMax},
+              std::clamp(s.ParkAzimut, s.AzimutMin, s.AzimutMax));
+  keeper.Keep(QStringLiteral("ParkElevace"), s.ParkElevace, {s.ElevaceMin, s.ElevaceMax},
+              std::clamp(s.ParkElevace, s.ElevaceMin, s.ElevaceMax));
+  keeper.Keep(QStringLiteral("KrokHz"), s.KrokHz, kKrokHzRange, d.KrokHz);
+}
+
 // A file that never had a station keeps its layout: the section appears once one differs from
 // the defaults.
 void WriteStation(IniFile& ini, const TStanice& s) {
@@ -283,18 +350,26 @@ void WriteStation(IniFile& ini, const TStanice& s) {
 const QString kAlarmy = QStringLiteral("Alarmy");
 const QString kPrikazPocet = QStringLiteral("PrikazPocet");
 
+// The arguments Prikaz1 .. Prikaz<PrikazPocet>, one pass over the keys that are there: a damaged
+// count, or a key numbered in the billions, cannot make it read or hold more arguments than the
+// section has keys. An argument whose key is missing within them is empty.
 QStringList ReadAlarmCommand(const IniFile& ini) {
-  QStringList command;
-  // A damaged count cannot make it read a key per number: no argument after the last key.
-  qsizetype last = 0;
+  const std::int32_t count = ReadInteger(ini, kAlarmy, kPrikazPocet, 0);
+  std::map<std::int32_t, QString> byNumber;
   for (const auto& [key, value] : ini.KeyValues(kAlarmy)) {
-    if (key.startsWith(QStringLiteral("Prikaz"), Qt::CaseInsensitive)) {
-      last = std::max<qsizetype>(last, key.mid(6).toInt());
-    }
+    if (!key.startsWith(QStringLiteral("Prikaz"), Qt::CaseInsensitive)) continue;
+    bool ok = false;
+    const int number = key.mid(6).toInt(&ok);
+    if (!ok || number < 1 || number > count) continue;
+    // The first key of a number counts, as a lookup by its name would find it.
+    byNumber.try_emplace(number, value);
   }
-  const qsizetype count = std::min<qsizetype>(ReadInteger(ini, kAlarmy, kPrikazPocet, 0), last);
-  for (qsizetype i = 1; i <= count; ++i) {
-    command.append(ini.ReadString(kAlarmy, QStringLiteral("Prikaz%1").arg(i), QString()));
+  const std::size_t keys = byNumber.size();
+  QStringList command;
+  for (const auto& [number, value] : byNumber) {
+    if (std::size_t(number) > keys) break;
+    while (command.size() < number - 1) command.append(QString());
+    command.append(value);
   }
   return command;
 }
@@ -312,6 +387,36 @@ TAlarmy ReadAlarms(const IniFile& ini) {
   a.PrikazPriAlarmu = ReadBool(ini, kAlarmy, QStringLiteral("PrikazPriAlarmu"), d.PrikazPriAlarmu);
   a.Lista = ReadInteger(ini, kAlarmy, QStringLiteral("Lista"), d.Lista);
   return a;
+}
+
+void KeepAlarmRanges(TAlarmy& a, RangeKeeper& keeper) {
+  const TAlarmy d;
+  keeper.Keep(QStringLiteral("Predstih"), a.Predstih, kAlarmPredstihRange, d.Predstih);
+  keeper.Keep(QStringLiteral("ElevaceMin"), a.ElevaceMin, kAlarmElevaceRange, d.ElevaceMin);
+  keeper.Keep(QStringLiteral("Lista"), a.Lista, kListaRange, d.Lista);
+}
+
+// The observer, the start, the interval, the scan and the frequency.
+void KeepRanges(TSatSettings& s, RangeKeeper& keeper) {
+  const TSatSettings d;
+  keeper.Keep(QStringLiteral("Sirka"), s.Sirka, kSirkaRange, d.Sirka);
+  keeper.Keep(QStringLiteral("Delka"), s.Delka, kDelkaRange, d.Delka);
+  keeper.Keep(QStringLiteral("NadmVyska"), s.NadmVyska, kNadmVyskaRange, d.NadmVyska);
+  keeper.Keep(QStringLiteral("CasPasmo"), s.CasPasmo, kCasPasmoRange, d.CasPasmo);
+  keeper.Keep(QStringLiteral("PocDen_den"), s.PocDen_den, kPocDenDenRange, d.PocDen_den);
+  keeper.Keep(QStringLiteral("PocDen_mesic"), s.PocDen_mesic, kPocDenMesicRange, d.PocDen_mesic);
+  keeper.Keep(QStringLiteral("PocDen_rok"), s.PocDen_rok, kPocDenRokRange, d.PocDen_rok);
+  keeper.Keep(QStringLiteral("Pochod_hodina"), s.Pochod_hodina, kPochodHodinaRange,
+              d.Pochod_hodina);
+  keeper.Keep(QStringLiteral("Pochod_minuta"), s.Pochod_minuta, kPochodMinutaRange,
+              d.Pochod_minuta);
+  keeper.Keep(QStringLiteral("DelkaDnu"), s.DelkaDnu, kDelkaDnuRange, d.DelkaDnu);
+  keeper.Keep(QStringLiteral("DelkaHodin"), s.DelkaHodin, kDelkaHodinRange, d.DelkaHodin);
+  keeper.Keep(QStringLiteral("PresnostCasu"), s.PresnostCasu, kPresnostCasuRange, d.PresnostCasu);
+  keeper.Keep(QStringLiteral("Obzor"), s.Obzor, kObzorRange, d.Obzor);
+  keeper.Keep(kDownlink, s.DownlinkMHz, kDownlinkRange, d.DownlinkMHz);
+  KeepStationRanges(s.Stanice, keeper);
+  KeepAlarmRanges(s.Alarmy, keeper);
 }
 
 // As the station: the section appears once a value differs from the defaults. The command's
@@ -332,19 +437,46 @@ void WriteAlarms(IniFile& ini, const TAlarmy& a) {
   }
 }
 
-bool WriteIni(const IniFile& ini, const QString& path) {
-  const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
-  if (platform::WriteTextFile(path, text)) return true;
-  platform::CurrentDialogs().ShowMessage(
-      QCoreApplication::translate("SettingsFile", "Chyba při zápisu inicializačního souboru ") +
-      QDir::toNativeSeparators(path));
+bool WriteIniText(const IniFile& ini, const QString& path) {
+  return platform::WriteTextFile(path, ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+QString WriteErrorText(const QString& path) {
+  return QCoreApplication::translate("SettingsFile", "Chyba při zápisu inicializačního souboru ") +
+         QDir::toNativeSeparators(path);
+}
+
+// Changes the file's settings and writes them back, keeping whatever else it holds. A file that
+// cannot be read is not written: rebuilt from nothing, it would lose every setting in it.
+template <typename Change>
+bool UpdateIni(const QString& path, Change change) {
+  QString refusal;
+  std::optional<IniFile> ini = ReadExistingIni(path, refusal);
+  if (!ini) {
+    platform::CurrentDialogs().ShowMessage(
+        WriteErrorText(path) + QLatin1Char('\n') +
+        QCoreApplication::translate("SettingsFile",
+                                    "%1 Nastavení nebylo uloženo, aby soubor zůstal, jak je.")
+            .arg(refusal));
+    return false;
+  }
+  change(*ini);
+  if (WriteIniText(*ini, path)) return true;
+  platform::CurrentDialogs().ShowMessage(WriteErrorText(path));
   return false;
 }
 
 }  // namespace
 
 TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
-  const IniFile ini = ReadIni(path);
+  QString refusal;
+  const IniFile ini = ReadExistingIni(path, refusal).value_or(IniFile());
+  if (!refusal.isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(
+        QCoreApplication::translate("SettingsFile",
+                                    "%1 Platí výchozí nastavení a soubor se nepřepíše.")
+            .arg(refusal));
+  }
   const TSatSettings defaults;
 
   // The place is shown in the status line and the dialog; a damaged file's control
@@ -408,6 +540,15 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.Alarmy = ReadAlarms(ini);
   s.Mista = ReadPlaces(ini);
 
+  RangeKeeper keeper;
+  KeepRanges(s, keeper);
+  if (!keeper.Lines().isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(
+        QCoreApplication::translate("SettingsFile",
+                                    "Hodnoty v souboru nastavení %1 mimo svůj rozsah:\n%2")
+            .arg(Shown(path), keeper.Lines().join(QLatin1Char('\n'))));
+  }
+
   const QString announcing = AnnouncingText(s.Ohlasovat);
   return {std::move(s), announcing};
 }
@@ -439,10 +580,9 @@ void WriteObserver(IniFile& ini, const TSatSettings& s) {
   }
 }
 
-// Writes the record to the file, starting from what the file holds so that whatever else
+// Writes the record into the file's settings at path, over what they hold so that whatever else
 // a user put into it stays.
-bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
-  IniFile ini = ReadIni(path);
+void WriteRecord(IniFile& ini, const QString& path, const TSatSettings& s) {
   const QString elementFile = StoredFileName(ini, kDruzice, path, s.Soubor);
   const QString outputFile = StoredFileName(ini, kTisk, path, s.ParTisk.Soubor);
 
@@ -495,8 +635,6 @@ bool WriteSettingsFile(const QString& path, const TSatSettings& s) {
   WriteStation(ini, s.Stanice);
   WriteAlarms(ini, s.Alarmy);
   WritePlaces(ini, s.Mista);
-  const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
-  return platform::WriteTextFile(path, text);
 }
 
 // A first start outside a portable copy: the defaults, reading the installed sample.
@@ -506,7 +644,10 @@ void CreateDefaultSettings(const QString& path) {
   const QString sample = platform::FindDataFile(defaults.Soubor);
   if (QFileInfo::exists(sample)) defaults.Soubor = sample;
   SelectEverySatellite(defaults, defaults.Soubor);
-  if (QDir().mkpath(QFileInfo(path).absolutePath())) WriteSettingsFile(path, defaults);
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return;
+  IniFile ini;
+  WriteRecord(ini, path, defaults);
+  WriteIniText(ini, path);
 }
 
 QString SettingsFolder() {
@@ -538,40 +679,32 @@ QString FileBesideSettings(const QString& settingsPath, const QString& name) {
 }
 
 bool SaveSettings(const QString& path, const TSatSettings& settings) {
-  if (WriteSettingsFile(path, settings)) return true;
-  platform::CurrentDialogs().ShowMessage(
-      QCoreApplication::translate("SettingsFile", "Chyba při zápisu inicializačního souboru ") +
-      QDir::toNativeSeparators(path));
-  return false;
+  return UpdateIni(path, [&](IniFile& ini) { WriteRecord(ini, path, settings); });
 }
 
 bool SaveDownlink(const QString& path, double megahertz) {
-  IniFile ini = ReadIni(path);
-  WriteDownlink(ini, megahertz);
-  return WriteIni(ini, path);
+  return UpdateIni(path, [&](IniFile& ini) { WriteDownlink(ini, megahertz); });
 }
 
 bool SaveElementFile(const QString& path, const QString& elementFile) {
-  IniFile ini = ReadIni(path);
-  ini.WriteString(kDruzice, QStringLiteral("Soubor"), elementFile);
-  return WriteIni(ini, path);
+  return UpdateIni(path, [&](IniFile& ini) {
+    ini.WriteString(kDruzice, QStringLiteral("Soubor"), elementFile);
+  });
 }
 
 bool SaveLinkFrequencies(const QString& path, const QString& name, const LinkFrequencies& links) {
-  IniFile ini = ReadIni(path);
-  ini.WriteString(kKmitocty, name, LinkText(links));
-  return WriteIni(ini, path);
+  return UpdateIni(path, [&](IniFile& ini) { ini.WriteString(kKmitocty, name, LinkText(links)); });
 }
 
 bool SaveObserver(const QString& path, const TSatSettings& settings) {
-  IniFile ini = ReadIni(path);
-  WriteObserver(ini, settings);
-  ini.WriteString(kCas, QStringLiteral("Obzor"), IntText(settings.Obzor));
-  return WriteIni(ini, path);
+  return UpdateIni(path, [&](IniFile& ini) {
+    WriteObserver(ini, settings);
+    ini.WriteString(kCas, QStringLiteral("Obzor"), IntText(settings.Obzor));
+  });
 }
 
 bool SaveTrayChoice(const QString& path, std::int32_t lista) {
-  IniFile ini = ReadIni(path);
-  ini.WriteString(kAlarmy, QStringLiteral("Lista"), IntText(lista));
-  return WriteIni(ini, path);
+  return UpdateIni(path, [&](IniFile& ini) {
+    ini.WriteString(kAlarmy, QStringLiteral("Lista"), IntText(lista));
+  });
 }

@@ -32,15 +32,19 @@ struct TLoadedSettings {
 
 // The record of the file, each field read over base (a missing file gives base as it is,
 // the defaults unless the caller says otherwise: a font style the file does not give stays
-// base's). The messages for an unreadable latitude or longitude go to the installed dialogs.
+// base's). The messages for an unreadable latitude or longitude go to the installed dialogs, and
+// one message each for a file that is there but cannot be read (a FIFO, a folder, one over
+// platform::kMaxTextFileBytes: the defaults) and for the values outside their ranges
+// (SettingRanges.h: the defaults instead, a park brought within the rotator's limits).
 TLoadedSettings LoadSettings(const QString& path, TSatSettings base = {});
 
 // Only Jazyk of the file, before anything is shown in a language: nothing is reported, and a
 // file that cannot be read gives the empty text (follow the locale).
 QString ReadLanguageSetting(const QString& path);
 
-// Writes the record to the file. On failure shows an error naming the file, leaves the
-// old file as it was and answers false.
+// Writes the record to the file, keeping whatever else it holds. On failure shows an error naming
+// the file, leaves the old file as it was and answers false. A file that is there but cannot be
+// read is never written, as it would lose everything the save does not write: the error says why.
 bool SaveSettings(const QString& path, const TSatSettings& settings);
 
 // Writes only the downlink frequency into the file, leaving the rest as the file holds it: the

@@ -7,21 +7,24 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "settings/SettingRanges.h"
+
 namespace {
 
-QDoubleSpinBox* Degrees(QWidget* parent, const char* name, double low, double high) {
+QDoubleSpinBox* Degrees(QWidget* parent, const char* name, const TSettingRange& range) {
   auto* edit = new QDoubleSpinBox(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setRange(low, high);
+  edit->setRange(range.low, range.high);
   edit->setDecimals(1);
   edit->setSuffix(QStringLiteral("°"));
   return edit;
 }
 
-QSpinBox* Whole(QWidget* parent, const char* name, int low, int high, const QString& suffix) {
+QSpinBox* Whole(QWidget* parent, const char* name, const TSettingRange& range,
+                const QString& suffix) {
   auto* edit = new QSpinBox(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setRange(low, high);
+  edit->setRange(int(range.low), int(range.high));
   edit->setSuffix(suffix);
   return edit;
 }
@@ -31,20 +34,20 @@ QSpinBox* Whole(QWidget* parent, const char* name, int low, int high, const QStr
 StationPage::StationPage(QWidget* parent)
     : QWidget(parent),
       rotctldHost_(new QLineEdit(this)),
-      rotctldPort_(Whole(this, "RotctldPortSE", 1, 65535, QString())),
+      rotctldPort_(Whole(this, "RotctldPortSE", kPortRange, QString())),
       rigctldHost_(new QLineEdit(this)),
-      rigctldPort_(Whole(this, "RigctldPortSE", 1, 65535, QString())),
-      azimuthMin_(Degrees(this, "AzimutMinSE", -180, 360)),
-      azimuthMax_(Degrees(this, "AzimutMaxSE", 0, 450)),
-      elevationMin_(Degrees(this, "ElevaceMinSE", 0, 90)),
-      elevationMax_(Degrees(this, "ElevaceMaxSE", 0, 180)),
+      rigctldPort_(Whole(this, "RigctldPortSE", kPortRange, QString())),
+      azimuthMin_(Degrees(this, "AzimutMinSE", kAzimutRange)),
+      azimuthMax_(Degrees(this, "AzimutMaxSE", kAzimutRange)),
+      elevationMin_(Degrees(this, "ElevaceMinSE", kElevaceRange)),
+      elevationMax_(Degrees(this, "ElevaceMaxSE", kElevaceRange)),
       flip_(new QCheckBox(
           QCoreApplication::translate("StationPage", "Překlápět (elevace přes 90°)"), this)),
-      tolerance_(Degrees(this, "ToleranceSE", 0.1, 10)),
-      lead_(Whole(this, "PredstihSE", 0, 3600, QStringLiteral(" s"))),
+      tolerance_(Degrees(this, "ToleranceSE", kToleranceRange)),
+      lead_(Whole(this, "PredstihSE", kPredstihRange, QStringLiteral(" s"))),
       park_(new QCheckBox(QCoreApplication::translate("StationPage", "Po západu parkovat"), this)),
-      parkAzimuth_(Degrees(this, "ParkAzimutSE", -180, 450)),
-      parkElevation_(Degrees(this, "ParkElevaceSE", 0, 180)),
+      parkAzimuth_(Degrees(this, "ParkAzimutSE", kAzimutRange)),
+      parkElevation_(Degrees(this, "ParkElevaceSE", kElevaceRange)),
       stepHz_(new QDoubleSpinBox(this)) {
   setObjectName(QStringLiteral("StaniceTS"));
   rotctldHost_->setObjectName(QStringLiteral("RotctldHostE"));
@@ -52,7 +55,7 @@ StationPage::StationPage(QWidget* parent)
   flip_->setObjectName(QStringLiteral("FlipChB"));
   park_->setObjectName(QStringLiteral("ParkovatChB"));
   stepHz_->setObjectName(QStringLiteral("KrokHzSE"));
-  stepHz_->setRange(1, 10000);
+  stepHz_->setRange(kKrokHzRange.low, kKrokHzRange.high);
   stepHz_->setDecimals(0);
   stepHz_->setSuffix(QStringLiteral(" Hz"));
 
@@ -114,4 +117,29 @@ TStanice StationPage::Value() const {
   s.ParkElevace = parkElevation_->value();
   s.KrokHz = stepHz_->value();
   return s;
+}
+
+QStringList StationPage::Refusals() const {
+  const TStanice s = Value();
+  QStringList reasons;
+  if (!(s.AzimutMin < s.AzimutMax)) {
+    reasons.append(NotBelowText(QStringLiteral("AzimutMin"), s.AzimutMin,
+                                QStringLiteral("AzimutMax"), s.AzimutMax));
+  }
+  if (!(s.ElevaceMin < s.ElevaceMax)) {
+    reasons.append(NotBelowText(QStringLiteral("ElevaceMin"), s.ElevaceMin,
+                                QStringLiteral("ElevaceMax"), s.ElevaceMax));
+  }
+  // The park is where the antenna goes: a position the rotator cannot reach is none. Against
+  // limits that are no range it says nothing more.
+  if (!reasons.isEmpty() || !s.Parkovat) return reasons;
+  const TSettingRange azimuths{s.AzimutMin, s.AzimutMax};
+  const TSettingRange elevations{s.ElevaceMin, s.ElevaceMax};
+  if (!azimuths.Contains(s.ParkAzimut)) {
+    reasons.append(OutOfRangeText(QStringLiteral("ParkAzimut"), s.ParkAzimut, azimuths));
+  }
+  if (!elevations.Contains(s.ParkElevace)) {
+    reasons.append(OutOfRangeText(QStringLiteral("ParkElevace"), s.ParkElevace, elevations));
+  }
+  return reasons;
 }

@@ -2,6 +2,7 @@
 // flip, the tolerance, the pre-positioning lead, the park position and the dial step.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "settings/SatSettings.h"
@@ -19,6 +20,9 @@ class StationPage final : public QWidget {
 
   void Show(const TStanice& station);
   TStanice Value() const;
+  // What keeps the values shown from being taken, each in a few words naming its keys: a smaller
+  // limit not below the larger, a park the limits do not reach. Empty when they can be taken.
+  QStringList Refusals() const;
 
  private:
   QLineEdit* rotctldHost_;

@@ -40,6 +40,13 @@ bool HasSwing(const std::vector<SkyPoint>& unwound) {
   return false;
 }
 
+// The value within [low, high]. Sat.ini and the dialog keep the smaller limit below the larger;
+// a record made elsewhere that does not is still never sent beyond the larger one, where
+// std::clamp would be undefined.
+double Within(double value, double low, double high) {
+  return std::min(std::max(value, low), high);
+}
+
 bool InLimits(double azimuth, const TStanice& s) {
   return azimuth >= s.AzimutMin - kLimitSlack && azimuth <= s.AzimutMax + kLimitSlack;
 }
@@ -197,8 +204,7 @@ RotatorTarget TargetFor(const RotatorPlan& plan, const SkyPoint& point) {
   }
   const double azimuth = TurnNearest(point.azimuth, reference) + plan.offset;
   const double elevation = plan.flip ? 180 - point.elevation : point.elevation;
-  return {std::clamp(azimuth, s.AzimutMin, s.AzimutMax),
-          std::clamp(elevation, s.ElevaceMin, s.ElevaceMax)};
+  return {Within(azimuth, s.AzimutMin, s.AzimutMax), Within(elevation, s.ElevaceMin, s.ElevaceMax)};
 }
 
 RotatorTarget PrePosition(const RotatorPlan& plan) {
@@ -209,8 +215,8 @@ RotatorTarget PrePosition(const RotatorPlan& plan) {
 
 std::optional<RotatorTarget> ParkPosition(const TStanice& station) {
   if (!station.Parkovat) return std::nullopt;
-  return RotatorTarget{std::clamp(station.ParkAzimut, station.AzimutMin, station.AzimutMax),
-                       std::clamp(station.ParkElevace, station.ElevaceMin, station.ElevaceMax)};
+  return RotatorTarget{Within(station.ParkAzimut, station.AzimutMin, station.AzimutMax),
+                       Within(station.ParkElevace, station.ElevaceMin, station.ElevaceMax)};
 }
 
 bool TargetDue(const std::optional<SentTarget>& last, const RotatorTarget& target, double julian,

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "mat/SatMat.h"
+#include "settings/SettingRanges.h"
 #include "vypocet/ParallelScan.h"
 #include "vypocet/PropagationReason.h"
 #include "vypocet/SatVypocet.h"
@@ -104,6 +105,8 @@ std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& recor
 
   std::vector<TSatelliteJob> jobs;
   for (qsizetype i = 0; i < druzice.size(); ++i) {
+    // The satellite was selected by an earlier entry already: computed once, missing once.
+    if (firstEntryOfKey.value(SatelliteKey(VisibleText(druzice[i]))) != i) continue;
     if (found[std::size_t(i)]) {
       jobs.push_back({SatelliteKey(druzice[i]), *found[std::size_t(i)]});
     } else {
@@ -137,6 +140,13 @@ std::optional<QString> SettingsRefusal(const TSatSettings& settings) {
                                        "Přesnost času musí být alespoň 1 s (v nastavení je %1 s). "
                                        "Výpočet nebyl proveden.")
         .arg(settings.PresnostCasu);
+  }
+  // A longer step could hold two passes between samples, and the search finds one.
+  if (settings.PresnostCasu > kPresnostCasuLargest) {
+    return QCoreApplication::translate("CalculationRun",
+                                       "Přesnost času může být nejvýše %1 s (v nastavení je %2 s), "
+                                       "jinak by se přelety mohly ztratit. Výpočet nebyl proveden.")
+        .arg(QString::number(kPresnostCasuLargest), QString::number(settings.PresnostCasu));
   }
   if (settings.PocDen_mesic < 1 || settings.PocDen_mesic > 12) {
     return QCoreApplication::translate(

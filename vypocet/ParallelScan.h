@@ -17,8 +17,8 @@ struct TSatelliteJob {
 };
 
 // The element sets of the selected entries (druzice), from the records as they are now: the last
-// record of a name wins, and a name fills only the first entry with its key. Entries left
-// without a set are the satellites the records lack, added to missing.
+// record of a name wins. An entry whose key an earlier entry has is the same selection and is
+// left out. Entries left without a set are the satellites the records lack, added to missing.
 std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& records,
                                               const QStringList& druzice, QStringList& missing);
 

@@ -105,10 +105,11 @@ TEST_F(BoundedRun, AbsurdSettingsEndTheRun) {
       {"precision 0", [](TSatSettings& s) { s.PresnostCasu = 0; }, TRunOutcome::SettingsRefused},
       {"negative precision", [](TSatSettings& s) { s.PresnostCasu = -7; },
        TRunOutcome::SettingsRefused},
+      // A step longer than the search can find every pass in is refused, not an empty table.
       {"precision whose step fills 16 bits", [](TSatSettings& s) { s.PresnostCasu = 16384; },
-       TRunOutcome::Completed},
+       TRunOutcome::SettingsRefused},
       {"largest precision", [](TSatSettings& s) { s.PresnostCasu = INT_MAX; },
-       TRunOutcome::Completed},
+       TRunOutcome::SettingsRefused},
       {"horizon at the nadir", [](TSatSettings& s) { s.Obzor = -90; }, TRunOutcome::Completed},
       {"horizon beyond the zenith", [](TSatSettings& s) { s.Obzor = 1000; },
        TRunOutcome::Completed},

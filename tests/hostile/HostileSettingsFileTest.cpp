@@ -1,6 +1,7 @@
 // Sat.ini files that are not what loading expects: binary, huge, cut off in the middle
 // of a line, unreadable. Loading answers with defaults for what it cannot read, shows
-// only the two messages of an unreadable latitude or longitude, never changes the file,
+// only the messages of an unreadable latitude or longitude or of a file that is there and
+// cannot be read, never changes the file,
 // and the program computes as before.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,6 +19,8 @@ namespace {
 
 const QString kLatitudeMessage =
     QStringLiteral("Chyba při čtení inicializačního souboru - pozorovatel šířka");
+// What follows the reason when Sat.ini is there and cannot be read.
+const QString kDefaultsApply = QStringLiteral(" Platí výchozí nastavení a soubor se nepřepíše.");
 
 class HostileSettingsFile : public HostileFiles {
  protected:
@@ -129,13 +132,13 @@ TEST_F(HostileSettingsFile, SatIniCutInTheMiddleOfALineKeepsWhatCameBefore) {
   }
 }
 
-// A folder where Sat.ini should be reads as no file: the defaults. Saving over it fails
-// with the message that names the file, and the folder stays.
+// A folder where Sat.ini should be gives the defaults, and loading says why. Saving over it
+// fails with the message that names the file, and the folder stays.
 TEST_F(HostileSettingsFile, UnreadableSatIniGivesTheDefaultsAndIsNotReplaced) {
   const QString folder = Path(QStringLiteral("hostile/Sat.ini"));
   ASSERT_TRUE(QDir().mkpath(folder));
   ASSERT_TRUE(QFile::copy(satIni_, folder + QStringLiteral("/inside.txt")));
-  EXPECT_TRUE(Load(folder).isEmpty());
+  EXPECT_EQ(Load(folder), QStringList{"„" + folder + "“ je složka, ne soubor." + kDefaultsApply});
   ExpectDefaults(settings);
 
   fuzz::CountingDialogs dialogs;
@@ -154,18 +157,22 @@ TEST_F(HostileSettingsFile, UnreadableSatIniGivesTheDefaultsAndIsNotReplaced) {
 TEST_F(HostileSettingsFile, SatIniWithoutReadPermissionGivesTheDefaults) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
   ASSERT_TRUE(QFile::setPermissions(satIni_, QFileDevice::Permissions()));
-  EXPECT_TRUE(Load(satIni_).isEmpty());
+  EXPECT_EQ(Load(satIni_),
+            QStringList{"Soubor „" + satIni_ + "“ nelze otevřít: chybí oprávnění ke čtení." +
+                        kDefaultsApply});
   ExpectDefaults(settings);
   ASSERT_TRUE(QFile::setPermissions(satIni_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   ExpectProgramGoesOn();
 }
 
 // A FIFO where Sat.ini should be would hold up the start waiting for a writer; it is no
-// file to read and gives the defaults at once, and stays what it was.
+// file to read and gives the defaults at once, says so, and stays what it was.
 TEST_F(HostileSettingsFile, FifoSatIniGivesTheDefaultsWithoutWaiting) {
   const QString fifo = Path(QStringLiteral("hostile/Sat.ini"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  EXPECT_TRUE(Load(fifo).isEmpty());
+  EXPECT_EQ(Load(fifo),
+            QStringList{"„" + fifo + "“ není obyčejný soubor (je to roura, soket nebo zařízení)." +
+                        kDefaultsApply});
   ExpectDefaults(settings);
   struct stat status {};
   ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
@@ -173,13 +180,14 @@ TEST_F(HostileSettingsFile, FifoSatIniGivesTheDefaultsWithoutWaiting) {
   ExpectProgramGoesOn();
 }
 
-// A Sat.ini over the limit of a text file is not read at all, even where it begins as one.
+// A Sat.ini over the limit of a text file is not read at all, even where it begins as one, and
+// loading says so.
 TEST_F(HostileSettingsFile, OversizedSatIniGivesTheDefaults) {
   const QString path =
       WriteFile(QStringLiteral("hostile/Sat.ini"), "[Pozorovatel]\nMisto=Lysa hora\n");
   QFile file(path);
   ASSERT_TRUE(file.resize(platform::kMaxTextFileBytes + 1));  // sparse: no bytes on disk
-  EXPECT_TRUE(Load(path).isEmpty());
+  EXPECT_EQ(Load(path), QStringList{"Soubor „" + path + "“ je větší než 64 MB." + kDefaultsApply});
   ExpectDefaults(settings);
   ExpectProgramGoesOn();
 }

@@ -229,6 +229,7 @@ TEST_F(SettingsFile, ReadingRulesForIntegersBooleansAndHemispheres) {
     std::int32_t expected;
   };
   const auto nadmVyska = [](const TSatSettings& s) { return s.NadmVyska; };
+  const auto fontSize = [](const TSatSettings& s) { return s.TableFont.points; };
   const auto sirkaSJ = [](const TSatSettings& s) { return std::int32_t{s.SirkaSJ}; };
   const auto delkaVZ = [](const TSatSettings& s) { return std::int32_t{s.DelkaVZ}; };
   const auto vypocet = [](const TSatSettings& s) { return std::int32_t{s.Vypocet}; };
@@ -245,9 +246,10 @@ TEST_F(SettingsFile, ReadingRulesForIntegersBooleansAndHemispheres) {
       {"Pozorovatel", "NadmVyska", "12.5", nadmVyska, 350},
       {"Pozorovatel", "NadmVyska", "0x", nadmVyska, 350},
       {"Pozorovatel", "NadmVyska", "1 000", nadmVyska, 350},
-      {"Pozorovatel", "NadmVyska", "2147483647", nadmVyska, 2147483647},
+      // The ends of 32 bits on a number without a range of its own.
+      {"Ruzne", "FontSize", "2147483647", fontSize, 2147483647},
       {"Pozorovatel", "NadmVyska", "2147483648", nadmVyska, 350},
-      {"Pozorovatel", "NadmVyska", "-2147483648", nadmVyska, INT32_MIN},
+      {"Ruzne", "FontSize", "-2147483648", fontSize, INT32_MIN},
       {"Pozorovatel", "NadmVyska", "$FFFFFFFF", nadmVyska, -1},
       {"Pozorovatel", "SirkaSJ", "3", sirkaSJ, 1},
       {"Pozorovatel", "SirkaSJ", "-1", sirkaSJ, 1},

@@ -73,6 +73,43 @@ class StationPageTest : public QObject {
     QVERIFY(!stored.Parkovat);
     QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
   }
+
+  // Limits the rotator cannot have and a park it cannot reach keep "O. K." from closing the
+  // dialog, with a message naming the keys and values.
+  void StationValuesTheRotatorCannotTakeAreRefused_data() {
+    QTest::addColumn<QString>("spinBox");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("azimuth limits inverted")
+        << "AzimutMinSE" << 400.0 << "Stanice: AzimutMin=400 musí být menší než AzimutMax=360.";
+    QTest::newRow("elevation limits equal")
+        << "ElevaceMaxSE" << 0.0 << "Stanice: ElevaceMin=0 musí být menší než ElevaceMax=0.";
+    QTest::newRow("park beyond the azimuth limit")
+        << "ParkAzimutSE" << 450.0 << "Stanice: ParkAzimut=450 je mimo rozsah 0 až 360.";
+    QTest::newRow("park above the elevation limit")
+        << "ParkElevaceSE" << 120.0 << "Stanice: ParkElevace=120 je mimo rozsah 0 až 90.";
+  }
+
+  void StationValuesTheRotatorCannotTakeAreRefused() {
+    QFETCH(QString, spinBox);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    RecordingDialogs dialogs;
+    const platform::ScopedDialogs installed(dialogs);
+    StillHost host;
+    TSatSettings settings;
+    settings.Soubor = QStringLiteral(KOLVEX_TEST_DATA "/weather.tle");
+    TSatNastaveniF dialog(host);
+    dialog.TransferIn(settings);
+    QVERIFY(dialog.FormCloseQuery());
+    auto* edit = dialog.findChild<QDoubleSpinBox*>(spinBox);
+    QVERIFY(edit);
+    // The spin box takes every value of the key's own range.
+    edit->setValue(value);
+    QCOMPARE(edit->value(), value);
+    QVERIFY(!dialog.FormCloseQuery());
+    QCOMPARE(dialogs.messages, QStringList{message});
+  }
 };
 
 QTEST_MAIN(StationPageTest)

@@ -172,6 +172,24 @@ TEST(RotatorPlanning, ParkIsWithinTheLimitsOrNoneWhenTheAntennaStays) {
   EXPECT_FALSE(ParkPosition(s));
 }
 
+// Limits the settings would refuse, reversed, still give a target within the larger one: before,
+// std::clamp was handed its bounds the wrong way round.
+TEST(RotatorPlanning, ReversedLimitsNeverSendBeyondTheLargerOne) {
+  TStanice s = Rotator(300, 100, 90, false);
+  s.ElevaceMin = 60;
+  s.ElevaceMax = 10;
+  s.ParkAzimut = 200;
+  s.ParkElevace = 30;
+  RotatorPlan plan;
+  plan.station = s;
+  const RotatorTarget target = TargetFor(plan, {0, 200, 30});
+  EXPECT_EQ(target.azimuth, 100);
+  EXPECT_EQ(target.elevation, 10);
+  ASSERT_TRUE(ParkPosition(s));
+  EXPECT_EQ(ParkPosition(s)->azimuth, 100);
+  EXPECT_EQ(ParkPosition(s)->elevation, 10);
+}
+
 struct DueCase {
   const char* name;
   double secondsLater;

@@ -189,6 +189,63 @@ TEST_F(PassesTool, SatelliteMissingFromTheFileEndsWithStatusOne) {
   EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)")));
 }
 
+// Sat.ini's values outside their ranges: one message on standard error naming each, and the run
+// goes on with the defaults instead (the latitude of the output file's header is the default's).
+TEST_F(PassesTool, SettingsOutsideTheirRangesAreNamedOnceAndTheDefaultsComputed) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const QString settings = dir.filePath("Sat.ini");
+  Write(settings, QStringLiteral("[Pozorovatel]\nSirka=1e308\nNadmVyska=-2147483648\n"
+                                 "[Cas]\nPocDen_den=31\nPocDen_mesic=5\nPocDen_rok=2026\n"
+                                 "Pochod_hodina=12\nPochod_minuta=0\nDelkaDnu=1\n"
+                                 "PresnostCasu=86400\nObzor=2000000000\n"
+                                 "[Ruzne]\nCas=0\n[Druzice]\nSoubor=%1\nPocet=1\nd1=ISS (ZARYA)\n")
+                      .arg(elementFile));
+  const Result r = Run({"--settings", settings});
+  EXPECT_EQ(r.status, kExitDone) << r.err.toStdString();
+  EXPECT_EQ(r.err.count(QStringLiteral("mimo svůj rozsah")), 1) << r.err.toStdString();
+  for (const char* line : {"Sirka=1e+308 je mimo rozsah -90 až 90, platí 49.661.",
+                           "NadmVyska=-2147483648 je mimo rozsah -500 až 9000, platí 350.",
+                           "PresnostCasu=86400 je mimo rozsah 1 až 300, platí 120.",
+                           "Obzor=2000000000 je mimo rozsah -10 až 90, platí 5."}) {
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(line))) << line << "\n" << r.err.toStdString();
+  }
+  EXPECT_TRUE(r.out.contains(QStringLiteral("latitude  49.661 deg. N"))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)")));
+}
+
+// An interval of two billion hours in Sat.ini once computed without end; now the hours are the
+// default's and the interval is empty, which the tool refuses at once.
+TEST_F(PassesTool, IntervalOfTwoBillionHoursInTheSettingsEndsAtOnce) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const QString settings = dir.filePath("Sat.ini");
+  Write(settings, QStringLiteral("[Cas]\nDelkaDnu=0\nDelkaHodin=2147483647\n"
+                                 "[Druzice]\nSoubor=%1\nPocet=1\nd1=ISS (ZARYA)\n")
+                      .arg(elementFile));
+  const Result r = Run({"--settings", settings});
+  EXPECT_EQ(r.status, kExitBadOptions);
+  EXPECT_TRUE(
+      r.err.contains(QStringLiteral("DelkaHodin=2147483647 je mimo rozsah 0 až 876000, platí 0.")))
+      << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Interval výpočtu je prázdný (0 dní a 0 hodin)")));
+}
+
+// The same satellite as d1 and d2 is one selection: computed once, and the run ends well.
+TEST_F(PassesTool, SatelliteListedTwiceInTheSettingsIsComputedOnce) {
+  Write(elementFile, Records({{"ISS (ZARYA)", iss}}));
+  const QString settings = dir.filePath("Sat.ini");
+  Write(settings, QStringLiteral("[Cas]\nPocDen_den=31\nPocDen_mesic=5\nPocDen_rok=2026\n"
+                                 "Pochod_hodina=12\nPochod_minuta=0\nDelkaDnu=1\nPresnostCasu=10\n"
+                                 "[Ruzne]\nCas=0\n[Druzice]\nSoubor=%1\nPocet=2\n"
+                                 "d1=ISS (ZARYA)\nd2=ISS (ZARYA)\n")
+                      .arg(elementFile));
+  const Result r = Run({"--settings", settings});
+  EXPECT_EQ(r.status, kExitDone) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains(QStringLiteral("nenalezena"))) << r.err.toStdString();
+  QStringList lines = r.out.split(QStringLiteral("\r\n")).filter(QStringLiteral("ISS (ZARYA)"));
+  EXPECT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.removeDuplicates(), 0);
+}
+
 TEST_F(PassesTool, UnreadableElementFileEndsWithStatusOne) {
   QStringList arguments = SampleArguments();
   arguments[3] = dir.filePath("missing.tle");
@@ -416,6 +473,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadChoice{"PrecisionAboveTheDialogsLimit",
                   {"--precision", "101"},
                   "--precision: čekáno celé číslo od 1 do 100"},
+        BadChoice{"HorizonBelowTheRange",
+                  {"--horizon", "-11"},
+                  "--horizon: čekáno celé číslo od -10 do 90, zadáno „-11“."},
+        BadChoice{"HorizonAboveTheZenith",
+                  {"--horizon", "91"},
+                  "--horizon: čekáno celé číslo od -10 do 90, zadáno „91“."},
+        BadChoice{"DaysOverAHundredYears",
+                  {"--days", "36501"},
+                  "--days: čekáno celé číslo od 0 do 36500, zadáno „36501“."},
+        BadChoice{"HoursOverAHundredYears",
+                  {"--hours", "876001"},
+                  "--hours: čekáno celé číslo od 0 do 876000, zadáno „876001“."},
+        BadChoice{"DaysAndHoursOverAHundredYears",
+                  {"--settings", "/nonexistent/Sat.ini", "--days", "36500", "--hours", "1"},
+                  "Interval výpočtu je delší než 100 let (36500 dní a 1 hodin)"},
+        BadChoice{"LatitudeOf309Digits", {"--lat", "1e308"}, "--lat: čekána zeměpisná šířka"},
+        BadChoice{"LongitudeOf309Digits", {"--lon", "1e308"}, "--lon: čekána zeměpisná délka"},
         BadChoice{"EmptyInterval",
                   {"--settings", "/nonexistent/Sat.ini", "--days", "0", "--hours", "0"},
                   "Interval výpočtu je prázdný (0 dní a 0 hodin)"},

@@ -55,14 +55,30 @@ TEST_F(CalculationRun, LaterRecordOfTheSameNameWins) {
   EXPECT_EQ(host.passes[0].catalogNumber, Css().line1.mid(2, 5).trimmed());
 }
 
-// The first entry takes the record; the second finds none and is named as missing.
+// Two entries naming one satellite (the same name, or one that differs only past the key's 20
+// characters) are one selection: computed once, nothing reported.
 TEST_F(CalculationRun, SameNameTwiceSelectedComputesItOnce) {
+  WriteElementFile(Record("ISS (ZARYA)", Iss()) + Record("CSS (TIANHE)", Css()));
+  for (const QStringList& druzice :
+       {QStringList{"ISS (ZARYA)", "ISS (ZARYA)"},
+        QStringList{"ISS (ZARYA)", "CSS (TIANHE)", "ISS (ZARYA)         and more"}}) {
+    settings.Druzice = druzice;
+    host = RecordingHost{};
+    EXPECT_EQ(Run().outcome, TRunOutcome::Completed) << druzice.join('|').toStdString();
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('\n').toStdString();
+    EXPECT_FALSE(host.LinesOf("ISS (ZARYA)").isEmpty());
+    EXPECT_EQ(host.lines.removeDuplicates(), 0);
+  }
+}
+
+// A satellite the file lacks, listed twice, is named once.
+TEST_F(CalculationRun, MissingSatelliteListedTwiceIsNamedOnce) {
   WriteElementFile(Record("ISS (ZARYA)", Iss()));
-  settings.Druzice = {"ISS (ZARYA)", "ISS (ZARYA)"};
-  EXPECT_EQ(Run().outcome, TRunOutcome::SatellitesMissing);
-  EXPECT_EQ(host.messages, QStringList{NotFound("ISS (ZARYA)")});
-  EXPECT_FALSE(host.lines.isEmpty());
-  EXPECT_EQ(host.lines.removeDuplicates(), 0);
+  settings.Druzice = {"NOSUCH", "ISS (ZARYA)", "NOSUCH"};
+  const TRunResult result = Run();
+  EXPECT_EQ(result.outcome, TRunOutcome::SatellitesMissing);
+  EXPECT_EQ(result.missing, QStringList{"NOSUCH"});
+  EXPECT_EQ(host.messages, QStringList{NotFound("NOSUCH")});
 }
 
 // Line 2 is empty: its mean motion reads as 0, so the set cannot be propagated and is

@@ -24,6 +24,7 @@
 #include "settings/Places.h"
 #include "settings/ProgramPaths.h"
 #include "settings/SatSettings.h"
+#include "settings/SettingRanges.h"
 #include "settings/SettingsFile.h"
 #include "tools/kolvex-passes/FollowCommand.h"
 #include "tools/kolvex-passes/PassFormats.h"
@@ -512,10 +513,13 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
     return ReadWhole(parser.value(option), low, high, option.names().first(), error);
   };
   options.exhaustive = parser.isSet(o.exhaustive);
-  options.days = whole(o.days, 0, 36500);
-  options.hours = whole(o.hours, 0, 876000);
+  const auto within = [&](const QCommandLineOption& option, const TSettingRange& range) {
+    return whole(option, int(range.low), int(range.high));
+  };
+  options.days = within(o.days, kDelkaDnuRange);
+  options.hours = within(o.hours, kDelkaHodinRange);
   options.precision = whole(o.precision, kPresnostCasuMin, kPresnostCasuMax);
-  options.horizon = whole(o.horizon, -90, 90);
+  options.horizon = within(o.horizon, kObzorRange);
   options.threads = whole(o.threads, 1, 1024).value_or(DefaultRunThreads());
   if (error.isEmpty() && parser.isSet(o.sat) && parser.isSet(o.all)) {
     error = QCoreApplication::translate("PassesCommand", "--sat a --all nelze zadat spolu.");
@@ -743,6 +747,13 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
                                          "zadejte --days nebo --hours větší než 0.")
                  .arg(settings.DelkaDnu)
                  .arg(settings.DelkaHodin));
+  }
+  if (settings.DelkaDnu * 24 + settings.DelkaHodin > kMaxIntervalHours) {
+    return RefuseOptions(
+        err, QCoreApplication::translate("PassesCommand",
+                                         "Interval výpočtu je delší než 100 let (%1 dní a %2 "
+                                         "hodin): zadejte kratší --days nebo --hours.")
+                 .arg(QString::number(settings.DelkaDnu), QString::number(settings.DelkaHodin)));
   }
   // The file is fetched before anything reads it; a failed fetch leaves the old file to run on.
   const bool updated = !options.update || UpdateElementFile(options, settings, host);
