@@ -10,6 +10,13 @@ constexpr double kSecondsPerDay = 86400;
 // Rounding of a degree's fraction must not make a track that touches a limit cross it.
 constexpr double kLimitSlack = 1e-9;
 
+// value within the limits a and b, whichever is the lower: limits given the wrong way round
+// must not reach std::clamp, whose bounds in reverse are undefined.
+double Within(double value, double a, double b) {
+  const auto [low, high] = std::minmax(a, b);
+  return std::clamp(value, low, high);
+}
+
 double TurnNearest(double azimuth, double reference) {
   return azimuth + 360 * std::round((reference - azimuth) / 360);
 }
@@ -197,8 +204,7 @@ RotatorTarget TargetFor(const RotatorPlan& plan, const SkyPoint& point) {
   }
   const double azimuth = TurnNearest(point.azimuth, reference) + plan.offset;
   const double elevation = plan.flip ? 180 - point.elevation : point.elevation;
-  return {std::clamp(azimuth, s.AzimutMin, s.AzimutMax),
-          std::clamp(elevation, s.ElevaceMin, s.ElevaceMax)};
+  return {Within(azimuth, s.AzimutMin, s.AzimutMax), Within(elevation, s.ElevaceMin, s.ElevaceMax)};
 }
 
 RotatorTarget PrePosition(const RotatorPlan& plan) {
@@ -209,8 +215,8 @@ RotatorTarget PrePosition(const RotatorPlan& plan) {
 
 std::optional<RotatorTarget> ParkPosition(const TStanice& station) {
   if (!station.Parkovat) return std::nullopt;
-  return RotatorTarget{std::clamp(station.ParkAzimut, station.AzimutMin, station.AzimutMax),
-                       std::clamp(station.ParkElevace, station.ElevaceMin, station.ElevaceMax)};
+  return RotatorTarget{Within(station.ParkAzimut, station.AzimutMin, station.AzimutMax),
+                       Within(station.ParkElevace, station.ElevaceMin, station.ElevaceMax)};
 }
 
 bool TargetDue(const std::optional<SentTarget>& last, const RotatorTarget& target, double julian,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -170,6 +171,26 @@ TEST(RotatorPlanning, ParkIsWithinTheLimitsOrNoneWhenTheAntennaStays) {
   EXPECT_EQ(ParkPosition(s)->elevation, 0);
   s.Parkovat = false;
   EXPECT_FALSE(ParkPosition(s));
+}
+
+TEST(RotatorPlanning, LimitsGivenTheWrongWayRoundStillBoundTheTargets) {
+  // AzimutMin=300, AzimutMax=100 and the elevation's the same: taken as 100..300 and 0..90.
+  TStanice s = Rotator(300, 100, 0, false);
+  s.ElevaceMin = 90;
+  const RotatorPlan plan = PlanPass(Pass(150, 100, 60), s);
+  for (int i = 0; i <= 600; i += 30) {
+    const SkyPoint point = Pass(150, 100, 60)[std::size_t(i)];
+    const RotatorTarget target = TargetFor(plan, point);
+    EXPECT_GE(target.azimuth, 100) << i;
+    EXPECT_LE(target.azimuth, 300) << i;
+    EXPECT_NEAR(target.azimuth, std::clamp(point.azimuth, 100.0, 300.0), 1e-9) << i;
+    EXPECT_NEAR(target.elevation, point.elevation, 1e-9) << i;
+  }
+  s.ParkAzimut = 200;
+  s.ParkElevace = 45;
+  ASSERT_TRUE(ParkPosition(s));
+  EXPECT_EQ(ParkPosition(s)->azimuth, 200);
+  EXPECT_EQ(ParkPosition(s)->elevation, 45);
 }
 
 struct DueCase {
