@@ -528,6 +528,18 @@ argument on a line)</translation>
 <context>
     <name>FollowCommand</name>
     <message>
+        <source>Rotátor nehlásí parkovací polohu ani %1 s po západu.</source>
+        <translation>The rotator does not report the park position even %1 s after the set.</translation>
+    </message>
+    <message>
+        <source>%1: příkazy provedené %2, odmítnuté %3.</source>
+        <translation>%1: commands carried out %2, refused %3.</translation>
+    </message>
+    <message>
+        <source>Rotátor: největší odchylka od cíle %1°.</source>
+        <translation>Rotator: largest distance from the target %1°.</translation>
+    </message>
+    <message>
         <source>Přelet %1: východ %2, západ %3, nejvýše %4°.</source>
         <translation>Pass of %1: rise %2, set %3, highest %4°.</translation>
     </message>
@@ -1788,6 +1800,21 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     <message>
         <source>Přeladit po</source>
         <translation>Retune after</translation>
+    </message>
+</context>
+<context>
+    <name>StationDriver</name>
+    <message>
+        <source>Rotátor nestačí družici: déle než %1 s je od cíle dál než %2° (nyní %3°).</source>
+        <translation>The rotator cannot keep up with the satellite: for over %1 s it has been more than %2° from the target (now %3°).</translation>
+    </message>
+    <message>
+        <source>Rotátor: cíl azimut %1°, elevace %2° žádný rotátor nemá; neposílá se, zkontrolujte meze v [Stanice].</source>
+        <translation>Rotator: no rotator has the target azimuth %1°, elevation %2°; it is not sent, check the limits in [Stanice].</translation>
+    </message>
+    <message>
+        <source>Rotátor hlásí polohu, jakou mít nemůže (azimut %1°, elevace %2°); hlášení se nepoužije.</source>
+        <translation>The rotator reports a position it cannot have (azimuth %1°, elevation %2°); the report is not used.</translation>
     </message>
 </context>
 <context>

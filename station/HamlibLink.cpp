@@ -85,6 +85,7 @@ void HamlibLink::OnAnswerTimeout() {
 
 void HamlibLink::Fail(const QString& text) {
   answerTimer_.stop();
+  if (inFlight_) faultedKind_ = inFlight_->kind;
   // The command that did not come back is sent again unless a newer one of its kind waits.
   if (inFlight_ && !inFlight_->kind.startsWith(QLatin1String("greeting")) &&
       std::none_of(pending_.begin(), pending_.end(),
@@ -115,7 +116,11 @@ void HamlibLink::Say(const QString& text) {
 
 void HamlibLink::SendNext() {
   if (inFlight_ || pending_.isEmpty() || !IsConnected()) return;
-  inFlight_ = pending_.takeFirst();
+  const auto command = std::find_if(pending_.begin(), pending_.end(),
+                                    [](const Command& c) { return c.answerValues == 0; });
+  const auto next = command != pending_.end() ? command : pending_.begin();
+  inFlight_ = *next;
+  pending_.erase(next);
   values_.clear();
   socket_.write(inFlight_->text + '\n');
   answerTimer_.start(timing_.answerMs);
@@ -149,7 +154,8 @@ bool HamlibLink::TakeLine(const QByteArray& line) {
     bool ok = false;
     const int code = line.mid(5).toInt(&ok);
     if (!ok) return garbage();
-    MarkWorking();
+    MarkWorking(inFlight_->kind);
+    ++(code == 0 ? accepted_ : refused_);
     if (code != 0) {
       Say(QCoreApplication::translate("HamlibLink", "%1: %2 odmítl příkaz %3 (RPRT %4).")
               .arg(device_, daemon_, QString::fromLatin1(inFlight_->text.split(' ').first()),
@@ -163,7 +169,7 @@ bool HamlibLink::TakeLine(const QByteArray& line) {
   const double value = line.toDouble(&ok);
   if (!ok || values_.size() >= inFlight_->answerValues) return garbage();
   values_.append(value);
-  MarkWorking();
+  MarkWorking(inFlight_->kind);
   if (values_.size() == inFlight_->answerValues) {
     emit Answered(inFlight_->text, values_);
     Finish();
@@ -171,12 +177,14 @@ bool HamlibLink::TakeLine(const QByteArray& line) {
   return true;
 }
 
-void HamlibLink::MarkWorking() {
+void HamlibLink::MarkWorking(const QString& kind) {
   everAnswered_ = true;
   if (working_) return;
+  pauseMs_ = timing_.firstPauseMs;
+  if (faultedKind_ && *faultedKind_ != kind) return;
   // The daemon answers as it should: a later fault, or connecting again, is news.
   working_ = true;
-  pauseMs_ = timing_.firstPauseMs;
+  faultedKind_.reset();
   said_.clear();
 }
 

@@ -3,7 +3,8 @@
 // the answer time taken for a lost connection. It never blocks: the socket is asynchronous,
 // and while it is down only the newest command of each kind waits for the next connection,
 // which it tries again after a pause that doubles up to a limit. Each fault is said once, in
-// Czech, until the connection comes back.
+// Czech, until the connection comes back. Commands go before queries: a query retried after a
+// fault never holds back a target, whatever the daemon does to its answer.
 #pragma once
 
 #include <QByteArray>
@@ -44,6 +45,11 @@ class HamlibLink final : public QObject {
   // Nothing in flight and nothing waiting.
   bool IsIdle() const { return !inFlight_ && pending_.isEmpty(); }
   QString Address() const;
+  // Commands the daemon carried out (RPRT 0), and those it refused (any other RPRT).
+  int AcceptedCount() const { return accepted_; }
+  int RefusedCount() const { return refused_; }
+  // Whether the daemon refused every command it answered, and there was one.
+  bool RefusedEverything() const { return refused_ > 0 && accepted_ == 0; }
 
  signals:
   // A command's values as the daemon answered them (queries only).
@@ -71,7 +77,7 @@ class HamlibLink final : public QObject {
   void Say(const QString& text);
   bool TakeLine(const QByteArray& line);
   void Finish();
-  void MarkWorking();
+  void MarkWorking(const QString& kind);
 
   QString device_;
   QString daemon_;
@@ -91,5 +97,10 @@ class HamlibLink final : public QObject {
   bool everAnswered_ = false;
   bool up_ = false;
   bool working_ = false;  // this connection has answered as the protocol says
+  // The kind in flight at the last fault: until it is answered properly, answers to other kinds
+  // do not make the fault news again (a daemon that garbles only its position).
+  std::optional<QString> faultedKind_;
+  int accepted_ = 0;
+  int refused_ = 0;
   bool started_ = false;
 };

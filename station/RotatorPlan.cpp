@@ -10,6 +10,13 @@ constexpr double kSecondsPerDay = 86400;
 // Rounding of a degree's fraction must not make a track that touches a limit cross it.
 constexpr double kLimitSlack = 1e-9;
 
+// value within the limits a and b, whichever is the lower: limits given the wrong way round
+// must not reach std::clamp, whose bounds in reverse are undefined.
+double Within(double value, double a, double b) {
+  const auto [low, high] = std::minmax(a, b);
+  return std::clamp(value, low, high);
+}
+
 double TurnNearest(double azimuth, double reference) {
   return azimuth + 360 * std::round((reference - azimuth) / 360);
 }
@@ -38,13 +45,6 @@ bool HasSwing(const std::vector<SkyPoint>& unwound) {
     if (std::abs(unwound[i].azimuth - unwound[i - 1].azimuth) > kSwingDegrees) return true;
   }
   return false;
-}
-
-// The value within [low, high]. Sat.ini and the dialog keep the smaller limit below the larger;
-// a record made elsewhere that does not is still never sent beyond the larger one, where
-// std::clamp would be undefined.
-double Within(double value, double low, double high) {
-  return std::min(std::max(value, low), high);
 }
 
 bool InLimits(double azimuth, const TStanice& s) {

@@ -131,6 +131,7 @@ void FollowPanel::Switch(bool on) {
   }
   driver_ = std::make_unique<StationDriver>(station_, rotator_.get(), rig_.get(), downlinkHz_() > 0,
                                             uplinkHz > 0);
+  connect(driver_.get(), &StationDriver::Message, this, &FollowPanel::Say);
   // A second of the clock, however fast it runs.
   stepTimer_.start(std::max(1, int(std::lround(1000 / platform::CurrentClock().Rate()))));
   Step();
@@ -186,7 +187,7 @@ QString FollowPanel::StateText(const FollowPoint& point) const {
     lines << QCoreApplication::translate("FollowPanel", "Cíl rotátoru: %1, %2")
                  .arg(Angle(point.target->azimuth), Angle(point.target->elevation));
   }
-  if (const std::optional<RotatorTarget> at = driver_->ReportedPosition()) {
+  if (const std::optional<RotatorTarget> at = driver_->ReportedPosition(point.julian)) {
     lines << QCoreApplication::translate("FollowPanel", "Rotátor hlásí: %1, %2")
                  .arg(Angle(at->azimuth), Angle(at->elevation));
   }

@@ -1,7 +1,9 @@
 // "Sledovat" of the pass window: works the pass with the station's rotator and radio while it
-// is switched on, and shows live the satellite, the rotator's target and its reported place,
-// both dials, the connections and, before the rise, the countdown. It steps once a second of
-// the platform clock; the daemons are talked to asynchronously, so the window never waits.
+// is switched on, and shows live the satellite, the rotator's target and its reported place
+// (while fresh and possible), both dials, the connections and, before the rise, the countdown;
+// what the driver says of the rotator goes where the connections' messages go. It steps once a
+// second of the platform clock; the daemons are talked to asynchronously, so the window never
+// waits.
 // With "Další přelet" on, following goes on after the set to the satellite's next pass.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -181,9 +182,19 @@ TEST_F(FollowTool, WholePassIsWorkedAgainstBothDaemons) {
                           kUplinkHz);
   const std::vector<CsvLine> lines = run.Lines();
   ASSERT_GT(lines.size(), 300u);
-  // One line a second of the clock, from the pre-positioning to the first second after the set.
+  // One line a second of the clock, from the pre-positioning to the park, which the dummy
+  // does not reach at this rate within the minute it is waited for.
   EXPECT_NEAR((found.pass.rise - lines.front().julian) / kSecond, station.Predstih, 2);
-  EXPECT_NEAR((lines.back().julian - found.pass.set) / kSecond, 0.5, 1);
+  const auto afterSet = std::find_if(lines.begin(), lines.end(), [&](const CsvLine& line) {
+    return line.julian > found.pass.set;
+  });
+  ASSERT_NE(afterSet, lines.end());
+  EXPECT_NEAR((afterSet->julian - found.pass.set) / kSecond, 0.5, 1);
+  EXPECT_NEAR((lines.back().julian - found.pass.set) / kSecond, 60, 1);
+  EXPECT_EQ(run.Err().count(QStringLiteral("Rotátor nehlásí parkovací polohu ani 60 s po západu.")),
+            1)
+      << run.Err().toStdString();
+  const CsvLine& lastBeforeSet = *(afterSet - 1);
   std::map<qint64, double> dialDown, dialUp;
   std::set<std::pair<QString, QString>> targets;  // as the lines print them
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -231,8 +242,8 @@ TEST_F(FollowTool, WholePassIsWorkedAgainstBothDaemons) {
   };
   onlyLineDials(heardDownlink, dialDown);
   onlyLineDials(heardUplink, dialUp);
-  EXPECT_NEAR(heardDownlink.back(), lines[lines.size() - 2].Field(7), station.KrokHz);
-  EXPECT_NEAR(heardUplink.back(), lines[lines.size() - 2].Field(8), station.KrokHz);
+  EXPECT_NEAR(heardDownlink.back(), lastBeforeSet.Field(7), station.KrokHz);
+  EXPECT_NEAR(heardUplink.back(), lastBeforeSet.Field(8), station.KrokHz);
 
   // The rotator: pre-positioned at the rise azimuth on the horizon, then after the satellite,
   // each target within the limits, and parked at the end.
@@ -320,6 +331,150 @@ TEST_F(FollowTool, RefusedParkIsSaidOnce) {
   EXPECT_EQ(run.Err().count(QStringLiteral("Rotátor: rotctld odmítl příkaz P (RPRT -1).")), 1)
       << run.Err().toStdString();
 }
+
+class FollowInPass : public FollowTool {
+ protected:
+  // Started within the pass, secondsBeforeSet before its set (whole seconds, as --clock is
+  // given), so that the run is short.
+  void StartInPass(double secondsBeforeSet) {
+    clock = std::round((found.pass.set - secondsBeforeSet * kSecond) * 86400) / 86400;
+    found = NextPassAfter(QStringLiteral(KOLVEX_TEST_DATA "/stations.tle"), clock);
+    ASSERT_LT(found.pass.rise, clock);
+  }
+
+  QStringList RotatorAt(quint16 port) {
+    return {QStringLiteral("--rotctld"), QStringLiteral("127.0.0.1:%1").arg(port)};
+  }
+};
+
+TEST_F(FollowInPass, SlowRotatorIsSaidToLagAndParksBeforeTheEnd) {
+  // The dummy turns some 6 degrees a second: at twenty times the clock it falls far behind.
+  station.ParkAzimut = 0;
+  station.ParkElevace = 0;
+  StartInPass(12);
+  HamlibDaemon rotctld(QStringLiteral("rotctld"), FreePort());
+  ASSERT_TRUE(rotctld.Start());
+  FollowRun run;
+  run.Start(Arguments(20) + RotatorAt(rotctld.Port()));
+  ASSERT_TRUE(run.Finish());
+  EXPECT_EQ(run.process.exitCode(), 0) << run.Err().toStdString();
+  const QString err = run.Err();
+  EXPECT_EQ(
+      err.count(QStringLiteral("Rotátor nestačí družici: déle než 5 s je od cíle dál než 1°")), 1)
+      << err.toStdString();
+  static const QRegularExpression largest(
+      QStringLiteral("Rotátor: největší odchylka od cíle ([0-9.]+)°\\."));
+  const QRegularExpressionMatch lag = largest.match(err);
+  ASSERT_TRUE(lag.hasMatch()) << err.toStdString();
+  EXPECT_GT(lag.captured(1).toDouble(), 20);
+  EXPECT_TRUE(err.contains(QStringLiteral(", odmítnuté 0."))) << err.toStdString();
+
+  // The pass in progress is followed from the start, and parked after its set: the lines go on
+  // until the rotator reports the park, and no longer.
+  const std::vector<CsvLine> lines = run.Lines();
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_LT((lines.front().julian - clock) / kSecond, 2);
+  const CsvLine& last = lines.back();
+  const CsvLine& beforeLast = lines[lines.size() - 2];
+  EXPECT_GT(beforeLast.julian, found.pass.set);
+  ASSERT_FALSE(last.fields.at(5).isEmpty());
+  EXPECT_LE(std::max(last.Field(5), last.Field(6)), station.Tolerance);
+  EXPECT_GT(std::max(beforeLast.Field(5), beforeLast.Field(6)), station.Tolerance);
+  EXPECT_LT((last.julian - found.pass.set) / kSecond, 60);
+}
+
+TEST_F(FollowInPass, SilentRotatorLeavesItsCellsEmptyAfterTwoSeconds) {
+  StartInPass(40);
+  int answered = 0;
+  TestPeer rotator([&answered](const QByteArray& line) {
+    if (line != "p") return QByteArray("RPRT 0\n");
+    return ++answered <= 3 ? QByteArray("10\n5\n") : QByteArray();
+  });
+  FollowRun run;
+  run.Start(Arguments() + RotatorAt(rotator.Port()));
+  ASSERT_TRUE(run.Finish());
+  const std::vector<CsvLine> lines = run.Lines();
+  const auto lastRead = std::find_if(lines.rbegin(), lines.rend(), [](const CsvLine& line) {
+    return !line.fields.at(5).isEmpty();
+  });
+  ASSERT_NE(lastRead, lines.rend()) << run.Out().toStdString();
+  EXPECT_EQ(lastRead->fields.at(5), QStringLiteral("10.00"));
+  // The silence holds for the rest of the pass: its lines say nothing of the rotator.
+  std::size_t silent = 0;
+  for (const CsvLine& line : lines) {
+    if (line.julian <= lastRead->julian + 2 * kSecond) continue;
+    ++silent;
+    EXPECT_TRUE(line.fields.at(5).isEmpty() && line.fields.at(6).isEmpty())
+        << line.fields.join(',').toStdString();
+  }
+  EXPECT_GT(silent, 20u);
+}
+
+TEST_F(FollowInPass, ImpossibleReadingsAreNeverPrintedAndSaidOnce) {
+  StartInPass(20);
+  TestPeer rotator([](const QByteArray& line) {
+    return line == "p" ? QByteArray("9999\n10\n") : QByteArray("RPRT 0\n");
+  });
+  FollowRun run;
+  run.Start(Arguments() + RotatorAt(rotator.Port()));
+  ASSERT_TRUE(run.Finish());
+  EXPECT_GT(rotator.lines.count("p"), 10);
+  for (const CsvLine& line : run.Lines()) {
+    EXPECT_TRUE(line.fields.at(5).isEmpty()) << line.fields.join(',').toStdString();
+  }
+  EXPECT_EQ(run.Err().count(QStringLiteral(
+                "Rotátor hlásí polohu, jakou mít nemůže (azimut 9999°, elevace 10°)")),
+            1)
+      << run.Err().toStdString();
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* refused;  // the commands refused begin so; the rest are carried out
+  int exitCode;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FollowRefusals : public FollowInPass, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(FollowRefusals, AreCountedAndEveryCommandRefusedEndsWithStatusOne) {
+  StartInPass(30);
+  const QByteArray refused(GetParam().refused);
+  TestPeer rotator([&refused](const QByteArray& line) {
+    if (line.startsWith(refused)) return QByteArray("RPRT -1\n");
+    return line == "p" ? QByteArray("10\n5\n") : QByteArray("RPRT 0\n");
+  });
+  FollowRun run;
+  run.Start(Arguments() + RotatorAt(rotator.Port()));
+  ASSERT_TRUE(run.Finish());
+  EXPECT_EQ(run.process.exitCode(), GetParam().exitCode) << run.Err().toStdString();
+  const QString err = run.Err();
+  EXPECT_EQ(err.count(QStringLiteral("Rotátor: rotctld odmítl příkaz P (RPRT -1).")), 1)
+      << err.toStdString();
+  const auto count = [&rotator](const std::function<bool(const QByteArray&)>& which) {
+    return std::count_if(rotator.lines.begin(), rotator.lines.end(), which);
+  };
+  const auto refusedCount = count([&](const QByteArray& line) { return line.startsWith(refused); });
+  const auto carriedOut =
+      count([&](const QByteArray& line) { return line != "p" && !line.startsWith(refused); });
+  EXPECT_GT(refusedCount, 0);
+  EXPECT_TRUE(err.contains(QStringLiteral("Rotátor: příkazy provedené %1, odmítnuté %2.")
+                               .arg(carriedOut)
+                               .arg(refusedCount)))
+      << err.toStdString();
+}
+
+// The park is at 90/45: the dummy's default place is not.
+INSTANTIATE_TEST_SUITE_P(Cases, FollowRefusals,
+                         ::testing::Values(RefusalCase{"every_command", "", 1},
+                                           RefusalCase{"every_target", "P ", 1},
+                                           RefusalCase{"the_park_alone", "P 90.00 45.00", 0}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                           return info.param.name;
+                         });
 
 struct OptionCase {
   const char* name;

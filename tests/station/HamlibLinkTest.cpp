@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HamlibDaemons.h"
 #include "station/HamlibLink.h"
 
@@ -140,6 +142,62 @@ TEST(HamlibLink, DaemonStoppedAndStartedAgainIsReconnected) {
               recorder.Faults().first().contains(QStringLiteral("není dostupný")))
       << recorder.Faults().join('\n').toStdString();
   EXPECT_EQ(recorder.messages.filter(QStringLiteral("spojeno s")).size(), 2);
+}
+
+TEST(HamlibLink, GarbledPositionNeverHoldsBackTheNewestTarget) {
+  TestPeer peer([](const QByteArray& line) {
+    return line == "p" ? QByteArray("hello, world\n") : QByteArray("RPRT 0\n");
+  });
+  HamlibLink link(QStringLiteral("Rotátor"), QStringLiteral("rotctld"), QStringLiteral("127.0.0.1"),
+                  peer.Port(), nullptr, kQuick);
+  Recorder recorder(link);
+  link.Start();
+  for (int az = 10; az <= 50; az += 10) {
+    const QByteArray target = "P " + QByteArray::number(az) + " 5";
+    link.Put(QStringLiteral("P"), target, 0);
+    link.Put(QStringLiteral("p"), "p", 2);
+    ASSERT_TRUE(WaitFor([&] { return peer.lines.contains(target); }, 2000))
+        << peer.lines.join('|').toStdString();
+  }
+  // Each target got there once, and the older one never after the newer.
+  EXPECT_EQ(std::count_if(peer.lines.begin(), peer.lines.end(),
+                          [](const QByteArray& line) { return line.startsWith("P "); }),
+            5);
+  EXPECT_EQ(link.AcceptedCount(), 5);
+  // However often the daemon garbles, it is said once.
+  EXPECT_EQ(recorder.Faults().filter(QStringLiteral("nesrozumitelně")).size(), 1)
+      << recorder.messages.join('\n').toStdString();
+}
+
+TEST(HamlibLink, CommandsWaitingGoBeforeQueriesAndTheNewestTargetWins) {
+  TestPeer peer([](const QByteArray& line) {
+    return line == "p" ? QByteArray("1\n2\n") : QByteArray("RPRT 0\n");
+  });
+  HamlibLink link(QStringLiteral("Rotátor"), QStringLiteral("rotctld"), QStringLiteral("127.0.0.1"),
+                  peer.Port(), nullptr, kQuick);
+  // Given while the connection is not up yet: all of it waits.
+  link.Put(QStringLiteral("p"), "p", 2);
+  link.Put(QStringLiteral("P"), "P 10 5", 0);
+  link.Put(QStringLiteral("P"), "P 20 5", 0);
+  link.Start();
+  ASSERT_TRUE(WaitFor([&] { return link.IsConnected() && link.IsIdle(); }));
+  EXPECT_EQ(peer.lines, QList<QByteArray>({"P 20 5", "p"}));
+}
+
+TEST(HamlibLink, RefusalsAndAcceptancesAreCounted) {
+  TestPeer peer([](const QByteArray& line) {
+    return line.startsWith("P 500") ? QByteArray("RPRT -1\n") : QByteArray("RPRT 0\n");
+  });
+  HamlibLink link(QStringLiteral("Rotátor"), QStringLiteral("rotctld"), QStringLiteral("127.0.0.1"),
+                  peer.Port(), nullptr, kQuick);
+  link.Start();
+  link.Put(QStringLiteral("P"), "P 500 5", 0);
+  ASSERT_TRUE(WaitFor([&] { return link.RefusedCount() == 1; }));
+  EXPECT_TRUE(link.RefusedEverything());
+  link.Put(QStringLiteral("S"), "S", 0);
+  ASSERT_TRUE(WaitFor([&] { return link.AcceptedCount() == 1; }));
+  EXPECT_FALSE(link.RefusedEverything());
+  EXPECT_EQ(link.RefusedCount(), 1);
 }
 
 struct PeerCase {

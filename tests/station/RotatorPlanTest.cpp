@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -172,22 +173,24 @@ TEST(RotatorPlanning, ParkIsWithinTheLimitsOrNoneWhenTheAntennaStays) {
   EXPECT_FALSE(ParkPosition(s));
 }
 
-// Limits the settings would refuse, reversed, still give a target within the larger one: before,
-// std::clamp was handed its bounds the wrong way round.
-TEST(RotatorPlanning, ReversedLimitsNeverSendBeyondTheLargerOne) {
-  TStanice s = Rotator(300, 100, 90, false);
-  s.ElevaceMin = 60;
-  s.ElevaceMax = 10;
+TEST(RotatorPlanning, LimitsGivenTheWrongWayRoundStillBoundTheTargets) {
+  // AzimutMin=300, AzimutMax=100 and the elevation's the same: taken as 100..300 and 0..90.
+  TStanice s = Rotator(300, 100, 0, false);
+  s.ElevaceMin = 90;
+  const RotatorPlan plan = PlanPass(Pass(150, 100, 60), s);
+  for (int i = 0; i <= 600; i += 30) {
+    const SkyPoint point = Pass(150, 100, 60)[std::size_t(i)];
+    const RotatorTarget target = TargetFor(plan, point);
+    EXPECT_GE(target.azimuth, 100) << i;
+    EXPECT_LE(target.azimuth, 300) << i;
+    EXPECT_NEAR(target.azimuth, std::clamp(point.azimuth, 100.0, 300.0), 1e-9) << i;
+    EXPECT_NEAR(target.elevation, point.elevation, 1e-9) << i;
+  }
   s.ParkAzimut = 200;
-  s.ParkElevace = 30;
-  RotatorPlan plan;
-  plan.station = s;
-  const RotatorTarget target = TargetFor(plan, {0, 200, 30});
-  EXPECT_EQ(target.azimuth, 100);
-  EXPECT_EQ(target.elevation, 10);
+  s.ParkElevace = 45;
   ASSERT_TRUE(ParkPosition(s));
-  EXPECT_EQ(ParkPosition(s)->azimuth, 100);
-  EXPECT_EQ(ParkPosition(s)->elevation, 10);
+  EXPECT_EQ(ParkPosition(s)->azimuth, 200);
+  EXPECT_EQ(ParkPosition(s)->elevation, 45);
 }
 
 struct DueCase {

@@ -134,6 +134,47 @@ class FollowPanelTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(rotctld.Log().contains("dummy_rot_stop called"), 3000);
   }
 
+  void ReadingThatCannotBeTrueIsNotShown_data() {
+    QTest::addColumn<QByteArray>("later");  // what the rotator answers after its first reading
+    QTest::addColumn<int>("laterMs");       // of the clock, from the first reading to the look
+    QTest::addColumn<QString>("said");
+    QTest::newRow("silent_3_s") << QByteArray() << 3000 << QString();
+    QTest::newRow("nan") << QByteArray("nan\n5\n") << 2000
+                         << QStringLiteral("Rotátor hlásí polohu, jakou mít nemůže (azimut nan°");
+  }
+
+  void ReadingThatCannotBeTrueIsNotShown() {
+    QFETCH(QByteArray, later);
+    QFETCH(int, laterMs);
+    QFETCH(QString, said);
+    int asked = 0;
+    TestPeer rotator([&](const QByteArray& line) {
+      if (line != "p") return QByteArray("RPRT 0\n");
+      return ++asked == 1 ? QByteArray("10\n5\n") : later;
+    });
+    // A minute into the pass, and the clock moves only when the test moves it.
+    qint64 elapsedMs = 0;
+    platform::SimulatedClock clock(Utc(pass_.record.rise + 60.0 / 86400), 1,
+                                   [&elapsedMs] { return elapsedMs; });
+    const platform::ScopedClock installed(clock);
+    const std::unique_ptr<PassWindow> window = OpenWindow(rotator.Port());
+    SwitchOn(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(asked == 1, 3000);
+    elapsedMs += 1000;
+    window->Follow()->Step();
+    QVERIFY(window->Follow()->StateLabel()->text().contains(
+        QStringLiteral("Rotátor hlásí: 10.0°, 5.0°")));
+    QTRY_VERIFY_WITH_TIMEOUT(asked == 2, 3000);
+    if (!said.isEmpty()) {
+      QTRY_VERIFY2_WITH_TIMEOUT(window->Follow()->ConnectionLabel()->text().startsWith(said),
+                                qPrintable(window->Follow()->ConnectionLabel()->text()), 3000);
+    }
+    elapsedMs = laterMs;
+    window->Follow()->Step();
+    const QString state = window->Follow()->StateLabel()->text();
+    QVERIFY2(!state.contains(QStringLiteral("Rotátor hlásí")), qPrintable(state));
+  }
+
   void GoesOnToTheNextPassAfterTheSetWhenAsked() {
     for (const bool goOn : {false, true}) {
       // Two seconds after the set, and the clock stands there.

@@ -19,6 +19,7 @@ namespace {
 
 using platform::kUnixEpochJulian;
 constexpr double kMsPerDay = 86400000.0;
+constexpr qint64 kLongestParkMs = 60000;  // how long after the set the rotator may take to park
 
 qint64 MsOf(double julian) {
   return std::llround((julian - kUnixEpochJulian) * kMsPerDay);
@@ -51,7 +52,7 @@ QString Line(qint64 ms, const FollowPoint& point, const StationDriver& driver,
   QStringList fields = {TimeText(ms), Number(point.azimuth, 3), Number(point.elevation, 3)};
   fields << (point.target ? Number(point.target->azimuth, 2) : QString())
          << (point.target ? Number(point.target->elevation, 2) : QString());
-  const std::optional<RotatorTarget> reported = driver.ReportedPosition();
+  const std::optional<RotatorTarget> reported = driver.ReportedPosition(point.julian);
   fields << (reported ? Number(reported->azimuth, 2) : QString())
          << (reported ? Number(reported->elevation, 2) : QString());
   fields << (request.downlinkHz > 0 ? QString::fromLatin1(DialText(point.downlinkHz)) : QString())
@@ -68,6 +69,27 @@ std::unique_ptr<HamlibLink> LinkTo(const std::optional<DaemonAddress>& address,
                    [&host](const QString& text) { host.Print(text); });
   link->Start();
   return link;
+}
+
+// Whether the line after this one is due: until the set, and after it until the rotator
+// reports the park (when it has reported anything at all), for at most kLongestParkMs.
+bool GoesOn(const FollowPoint& point, qint64 ms, const PassFollow& follow,
+            const StationDriver& driver, const HamlibLink* rotator, TerminalHost& host) {
+  if (point.phase != FollowPhase::After) return true;
+  if (!rotator || !rotator->EverAnswered() || !point.target || driver.AtTarget(point)) return false;
+  if (ms - MsOf(follow.Pass().set) < kLongestParkMs) return true;
+  host.Print(QCoreApplication::translate("FollowCommand",
+                                         "Rotátor nehlásí parkovací polohu ani %1 s po západu.")
+                 .arg(kLongestParkMs / 1000));
+  return false;
+}
+
+// What the daemon did with the commands it was sent.
+void PrintTally(const HamlibLink* link, const QString& device, TerminalHost& host) {
+  if (!link) return;
+  host.Print(QCoreApplication::translate("FollowCommand", "%1: příkazy provedené %2, odmítnuté %3.")
+                 .arg(device, QString::number(link->AcceptedCount()),
+                      QString::number(link->RefusedCount())));
 }
 
 // Waits on the event loop until the real time of the clock's instant ms.
@@ -128,29 +150,40 @@ int RunFollow(const FollowRequest& request, const TSatSettings& settings, Termin
   host.Print(PassSummary(*pass));
   host.Print(follow.Plan().text);
 
+  const QString rotatorName = QCoreApplication::translate("FollowCommand", "Rotátor");
+  const QString rigName = QCoreApplication::translate("FollowCommand", "Rádio");
   const std::unique_ptr<HamlibLink> rotator =
-      LinkTo(request.rotctld, QCoreApplication::translate("FollowCommand", "Rotátor"),
-             QStringLiteral("rotctld"), host);
+      LinkTo(request.rotctld, rotatorName, QStringLiteral("rotctld"), host);
   const std::unique_ptr<HamlibLink> rig =
-      LinkTo(request.rigctld, QCoreApplication::translate("FollowCommand", "Rádio"),
-             QStringLiteral("rigctld"), host);
+      LinkTo(request.rigctld, rigName, QStringLiteral("rigctld"), host);
   StationDriver driver(settings.Stanice, rotator.get(), rig.get(), request.downlinkHz > 0,
                        request.uplinkHz > 0);
+  QObject::connect(&driver, &StationDriver::Message,
+                   [&host](const QString& text) { host.Print(text); });
 
   std::fprintf(out, "%s\n", kFollowHeader);
   std::fflush(out);
   QEventLoop loop;
   const qint64 firstMs = std::max(MsOf(platform::UtcJulianNow()), MsOf(follow.PrePositionStart()));
-  // Whole seconds of the clock, from the pre-positioning to the first second after the set.
+  // Whole seconds of the clock, from the pre-positioning (or now, in a pass) to the park.
   for (qint64 ms = (firstMs + 999) / 1000 * 1000;; ms += 1000) {
     WaitUntil(ms, loop);
     const FollowPoint point = follow.At(JulianOf(ms));
     driver.Drive(point);
     std::fprintf(out, "%s\n", Line(ms, point, driver, request).toUtf8().constData());
     std::fflush(out);
-    if (point.phase == FollowPhase::After) break;
+    if (!GoesOn(point, ms, follow, driver, rotator.get(), host)) break;
   }
   Flush({rotator.get(), rig.get()}, loop);
-  const bool unreached = (rotator && !rotator->EverAnswered()) || (rig && !rig->EverAnswered());
-  return unreached ? kExitRunFailed : kExitDone;
+  PrintTally(rotator.get(), rotatorName, host);
+  PrintTally(rig.get(), rigName, host);
+  if (const std::optional<double> lag = driver.LargestLag()) {
+    host.Print(
+        QCoreApplication::translate("FollowCommand", "Rotátor: největší odchylka od cíle %1°.")
+            .arg(QString::number(*lag, 'f', 1)));
+  }
+  const auto failed = [](const std::unique_ptr<HamlibLink>& link) {
+    return link && (!link->EverAnswered() || link->RefusedEverything());
+  };
+  return failed(rotator) || failed(rig) ? kExitRunFailed : kExitDone;
 }

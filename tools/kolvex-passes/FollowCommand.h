@@ -1,6 +1,6 @@
 // kolvex-passes --follow: waits for the next pass of one satellite, works it with the rotator
 // and the radio named on the command line, parks, and ends. One CSV line a second of the clock
-// from the pre-positioning to the park; messages go to the terminal host.
+// from the pre-positioning (or now, in a pass) to the park; messages go to the terminal host.
 #pragma once
 
 #include <QString>
@@ -32,6 +32,7 @@ inline constexpr char kFollowHeader[] =
     "downlink_hz,uplink_hz";
 
 // Finds the next pass after the clock's now (settings give the observer and the interval to
-// search) and works it. Exit status: 0 worked, 1 no pass, or a named daemon never reached.
+// search) and works it, then waits (at most a minute of the clock) for the rotator to report the
+// park. Exit status: 0 worked, 1 no pass, or a named daemon never reached or refused everything.
 int RunFollow(const FollowRequest& request, const TSatSettings& settings, TerminalHost& host,
               std::FILE* out);
