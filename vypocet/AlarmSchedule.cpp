@@ -43,8 +43,11 @@ void AlarmSchedule::Plan(const QList<TPassRecord>& passes, double now) {
   watched_.clear();
   since_ = now;
   for (const TPassRecord& pass : passes) {
-    if (pass.name.isEmpty() || pass.neverSets || pass.rise <= now) continue;
-    watched_.append({pass, AlarmPassKey(pass)});
+    if (pass.name.isEmpty() || pass.neverSets || pass.set <= now) continue;
+    // A pass already up gets no alarm and no AOS, but its LOS still ends what a command began
+    // (a recording started before the program was).
+    const bool up = pass.rise <= now;
+    watched_.append({pass, AlarmPassKey(pass), up, up});
   }
 }
 

@@ -27,8 +27,8 @@ bool QualifiesForAlarm(const TPassRecord& pass, const TAlarmy& alarms, bool mark
 
 class AlarmSchedule {
  public:
-  // A run's passes, watched from now (Julian date, UT): passes that have risen by then are left
-  // alone, as the rise announcements leave them.
+  // A run's passes, watched from now (Julian date, UT): passes that have risen by then get no
+  // alarm and no AOS, as the rise announcements leave them, but one still up gets its LOS.
   void Plan(const QList<TPassRecord>& passes, double now);
   // Events due by now that were not yet given, in the order they fall; each is then given.
   // An alarm comes from its lead time until the rise (a pass that comes to qualify inside its

@@ -108,10 +108,20 @@ TEST(AlarmSchedule, LeadTimeMovesTheAlarm) {
   EXPECT_EQ(Given(schedule, kNoon - 12 * kMinute, alarms), QStringList{"NOAA 19 alarm"});
 }
 
-TEST(AlarmSchedule, PassRisenBeforeThePlanIsLeftAlone) {
+TEST(AlarmSchedule, PassUpAtThePlanGetsOnlyItsLos) {
   AlarmSchedule schedule;
   const TPassRecord pass = Pass(QStringLiteral("NOAA 19"), kNoon, 40, true);
   schedule.Plan({pass}, kNoon + kMinute);
+  EXPECT_EQ(Given(schedule, kNoon + kMinute, On()), QStringList());
+  EXPECT_EQ(Given(schedule, pass.set - kSecond, On()), QStringList());
+  EXPECT_EQ(Given(schedule, pass.set, On()), QStringList{"NOAA 19 LOS"});
+  EXPECT_EQ(Given(schedule, pass.set + kMinute, On()), QStringList());
+}
+
+TEST(AlarmSchedule, PassSetBeforeThePlanIsLeftAlone) {
+  AlarmSchedule schedule;
+  const TPassRecord pass = Pass(QStringLiteral("NOAA 19"), kNoon, 40, true);
+  schedule.Plan({pass}, pass.set + kSecond);
   EXPECT_EQ(Given(schedule, pass.set + kMinute, On()), QStringList());
 }
 
