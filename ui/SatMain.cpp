@@ -169,7 +169,10 @@ void TSatMainf::VypocetMIClick() {
     platform::CurrentDialogs().ShowMessage(QString::fromLocal8Bit(error.what()));
     return;
   }
-  if (lastRun_.outcome != TRunOutcome::SettingsRefused) passTable_->Replace(lastRun_.table);
+  if (lastRun_.outcome != TRunOutcome::SettingsRefused) {
+    passTable_->SetWholeNames(lastRun_.names);
+    passTable_->Replace(lastRun_.table);
+  }
   announcer_->RunEnded(passTable_->Table().Lines(), LocalZoneOf(settings_));
   alarms_->RunEnded();
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
