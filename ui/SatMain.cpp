@@ -43,6 +43,16 @@ std::unique_ptr<Ui::TSatMainf> SetUpUi(TSatMainf& window) {
 }
 
 constexpr int kNextPassTickMs = 1000;
+// Often enough that the count runs and the table grows as the user watches.
+constexpr qint64 kProgressShownMs = 100;
+// Often enough that Escape and the window's repainting feel immediate.
+constexpr qint64 kMessagesLetMs = 10;
+
+bool Due(QElapsedTimer& since, qint64 intervalMs) {
+  if (since.isValid() && since.elapsed() < intervalMs) return false;
+  since.start();
+  return true;
+}
 
 }  // namespace
 
@@ -280,8 +290,14 @@ void TSatMainf::ZahlClick(TitleLabel* title) {
 }
 
 void TSatMainf::Progress(int number, int count, const TPassTable& found) {
+  // The first satellite starts the table afresh and the last shows the whole count.
+  if (!Due(progressShown_, kProgressShownMs) && number != 1 && number != count) return;
   passTable_->ShowFound(number, found);
   stLine_->SetPanelText(0, ProgressText(number, count));
+}
+
+void TSatMainf::ProcessMessages() {
+  if (Due(messagesLet_, kMessagesLetMs)) QCoreApplication::processEvents();
 }
 
 void TSatMainf::SortTable() {
