@@ -502,8 +502,12 @@ argument on a line)</translation>
         <translation>Element file not found: %1</translation>
     </message>
     <message>
-        <source>Elementy: stáří %1</source>
-        <translation>Elements: %1 old</translation>
+        <source>Nejstarší elementy v souboru: %1</source>
+        <translation>Oldest elements in the file: %1</translation>
+    </message>
+    <message>
+        <source>Stáří nejstarší sady elementů v souboru ode dneška, podle její epochy. „Stáří dat“ vlevo je průměrné stáří sad vypočtených družic k začátku výpočtu.</source>
+        <translation>How old the oldest element set of the file is today, from its epoch. “Data age” at the left is the average age of the computed satellites’ sets at the start of the calculation.</translation>
     </message>
     <message>
         <source>Nestaženo</source>

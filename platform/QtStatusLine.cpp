@@ -1,14 +1,27 @@
 #include "platform/QtStatusLine.h"
 
 #include <QFrame>
+#include <QPainter>
+#include <QStyle>
 
 #include "platform/PrintableText.h"
 
 namespace platform {
 
+QString ElidedLabel::ShownText() const {
+  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawFrame(&painter);
+  style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                        ShownText(), foregroundRole());
+}
+
 QtStatusLine::QtStatusLine(QStatusBar& bar, const QList<int>& widths) {
   for (qsizetype i = 0; i < widths.size(); ++i) {
-    auto* panel = new QLabel(&bar);
+    auto* panel = new ElidedLabel(&bar);
     panel->setObjectName(QStringLiteral("StLinePanel%1").arg(i));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
@@ -20,7 +33,7 @@ QtStatusLine::QtStatusLine(QStatusBar& bar, const QList<int>& widths) {
 }
 
 void QtStatusLine::SetPanelText(int panel, const QString& text) {
-  QLabel* label = Panel(panel);
+  ElidedLabel* label = Panel(panel);
   if (!label) return;
   label->setText(PrintableText(text));
   label->setToolTip(label->text());
@@ -31,7 +44,7 @@ QString QtStatusLine::PanelText(int panel) const {
   return label ? label->text() : QString();
 }
 
-QLabel* QtStatusLine::Panel(int panel) const {
+ElidedLabel* QtStatusLine::Panel(int panel) const {
   if (panel < 0 || panel >= panels_.size()) return nullptr;
   return panels_[panel];
 }

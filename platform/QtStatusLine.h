@@ -1,6 +1,7 @@
 // The main window's status bar as the platform's status line: panels of text, each at least as
 // wide as given and as wide as its text where the bar has the room, the last one taking what is
-// left. A panel's full text is also its tooltip, for when the bar is too narrow to show it.
+// left. Where the bar is too narrow a panel shows its text cut with "…", and its full text is
+// always its tooltip.
 #pragma once
 
 #include <QLabel>
@@ -11,6 +12,18 @@
 
 namespace platform {
 
+// A label that keeps its whole text (text(), its size hint) and draws as much of it as fits.
+class ElidedLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  // The text as drawn at the label's present width.
+  QString ShownText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 class QtStatusLine final : public StatusLine {
  public:
   // Adds one panel to bar for each least width (pixels); the bar owns the panels.
@@ -18,10 +31,10 @@ class QtStatusLine final : public StatusLine {
 
   void SetPanelText(int panel, const QString& text) override;
   QString PanelText(int panel) const;
-  QLabel* Panel(int panel) const;
+  ElidedLabel* Panel(int panel) const;
 
  private:
-  QList<QLabel*> panels_;
+  QList<ElidedLabel*> panels_;
 };
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <algorithm>
 #include <optional>
 
@@ -30,7 +32,7 @@ constexpr int kListItemHeight = 16;  // pixels, as the lists were designed
 constexpr int kNameLength = 20;      // characters of a satellite's name
 constexpr int kFontMinPoints = 8;
 constexpr int kFontMaxPoints = 20;
-constexpr QSize kDesignedSize(432, 322);  // pixels; also the least the dialog shrinks to
+constexpr QSize kDesignedSize(432, 322);  // pixels; the least, where the texts fit in it
 
 // Jazyk of each of JazykCB's items: the locale's language, Czech, English.
 const QStringList kLanguageChoices{QString(), QStringLiteral("cs"), QStringLiteral("en")};
@@ -164,8 +166,6 @@ TSatNastaveniF::~TSatNastaveniF() = default;
 void TSatNastaveniF::FormCreate() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  setMinimumSize(kDesignedSize);
-  resize(kDesignedSize);
   setFont(PixelFont(font(), 11, false));
   ui_->NastaveniPC->setFont(PixelFont(ui_->NastaveniPC->font(), 11, true));
   placesPage_ = new PlacesPage([this] { return ObserverFields(); },
@@ -214,6 +214,8 @@ void TSatNastaveniF::FormCreate() {
   ui_->PocVypHodE->installEventFilter(this);
 
   ui_->NastaveniPC->setCurrentWidget(ui_->DruziceTS);
+  setMinimumSize(LeastSize());
+  resize(minimumSize());
 }
 
 std::optional<TSatSettings> TSatNastaveniF::Execute(const TSatSettings& current) {
@@ -602,14 +604,24 @@ void TSatNastaveniF::StahniBTClick() {
   }
 }
 
+QSize TSatNastaveniF::LeastSize() {
+  ensurePolished();
+  // Every page's texts, and every tab's title side by side: a tab bar that scrolls hides pages.
+  const QMargins margins = layout()->contentsMargins();
+  const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int tabs =
+      ui_->NastaveniPC->tabBar()->sizeHint().width() + margins.left() + margins.right() + frame;
+  return kDesignedSize.expandedTo(layout()->totalMinimumSize()).expandedTo(QSize(tabs, 0));
+}
+
 void TSatNastaveniF::RestoreSize() {
   const QSize remembered(edited_.NastaveniSirka, edited_.NastaveniVyska);
-  resize(remembered.isValid() && !remembered.isEmpty() ? remembered.expandedTo(kDesignedSize)
-                                                       : kDesignedSize);
+  resize(remembered.isValid() && !remembered.isEmpty() ? remembered.expandedTo(minimumSize())
+                                                       : minimumSize());
 }
 
 void TSatNastaveniF::RememberSize() {
-  const QSize kept = size() == kDesignedSize ? QSize(0, 0) : size();
+  const QSize kept = size() == minimumSize() ? QSize(0, 0) : size();
   edited_.NastaveniSirka = kept.width();
   edited_.NastaveniVyska = kept.height();
   host_.TakeDialogSize(kept);

@@ -91,6 +91,8 @@ class TSatNastaveniF final : public QDialog {
   // The source as the combo box holds it: a listed group's URL or the text typed.
   QString SourceUrl() const;
   void ShowSource(const QString& url);
+  // The designed size, or more where the pages' texts or the tabs' titles need it.
+  QSize LeastSize();
   void RestoreSize();
   void RememberSize();
 

@@ -21,6 +21,7 @@
 #include "network/ElementDownload.h"
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
+#include "platform/QtStatusLine.h"
 #include "settings/DownloadProgress.h"
 #include "settings/SatSettings.h"
 
@@ -40,10 +41,10 @@ QString AgeText(qint64 seconds) {
   return QCoreApplication::translate("ElementUpdate", "%1 d").arg(seconds / kSecondsPerDay);
 }
 
-// A field at the right of the status line: as wide as its text where there is room, narrower
-// where the window is, never widening the window; its tooltip keeps the whole text.
+// A field at the right of the status line: as wide as its text where there is room, cut with
+// "…" where the window is narrower, never widening the window; its tooltip keeps the whole text.
 QLabel* AddStatusField(QMainWindow& window, const QString& name) {
-  auto* field = new QLabel(&window);
+  auto* field = new platform::ElidedLabel(&window);
   field->setObjectName(name);
   field->setTextFormat(Qt::PlainText);
   field->setMinimumWidth(1);
@@ -105,7 +106,7 @@ QString ElementAgeReader::Text(const QString& path, double nowJulian) {
     }
   }
   const double oldest = std::min(oldestEpoch_, nowJulian);
-  return QCoreApplication::translate("ElementUpdate", "Elementy: stáří %1")
+  return QCoreApplication::translate("ElementUpdate", "Nejstarší elementy v souboru: %1")
       .arg(AgeText(std::llround((nowJulian - oldest) * double(kSecondsPerDay))));
 }
 
@@ -179,7 +180,14 @@ void ElementUpdate::RunEnded(double oldestAgeDays) {
 
 void ElementUpdate::ShowFileAge() {
   fileAge_->setText(age_.Text(settings_.Soubor, platform::UtcJulianNow()));
-  fileAge_->setToolTip(fileAge_->text());
+  // Beside the run's " Stáří dat" (the computed satellites' average at the interval's start) this
+  // is another age: the oldest set of the whole file, now.
+  fileAge_->setToolTip(fileAge_->text() + u'\n' +
+                       QCoreApplication::translate(
+                           "ElementUpdate",
+                           "Stáří nejstarší sady elementů v souboru ode dneška, podle její epochy. "
+                           "„Stáří dat“ vlevo je průměrné stáří sad vypočtených družic "
+                           "k začátku výpočtu."));
   const QUrl source(settings_.Zdroj.trimmed());
   downloaded_->setText(
       LastDownloadText(DownloadLog(DefaultDownloadLogPath()).LastFetch(source, settings_.Soubor),

@@ -15,7 +15,7 @@ class QFrame;
 class QLabel;
 class QMainWindow;
 
-// "Elementy: stáří 3 h", "Elementy: stáří 12 d": how old the oldest element set of the file is at
+// "Nejstarší elementy v souboru: 3 h", "… 12 d": how old the oldest element set of the file is at
 // nowJulian (UT), from its epoch, whenever the file itself was written. A missing file is named
 // with the full path that was looked at; a file without element sets says so.
 QString ElementAgeText(const QString& path, double nowJulian);

@@ -55,6 +55,10 @@ void PassTableView::Replace(TPassTable table) {
   table_->Replace(std::move(table));
 }
 
+void PassTableView::SetWholeNames(QHash<QString, QString> names) {
+  table_->SetWholeNames(std::move(names));
+}
+
 void PassTableView::ShowNewLines() {
   table_->ShowNewLines();
 }

@@ -3,6 +3,7 @@
 // columns, one marked as the sort. The window's own list and header labels are the widgets.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -35,6 +36,8 @@ class PassTableView final : public QObject {
   // A pass line with the record it was formatted from.
   void Append(const QString& line, const TPassRecord& record);
   void Replace(TPassTable table);
+  // The satellites' whole names, each the tooltip of its 20-character name's lines.
+  void SetWholeNames(QHash<QString, QString> names);
   // Tells the list of the lines appended since it last heard.
   void ShowNewLines();
   // What a run has found so far: the first satellite's report starts the table afresh, every

@@ -44,6 +44,16 @@ std::unique_ptr<Ui::TSatMainf> SetUpUi(TSatMainf& window) {
 }
 
 constexpr int kNextPassTickMs = 1000;
+// Often enough that the count runs and the table grows as the user watches.
+constexpr qint64 kProgressShownMs = 100;
+// Often enough that Escape and the window's repainting feel immediate.
+constexpr qint64 kMessagesLetMs = 10;
+
+bool Due(QElapsedTimer& since, qint64 intervalMs) {
+  if (since.isValid() && since.elapsed() < intervalMs) return false;
+  since.start();
+  return true;
+}
 
 }  // namespace
 
@@ -171,7 +181,10 @@ void TSatMainf::VypocetMIClick() {
     platform::CurrentDialogs().ShowMessage(QString::fromLocal8Bit(error.what()));
     return;
   }
-  if (lastRun_.outcome != TRunOutcome::SettingsRefused) passTable_->Replace(lastRun_.table);
+  if (lastRun_.outcome != TRunOutcome::SettingsRefused) {
+    passTable_->SetWholeNames(lastRun_.names);
+    passTable_->Replace(lastRun_.table);
+  }
   announcer_->RunEnded(passTable_->Table().Lines(), LocalZoneOf(settings_));
   alarms_->RunEnded();
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
@@ -279,8 +292,14 @@ void TSatMainf::ZahlClick(TitleLabel* title) {
 }
 
 void TSatMainf::Progress(int number, int count, const TPassTable& found) {
+  // The first satellite starts the table afresh and the last shows the whole count.
+  if (!Due(progressShown_, kProgressShownMs) && number != 1 && number != count) return;
   passTable_->ShowFound(number, found);
   stLine_->SetPanelText(0, ProgressText(number, count));
+}
+
+void TSatMainf::ProcessMessages() {
+  if (Due(messagesLet_, kMessagesLetMs)) QCoreApplication::processEvents();
 }
 
 void TSatMainf::SortTable() {

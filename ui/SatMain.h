@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
 #include <QMainWindow>
@@ -82,9 +83,11 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   // Re-sorts the table by TrideniSat and TrideniPol.
   void SortTable();
 
-  // SatHost: what the calculation run asks of the window.
+  // SatHost: what the calculation run asks of the window. The count and the lines found are
+  // shown, and messages let through, at most every few milliseconds: at ten thousand
+  // satellites, doing it for each would cost more than the run itself.
   void Progress(int number, int count, const TPassTable& found) override;
-  void ProcessMessages() override { QCoreApplication::processEvents(); }
+  void ProcessMessages() override;
   // While the window closes during a run, the question whether to stop is answered Yes
   // without being shown.
   bool InterruptConfirmed() override { return interrupt_->Confirmed(); }
@@ -142,6 +145,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   RunInterrupt* interrupt_;
   WindowAlarms* alarms_;        // notifications, the command and the tray, before and during passes
   PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
+  QElapsedTimer progressShown_;
+  QElapsedTimer messagesLet_;
   QTimer nextPassT_;
   QLabel* nextPassL_;
 

@@ -4,11 +4,12 @@
 #include <QLocale>
 
 #include "platform/Platform.h"
+#include "platform/QtStatusLine.h"
 
 namespace {
 
 QLabel* AddPermanentLabel(QStatusBar& statusLine, const QString& name) {
-  auto* label = new QLabel(&statusLine);
+  auto* label = new platform::ElidedLabel(&statusLine);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   statusLine.addPermanentWidget(label);

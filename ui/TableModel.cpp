@@ -1,5 +1,6 @@
 #include "ui/TableModel.h"
 
+#include "platform/PrintableText.h"
 #include "vypocet/AlarmSchedule.h"
 
 TableModel::TableModel(QObject* parent) : QAbstractListModel(parent) {
@@ -15,6 +16,13 @@ int TableModel::rowCount(const QModelIndex& parent) const {
 QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= shown_) return {};
   if (role == Qt::DisplayRole) return table_.lines[index.row()];
+  if (role == Qt::ToolTipRole) {
+    const TPassRecord* record = Record(index.row());
+    if (!record) return {};
+    // A name from the file is not markup.
+    const QString name = platform::PrintableText(wholeNames_.value(record->name, record->name));
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(name.toHtmlEscaped());
+  }
   if (role == kVisibleRole) {
     const TPassRecord* record = Record(index.row());
     return record && record->visibility.visible;

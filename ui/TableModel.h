@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -30,7 +31,8 @@ class TableModel final : public QAbstractListModel {
   // Whether the line's pass is marked for an alarm on its own (bool).
   static constexpr int kAlarmRole = Qt::UserRole + 2;
 
-  // DisplayRole: the whole line; kVisibleRole and kAlarmRole as above.
+  // DisplayRole: the whole line; ToolTipRole: the satellite's whole name (WholeNames), shown as
+  // plain text; kVisibleRole and kAlarmRole as above.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   int Count() const { return static_cast<int>(table_.lines.size()); }
@@ -49,6 +51,9 @@ class TableModel final : public QAbstractListModel {
   void Replace(TPassTable table);
   // Tells the view of the lines appended since it last heard.
   void ShowNewLines();
+  // The element file's whole names by the 20-character names of the records; a name missing
+  // here is its own whole name.
+  void SetWholeNames(QHash<QString, QString> names) { wholeNames_ = std::move(names); }
 
   // Marks the row's pass for an alarm, or takes the mark off; false for a row without a pass.
   // Marks name passes (AlarmPassKey), so they stay through sorting and a run finding them again.
@@ -59,5 +64,6 @@ class TableModel final : public QAbstractListModel {
   TPassTable table_;
   int shown_ = 0;  // rows the view knows of
   QSet<QString> alarmMarks_;
+  QHash<QString, QString> wholeNames_;
   QTimer showTimer_;
 };

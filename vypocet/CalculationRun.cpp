@@ -97,18 +97,18 @@ std::vector<TSatelliteJob> SelectedSatellites(const QList<TElementRecord>& recor
     firstEntryOfKey[SatelliteKey(VisibleText(druzice[k]))] = k;
   }
 
-  std::vector<std::optional<TSatElements>> found(std::size_t(druzice.size()));
+  std::vector<const TElementRecord*> found(std::size_t(druzice.size()), nullptr);
   for (const TElementRecord& record : records) {
     const auto entry = firstEntryOfKey.constFind(SatelliteKey(record.name));
-    if (entry != firstEntryOfKey.constEnd()) found[std::size_t(*entry)] = record.elements;
+    if (entry != firstEntryOfKey.constEnd()) found[std::size_t(*entry)] = &record;
   }
 
   std::vector<TSatelliteJob> jobs;
   for (qsizetype i = 0; i < druzice.size(); ++i) {
     // The satellite was selected by an earlier entry already: computed once, missing once.
     if (firstEntryOfKey.value(SatelliteKey(VisibleText(druzice[i]))) != i) continue;
-    if (found[std::size_t(i)]) {
-      jobs.push_back({SatelliteKey(druzice[i]), *found[std::size_t(i)]});
+    if (const TElementRecord* record = found[std::size_t(i)]) {
+      jobs.push_back({SatelliteKey(druzice[i]), record->elements, record->name});
     } else {
       missing.append(druzice[i]);
     }
@@ -195,6 +195,7 @@ TRunResult RunCalculation(SatHost& host, const TSatSettings& settings,
   result.frame.FindVisibility = findVisibility;
   for (const TSatelliteJob& job : jobs) {
     result.elements.insert(WithoutTrailingBlanks(job.entry), job.elements);
+    result.names.insert(WithoutTrailingBlanks(job.entry), WithoutTrailingBlanks(job.name));
   }
   // Every satellite is sampled at the same instants: the observer's state there is computed once.
   // A long interval takes a while; an Escape pressed meanwhile is asked about once the scan starts.

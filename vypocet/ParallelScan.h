@@ -14,6 +14,7 @@
 struct TSatelliteJob {
   QString entry;  // the 20-character key that names its lines
   TSatElements elements;
+  QString name;  // the element file's whole name line, which may run past the key
 };
 
 // The element sets of the selected entries (druzice), from the records as they are now: the last

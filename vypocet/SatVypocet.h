@@ -74,6 +74,8 @@ struct TRunResult {
   std::vector<TSkippedSatellite> skipped;  // satellites whose orbits could not be computed
   // The element sets of the satellites computed, by the name their pass records carry.
   QHash<QString, TSatElements> elements;
+  // The element file's whole names of the same satellites, by the same 20-character names.
+  QHash<QString, QString> names;
 };
 
 // How the search of one satellite ended.

@@ -103,7 +103,9 @@ class SatNastaveniTest : public QObject {
     settings_.DelkaVZ = 1;
     OpenShown();
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Nastavení parametrů"));
-    QCOMPARE(dialog_->size(), QSize(432, 322));
+    // The designed size, or larger where every tab's title and every page's text need it.
+    QCOMPARE(dialog_->size(), dialog_->minimumSize());
+    QVERIFY(dialog_->width() >= 432 && dialog_->height() >= 322);
     QCOMPARE(Find<QTabWidget>("NastaveniPC")->currentWidget()->objectName(),
              QStringLiteral("DruziceTS"));
     QCOMPARE(Find<QLineEdit>("DruziceSouborE")->text(), Data("weather.tle"));
@@ -815,7 +817,8 @@ class SatNastaveniTest : public QObject {
     settings_.NastaveniSirka = 100;
     settings_.NastaveniVyska = 50;
     OpenShown();
-    QCOMPARE(dialog_->size(), QSize(432, 322));
+    QCOMPARE(dialog_->size(), dialog_->minimumSize());
+    QVERIFY(dialog_->width() >= 432 && dialog_->height() >= 322);
   }
 
   void SourceChoiceIsStoredAndShownAgain_data() {

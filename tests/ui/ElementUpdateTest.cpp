@@ -199,11 +199,14 @@ void ElementUpdateTest::AgeTextsCountFromTheEpochs() {
     oldestEpoch = std::min(oldestEpoch, record.elements.EpochJulian);
   }
   QCOMPARE(ElementAgeText(path, oldestEpoch + 59.5 / 1440),
-           QStringLiteral("Elementy: stáří 59 min"));
-  QCOMPARE(ElementAgeText(path, oldestEpoch + 5.5 / 24), QStringLiteral("Elementy: stáří 5 h"));
-  QCOMPARE(ElementAgeText(path, oldestEpoch + 12.5), QStringLiteral("Elementy: stáří 12 d"));
+           QStringLiteral("Nejstarší elementy v souboru: 59 min"));
+  QCOMPARE(ElementAgeText(path, oldestEpoch + 5.5 / 24),
+           QStringLiteral("Nejstarší elementy v souboru: 5 h"));
+  QCOMPARE(ElementAgeText(path, oldestEpoch + 12.5),
+           QStringLiteral("Nejstarší elementy v souboru: 12 d"));
   // An epoch after now is no age at all.
-  QCOMPARE(ElementAgeText(path, oldestEpoch - 1), QStringLiteral("Elementy: stáří 0 min"));
+  QCOMPARE(ElementAgeText(path, oldestEpoch - 1),
+           QStringLiteral("Nejstarší elementy v souboru: 0 min"));
   QCOMPARE(
       ElementAgeText(folder_->Path(QStringLiteral("missing.tle")), oldestEpoch),
       QStringLiteral("Soubor elementů nenalezen: ") + folder_->Path(QStringLiteral("missing.tle")));
@@ -274,7 +277,7 @@ void ElementUpdateTest::StatusLineShowsTheElementsAgeNotTheFilesTime() {
   window_ = std::make_unique<TSatMainf>(folder_->Path(QStringLiteral("Sat.ini")));
   const auto* age = window_->findChild<QLabel*>(QStringLiteral("StariSouboruL"));
   // The sample's element sets are of late May 2026, over 200 days before the clock's now.
-  const QRegularExpression days(QStringLiteral("^Elementy: stáří (\\d+) d$"));
+  const QRegularExpression days(QStringLiteral("^Nejstarší elementy v souboru: (\\d+) d$"));
   const QRegularExpressionMatch shown = days.match(age->text());
   QVERIFY2(shown.hasMatch(), qPrintable(age->text()));
   QVERIFY2(shown.captured(1).toInt() >= 200 && shown.captured(1).toInt() < 220,

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -34,6 +35,7 @@ struct Texts {
   QString language;       // the label of the language choice
   QString passesHelp;     // a line of kolvex-passes --help
   QString windowHelp;     // a line of kolvex --help
+  QString greenRows;      // what the help calls a visible pass's line
 };
 
 const Texts kCzech{
@@ -50,6 +52,7 @@ const Texts kCzech{
     QStringLiteral("Jazyk (po novém spuštění)"),
     QStringLiteral("Soubor s elementy družic místo Soubor z nastavení."),
     QStringLiteral("Předpověď přeletů družic nad místem pozorovatele."),
+    QStringLiteral("Zelený název"),
 };
 
 const Texts kEnglish{
@@ -66,6 +69,7 @@ const Texts kEnglish{
     QStringLiteral("Language (from the next start)"),
     QStringLiteral("Element file instead of Soubor from the settings."),
     QStringLiteral("Predicts satellite passes over the observer's place."),
+    QStringLiteral("A green name"),
 };
 
 }  // namespace
@@ -84,6 +88,7 @@ class LanguageTest : public QObject {
   void PassesHelpIsInTheLanguage();
   void WindowHelpIsInTheLanguage();
   void JazykOfTheSettingsForcesTheOtherLanguage();
+  void HelpDescribesTheWindowsPartsByTheirCaptions();
 
  private:
   // The output of a program run in this test's environment.
@@ -191,6 +196,27 @@ void LanguageTest::SettingsDialogIsInTheLanguage() {
   QCOMPARE(title, expected_->settingsTitle);
   QCOMPARE(tabs, expected_->tabs);
   QCOMPARE(languageLabel, expected_->language);
+}
+
+// The help of the language tells of the map, the pass window, the green lines, alarms and the
+// station, naming each command, page and button as the program shows it.
+void LanguageTest::HelpDescribesTheWindowsPartsByTheirCaptions() {
+  window_->MenuItem(QStringLiteral("NapovedaMI"))->trigger();
+  const auto* browser = window_->findChild<QTextBrowser*>(QStringLiteral("NapovedaTB"));
+  QVERIFY(browser);
+  const QString help = browser->toPlainText();
+  QStringList captions{expected_->greenRows};
+  for (const char* item : {"MapaMI", "PreletMI", "ViditelneMI", "UpozornitMI"}) {
+    QAction* action = window_->MenuItem(QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    captions.append(action->text().remove(QStringLiteral("...")));
+  }
+  captions.append(QCoreApplication::translate("SatNastaveni", "Upozornění"));
+  captions.append(QCoreApplication::translate("SatNastaveni", "Stanice"));
+  captions.append(QCoreApplication::translate("FollowPanel", "Sledovat"));
+  for (const QString& caption : captions) {
+    QVERIFY2(help.contains(caption), qPrintable(caption));
+  }
 }
 
 void LanguageTest::PassesHelpIsInTheLanguage() {
