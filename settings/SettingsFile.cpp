@@ -16,6 +16,7 @@
 #include "settings/IniFile.h"
 #include "settings/Places.h"
 #include "settings/SatSettings.h"
+#include "settings/ZoneNames.h"
 
 namespace {
 
@@ -331,6 +332,15 @@ void WriteAlarms(IniFile& ini, const TAlarmy& a) {
   }
 }
 
+// Told before anything is computed: the times then follow the whole hours, not the zone meant.
+QString UnknownZoneInFile(const QString& zone, const QString& path) {
+  return UnknownZoneText(zone) + QLatin1Char('\n') +
+         QCoreApplication::translate("SettingsFile",
+                                     "(Pasmo v %1.) Místní časy jsou v celých hodinách podle "
+                                     "„Časové pásmo GMT+“.")
+             .arg(QDir::toNativeSeparators(path));
+}
+
 bool WriteIni(const IniFile& ini, const QString& path) {
   const QString text = ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
   if (platform::WriteTextFile(path, text)) return true;
@@ -364,6 +374,9 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.NadmVyska = ReadInteger(ini, kPozorovatel, QStringLiteral("NadmVyska"), defaults.NadmVyska);
   s.CasPasmo = ReadInteger(ini, kPozorovatel, QStringLiteral("CasPasmo"), defaults.CasPasmo);
   s.Pasmo = platform::PrintableText(ini.ReadString(kPozorovatel, kPasmo, defaults.Pasmo)).trimmed();
+  if (!s.Pasmo.isEmpty() && ZoneIdFor(s.Pasmo).isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(UnknownZoneInFile(s.Pasmo, path));
+  }
 
   s.PocDen_den = ReadInteger(ini, kCas, QStringLiteral("PocDen_den"), defaults.PocDen_den);
   s.PocDen_mesic = ReadInteger(ini, kCas, QStringLiteral("PocDen_mesic"), defaults.PocDen_mesic);

@@ -28,7 +28,8 @@ struct TLoadedSettings {
 
 // The record of the file, each field read over base (a missing file gives base as it is,
 // the defaults unless the caller says otherwise: a font style the file does not give stays
-// base's). The messages for an unreadable latitude or longitude go to the installed dialogs.
+// base's). The messages for an unreadable latitude or longitude, and for a Pasmo that names no
+// zone (the times then follow CasPasmo), go to the installed dialogs.
 TLoadedSettings LoadSettings(const QString& path, TSatSettings base = {});
 
 // Only Jazyk of the file, before anything is shown in a language: nothing is reported, and a
