@@ -68,6 +68,8 @@ struct WindowOptions {
   const platform::ClockOptions clock;
 
   void Describe(QCommandLineParser& parser) const {
+    // Qt's own options are words after one dash (-style): read as such, not as letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate(
         "WindowOptions", "Předpověď přeletů družic nad místem pozorovatele."));
     parser.addOptions({help, version, paths, map, clock.clock, clock.clockRate});

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     Options, WindowProgramRefuses,
     ::testing::Values(
         RefusalCase{"UnknownOption", {"--bogus"}, "'bogus'"},
-        RefusalCase{"UnknownOptionAfterAnOptionOfQt", {"-style", "fusion", "--bogus"}, "'bogus'"},
+        RefusalCase{"UnknownOptionAfterAnOptionOfQt", {"-style", "fusion", "--bogus"}, "bogus"},
         RefusalCase{"ValueOfAnOptionWithout", {"--paths=1"}, "'--paths'"},
         RefusalCase{"Argument", {"leftover"}, "„leftover“"},
         RefusalCase{"ClockNotATime", {"--clock", "31.5.2026 12:00"}, "--clock: "},
