@@ -1,6 +1,7 @@
 #include "settings/ZoneNames.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
 #include <vector>
@@ -54,10 +55,11 @@ QString ZoneIdFor(const QString& text, const QByteArrayList& known) {
   }
   if (byLastPart.size() == 1) return byLastPart.front();
   // Qt also reads a bare word as a POSIX rule ("Foo" as UTC named Foo); a slash keeps to the
-  // zone files.
-  if (byLastPart.isEmpty() && wanted.contains(u'/') && QTimeZone(wanted.toUtf8()).isValid()) {
-    return wanted;
-  }
+  // zone files, and Qt's own names of fixed offsets ("UTC+01", a system zone without a name)
+  // are offsets.
+  static const QRegularExpression fixedOffset(QStringLiteral("^UTC[+-]\\d{2}(:\\d{2})?$"));
+  const bool named = wanted.contains(u'/') || fixedOffset.match(wanted).hasMatch();
+  if (byLastPart.isEmpty() && named && QTimeZone(wanted.toUtf8()).isValid()) return wanted;
   return {};
 }
 

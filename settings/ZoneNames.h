@@ -12,8 +12,8 @@ const QByteArrayList& SystemZoneNames();
 
 // The IANA name text means among known: a known name in any case ("europe/prague"), or the part
 // after the last slash of exactly one known name ("Prague", "kolkata"); a name with a slash the
-// system's zone files hold without listing it (links such as "Etc/UTC" or "Asia/Calcutta") stays
-// as written. Empty when it names no zone.
+// system's zone files hold without listing it (links such as "Etc/UTC" or "Asia/Calcutta"), and
+// a fixed offset as Qt names it ("UTC+01"), stay as written. Empty when it names no zone.
 QString ZoneIdFor(const QString& text, const QByteArrayList& known = SystemZoneNames());
 
 // Up to three known names close to text, for the message that refuses it.

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "",
                                {"America/Indiana/Knox", "America/North_Dakota/Knox"}},
                       NameCase{"NoSuchZone", "Foo", "", {}},
+                      NameCase{"FixedOffsetAsQtNamesIt", "UTC+01", "UTC+01", {}},
+                      NameCase{"LinkOfTheZoneFiles", "Asia/Calcutta", "Asia/Calcutta", {}},
                       NameCase{"BareWordQtReadsAsARule", "Kolkatta", "", {"Asia/Kolkata"}},
                       NameCase{"Empty", "", "", {}}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
