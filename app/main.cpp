@@ -45,6 +45,8 @@ struct WindowOptions {
   const platform::ClockOptions clock;
 
   void Describe(QCommandLineParser& parser) const {
+    // Qt's own options are words after one dash (-style): read as such, not as letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate(
         "WindowOptions", "Předpověď přeletů družic nad místem pozorovatele."));
     parser.addOptions({help, version, paths, map, clock.clock, clock.clockRate});
@@ -52,9 +54,26 @@ struct WindowOptions {
 };
 
 int Refused(const QString& error) {
-  std::fprintf(stderr, "%s\nNápověda: kolvex --help\n",
-               platform::PrintableLines(error).toUtf8().constData());
+  const QString hint = QCoreApplication::translate("WindowOptions", "Nápověda: kolvex --help");
+  std::fprintf(stderr, "%s\n%s\n", platform::PrintableLines(error).toUtf8().constData(),
+               hint.toUtf8().constData());
   return kExitBadOptions;
+}
+
+// Whether QApplication could reach a window system: otherwise it would abort before an unknown
+// option could be said to be one.
+bool WindowSystemReachable(const QCommandLineParser& parser) {
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+         qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+         parser.unknownOptionNames().contains(QStringLiteral("platform"));
+}
+
+// Refuses an unknown option or an argument the parser was left with.
+std::optional<int> RefuseLeftovers(const QCommandLineParser& parser, bool parsed) {
+  if (parsed && parser.positionalArguments().isEmpty()) return std::nullopt;
+  return Refused(parsed ? QCoreApplication::translate("WindowOptions", "Neočekávaný argument „%1“.")
+                              .arg(parser.positionalArguments().first())
+                        : parser.errorText());
 }
 
 // Help, version and paths answer before any window system is touched, so that they work
@@ -67,9 +86,8 @@ std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]) {
   const WindowOptions options;
   options.Describe(parser);
   // An option of ours used wrongly is refused here; unknown ones wait for QApplication.
-  if (!parser.parse(QCoreApplication::arguments()) && parser.unknownOptionNames().isEmpty()) {
-    return Refused(parser.errorText());
-  }
+  const bool parsed = parser.parse(QCoreApplication::arguments());
+  if (!parsed && parser.unknownOptionNames().isEmpty()) return Refused(parser.errorText());
   if (parser.isSet(options.help)) {
     std::fputs(parser.helpText().toUtf8().constData(), stdout);
     return 0;
@@ -85,6 +103,8 @@ std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]) {
   QString clockError;
   platform::ReadClockChoice(parser, options.clock, clockError);
   if (!clockError.isEmpty()) return Refused(clockError);
+  // Without a window system QApplication would abort before taking its own options.
+  if (!WindowSystemReachable(parser)) return RefuseLeftovers(parser, parsed);
   return std::nullopt;
 }
 
@@ -93,10 +113,7 @@ std::optional<int> RefuseUnknownArguments() {
   QCommandLineParser parser;
   WindowOptions().Describe(parser);
   const bool parsed = parser.parse(QApplication::arguments());
-  if (parsed && parser.positionalArguments().isEmpty()) return std::nullopt;
-  return Refused(parsed ? QCoreApplication::translate("WindowOptions", "Neočekávaný argument „%1“.")
-                              .arg(parser.positionalArguments().first())
-                        : parser.errorText());
+  return RefuseLeftovers(parser, parsed);
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ argument on a line)</translation>
 </translation>
     </message>
     <message>
-        <source>Data pro druzici %1v souboru nenalezena.</source>
-        <translation>No data for satellite %1in the file.</translation>
+        <source>Data pro družici %1 v souboru nenalezena.</source>
+        <translation>No data for satellite %1 in the file.</translation>
     </message>
     <message>
         <source>Data těchto družic v souboru nenalezena, jejich výpočet byl vynechán:
@@ -195,8 +195,8 @@ argument on a line)</translation>
         <translation>The month of the start must be 1 to 12 (the settings give %1). Nothing was computed.</translation>
     </message>
     <message>
-        <source> Probiha vypocet satelitu%1 z %2 Preruseni ESC</source>
-        <translation> Computing satellite%1 of %2  ESC to stop</translation>
+        <source> Probíhá výpočet satelitu %1 z %2, přerušení ESC</source>
+        <translation> Computing satellite %1 of %2, ESC to stop</translation>
     </message>
     <message>
         <source>Az/El/Time pro:</source>
@@ -948,13 +948,13 @@ argument on a line)</translation>
         <translation>The month of the start must be 1 to 12 (the settings give %1).</translation>
     </message>
     <message>
-        <source>Nebylo mozno precist soubor s udaji o druzicich
+        <source>Nebylo možno přečíst soubor s údaji o družicích
 </source>
         <translation>The file of satellite data could not be read
 </translation>
     </message>
     <message>
-        <source>Data pro druzici %1 v souboru nenalezena.</source>
+        <source>Data pro družici %1 v souboru nenalezena.</source>
         <translation>No data for satellite %1 in the file.</translation>
     </message>
 </context>
@@ -968,7 +968,7 @@ argument on a line)</translation>
 <context>
     <name>PassTableCommand</name>
     <message>
-        <source>Nebylo mozno precist soubor s udaji o druzicich
+        <source>Nebylo možno přečíst soubor s údaji o družicích
 </source>
         <translation>The file of satellite data could not be read
 </translation>
@@ -1073,8 +1073,8 @@ Not visible to the naked eye</translation>
         <translation>All satellites of the element file in its order, each name once.</translation>
     </message>
     <message>
-        <source>Začátek v místním čase pásma, „D.M.RRRR H:MM“.</source>
-        <translation>Start in the zone&apos;s local time, “D.M.YYYY H:MM”.</translation>
+        <source>Začátek v místním čase pásma, „D.M.RRRR H:MM“, nebo ISO 8601 na celou minutu: 2026-05-31T19:00:00Z světového času, bez Z (nebo posunu) v místním čase pásma.</source>
+        <translation>Start in the zone&apos;s local time, “D.M.YYYY H:MM”, or ISO 8601 to the whole minute: 2026-05-31T19:00:00Z in universal time, without Z (or an offset) in the zone&apos;s local time.</translation>
     </message>
     <message>
         <source>D.M.RRRR H:MM</source>
@@ -1085,8 +1085,8 @@ Not visible to the naked eye</translation>
         <translation>Length of the interval in days.</translation>
     </message>
     <message>
-        <source>Další hodiny délky intervalu.</source>
-        <translation>Further hours of the interval&apos;s length.</translation>
+        <source>Délka intervalu v hodinách; s --days se k nim přičte.</source>
+        <translation>Length of the interval in hours; with --days they are added.</translation>
     </message>
     <message>
         <source>Přesnost časů v sekundách (%1 až %2, jako v nastavení); přelety se najdou při každé.</source>
@@ -1271,8 +1271,8 @@ when that fails, computes with the old file and ends with status 1.</translation
         <translation>--%1: expected an address HOST:PORT, got “%2”.</translation>
     </message>
     <message>
-        <source>--start: čekáno datum a čas „D.M.RRRR H:MM“, zadáno „%1“.</source>
-        <translation>--start: expected a date and time “D.M.YYYY H:MM”, got “%1”.</translation>
+        <source>--start: čekáno datum a čas „D.M.RRRR H:MM“ nebo ISO 8601 na celou minutu (2026-05-31T19:00:00Z), zadáno „%1“.</source>
+        <translation>--start: expected a date and time “D.M.YYYY H:MM” or ISO 8601 to the whole minute (2026-05-31T19:00:00Z), got “%1”.</translation>
     </message>
     <message>
         <source>Neočekávaný argument „%1“.</source>
@@ -1327,10 +1327,6 @@ when that fails, computes with the old file and ends with status 1.</translation
         <translation>A place saved in the settings (coordinates, height, zone and horizon) instead of the current one; --lat, --lon, --alt, --zone and --horizon apply with it too.</translation>
     </message>
     <message>
-        <source>--zone: čekán název časového pásma (Europe/Prague, Asia/Kolkata, UTC), zadáno „%1“.</source>
-        <translation>--zone: expected the name of a time zone (Europe/Prague, Asia/Kolkata, UTC), got “%1”.</translation>
-    </message>
-    <message>
         <source>složka „%1“ neexistuje</source>
         <translation>the folder “%1” does not exist</translation>
     </message>
@@ -1367,6 +1363,14 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     <message>
         <source>Interval výpočtu je delší než 100 let (%1 dní a %2 hodin): zadejte kratší --days nebo --hours.</source>
         <translation>The interval is longer than 100 years (%1 days and %2 hours): give a shorter --days or --hours.</translation>
+    </message>
+    <message>
+        <source>Hodiny jsou simulované: %1, jdou jako skutečné.</source>
+        <translation>The clock is simulated: %1, running at the real rate.</translation>
+    </message>
+    <message>
+        <source>Hodiny jsou simulované: %1, %2× pomaleji.</source>
+        <translation>The clock is simulated: %1, %2× slower.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1722,10 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     <message>
         <source>%1 Nastavení nebylo uloženo, aby soubor zůstal, jak je.</source>
         <translation>%1 The settings were not saved, so that the file stays as it is.</translation>
+    </message>
+    <message>
+        <source>(Pasmo v %1.) Místní časy jsou v celých hodinách podle „Časové pásmo GMT+“.</source>
+        <translation>(Pasmo in %1.) Local times are in the whole hours of “Time zone GMT+”.</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2258,21 @@ Settings: %4
     <message>
         <source>nenalezen</source>
         <translation>not found</translation>
+    </message>
+    <message>
+        <source>Nápověda: kolvex --help</source>
+        <translation>Help: kolvex --help</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Neznámé časové pásmo „%1“.</source>
+        <translation>Unknown time zone “%1”.</translation>
+    </message>
+    <message>
+        <source>Neznámé časové pásmo „%1“. Podobná: %2.</source>
+        <translation>Unknown time zone “%1”. Similar: %2.</translation>
     </message>
 </context>
 <context>

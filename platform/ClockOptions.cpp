@@ -35,8 +35,7 @@ std::optional<ClockChoice> ReadClockChoice(const QCommandLineParser& parser,
     if (!ok || !std::isfinite(choice.rate) || choice.rate <= 0 || choice.rate > kHighestRate) {
       error = QCoreApplication::translate(
                   "ClockOptions", "--clock-rate: čekáno číslo větší než 0 do %1, zadáno „%2“.")
-                  .arg(kHighestRate)
-                  .arg(text);
+                  .arg(QString::number(kHighestRate, 'f', 0), text);
       return std::nullopt;
     }
   }

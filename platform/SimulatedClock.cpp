@@ -19,12 +19,19 @@ QDateTime SimulatedClock::LocalNow() const {
   return UtcNow().toLocalTime();
 }
 
-std::optional<QDateTime> ReadClockTime(const QString& text) {
-  QDateTime time = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+std::optional<IsoDateTime> ReadIsoDateTime(const QString& text) {
+  const QString trimmed = text.trimmed();
+  const QDateTime time = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
   if (!time.isValid()) return std::nullopt;
-  if (time.timeSpec() == Qt::LocalTime)
-    time = QDateTime(time.date(), time.time(), QTimeZone::utc());
-  return time.toUTC();
+  if (time.timeSpec() != Qt::LocalTime) return IsoDateTime{time.toUTC(), true};
+  // Read again as universal: read as the computer's local time, one its clocks skip would move.
+  return IsoDateTime{QDateTime::fromString(trimmed + u'Z', Qt::ISODateWithMs), false};
+}
+
+std::optional<QDateTime> ReadClockTime(const QString& text) {
+  const std::optional<IsoDateTime> time = ReadIsoDateTime(text);
+  if (!time) return std::nullopt;
+  return time->fields;
 }
 
 }  // namespace platform

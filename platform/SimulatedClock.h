@@ -36,8 +36,18 @@ class SimulatedClock final : public Clock {
   RealElapsed realElapsed_;
 };
 
-// ISO 8601 universal time: "2026-05-31T12:00:00Z", with milliseconds or an offset too; a time
-// without a zone is taken as universal. Nothing for any other text.
+// An ISO 8601 date and time as written: "2026-05-31T12:00:00Z", with milliseconds or an offset
+// too, or with none.
+struct IsoDateTime {
+  // With an offset the instant, in UTC; without one the date and time of day written, held as
+  // UTC fields so that no zone's rules shift a time its clocks skip.
+  QDateTime fields;
+  bool instant = false;  // an offset was given
+};
+std::optional<IsoDateTime> ReadIsoDateTime(const QString& text);
+
+// ISO 8601 universal time (ReadIsoDateTime); a time without a zone is taken as universal.
+// Nothing for any other text.
 std::optional<QDateTime> ReadClockTime(const QString& text);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "settings/ObserverPlace.h"
 #include "settings/SatSettings.h"
+#include "settings/ZoneNames.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ QString PlacesPage::Zone() const {
   const QString text = zone_->currentText().trimmed();
   const int index = zone_->findText(text);
   if (index >= 0) return zone_->itemData(index).toString();
-  // A name typed whole, such as one the list spells differently.
-  return QTimeZone(text.toUtf8()).isValid() ? text : QString();
+  // A name typed without choosing from the list: "berlin" is Europe/Berlin, a name of no zone none.
+  return ZoneIdFor(text);
 }
 
 void PlacesPage::ShowZone(const QString& zone) {

@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include "platform/Platform.h"
+#include "settings/ZoneNames.h"
 
 LinkFrequencies LinkFrequenciesOf(const QMap<QString, LinkFrequencies>& own,
                                   double defaultDownlinkMHz, const QString& name) {
@@ -30,8 +31,9 @@ void TakeStartFromClocks(TSatSettings& settings) {
     if (system.isValid()) settings.Pasmo = QString::fromUtf8(system.id());
   }
   // The start is now as the named zone's clock reads it, which may not be the computer's.
-  const QTimeZone named(settings.Pasmo.toUtf8());
-  const QDateTime start = named.isValid() ? clock.UtcNow().toTimeZone(named) : clock.LocalNow();
+  const QString named = ZoneIdFor(settings.Pasmo);
+  const QDateTime start =
+      named.isEmpty() ? clock.LocalNow() : clock.UtcNow().toTimeZone(QTimeZone(named.toUtf8()));
   settings.Pochod_hodina = start.time().hour();
   settings.Pochod_minuta = start.time().minute();
   settings.PocDen_rok = start.date().year();

@@ -86,8 +86,8 @@ struct TSatSettings {
   std::int32_t NadmVyska = 350;              // height above sea level, metres 0..8000
   std::int32_t CasPasmo = 1;                 // local time = GMT + CasPasmo hours, -12..12
   // The named time zone (IANA, "Europe/Prague") whose offset at each instant gives the local
-  // times; empty, or a name the system does not know: CasPasmo's whole hours. Stored as Pasmo
-  // only once set.
+  // times, as the user wrote it (ZoneIdFor reads it); empty, or a name of no zone: CasPasmo's
+  // whole hours, which loading the file announces. Stored as Pasmo only once set.
   QString Pasmo;
 
   std::int32_t PocDen_den = 12;     // start date, day 1..31 (local time)

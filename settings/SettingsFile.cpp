@@ -19,6 +19,7 @@
 #include "settings/Places.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingRanges.h"
+#include "settings/ZoneNames.h"
 
 namespace {
 
@@ -437,6 +438,15 @@ void WriteAlarms(IniFile& ini, const TAlarmy& a) {
   }
 }
 
+// Told before anything is computed: the times then follow the whole hours, not the zone meant.
+QString UnknownZoneInFile(const QString& zone, const QString& path) {
+  return UnknownZoneText(zone) + QLatin1Char('\n') +
+         QCoreApplication::translate("SettingsFile",
+                                     "(Pasmo v %1.) Místní časy jsou v celých hodinách podle "
+                                     "„Časové pásmo GMT+“.")
+             .arg(QDir::toNativeSeparators(path));
+}
+
 bool WriteIniText(const IniFile& ini, const QString& path) {
   return platform::WriteTextFile(path, ini.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
@@ -497,6 +507,9 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.NadmVyska = ReadInteger(ini, kPozorovatel, QStringLiteral("NadmVyska"), defaults.NadmVyska);
   s.CasPasmo = ReadInteger(ini, kPozorovatel, QStringLiteral("CasPasmo"), defaults.CasPasmo);
   s.Pasmo = platform::PrintableText(ini.ReadString(kPozorovatel, kPasmo, defaults.Pasmo)).trimmed();
+  if (!s.Pasmo.isEmpty() && ZoneIdFor(s.Pasmo).isEmpty()) {
+    platform::CurrentDialogs().ShowMessage(UnknownZoneInFile(s.Pasmo, path));
+  }
 
   s.PocDen_den = ReadInteger(ini, kCas, QStringLiteral("PocDen_den"), defaults.PocDen_den);
   s.PocDen_mesic = ReadInteger(ini, kCas, QStringLiteral("PocDen_mesic"), defaults.PocDen_mesic);

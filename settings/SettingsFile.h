@@ -32,8 +32,9 @@ struct TLoadedSettings {
 
 // The record of the file, each field read over base (a missing file gives base as it is,
 // the defaults unless the caller says otherwise: a font style the file does not give stays
-// base's). The messages for an unreadable latitude or longitude go to the installed dialogs, and
-// one message each for a file that is there but cannot be read (a FIFO, a folder, one over
+// base's). The messages for an unreadable latitude or longitude, and for a Pasmo that names no
+// zone (the times then follow CasPasmo), go to the installed dialogs, and one message each for a
+// file that is there but cannot be read (a FIFO, a folder, one over
 // platform::kMaxTextFileBytes: the defaults) and for the values outside their ranges
 // (SettingRanges.h: the defaults instead, a park brought within the rotator's limits).
 TLoadedSettings LoadSettings(const QString& path, TSatSettings base = {});

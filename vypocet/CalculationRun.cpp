@@ -50,8 +50,9 @@ QString SkippedMessage(const std::vector<TSkippedSatellite>& skipped) {
 // them and names them all at its end. One such satellite keeps the message it always had.
 QString MissingMessage(const QStringList& entries) {
   if (entries.size() == 1) {
-    return QCoreApplication::translate("CalculationRun", "Data pro druzici %1v souboru nenalezena.")
-        .arg(entries.front());
+    return QCoreApplication::translate("CalculationRun",
+                                       "Data pro družici %1 v souboru nenalezena.")
+        .arg(WithoutTrailingBlanks(SatelliteKey(entries.front())));
   }
   QStringList names;
   for (const QString& entry : entries) names.append(WithoutTrailingBlanks(SatelliteKey(entry)));
@@ -160,7 +161,7 @@ std::optional<QString> SettingsRefusal(const TSatSettings& settings) {
 
 QString ProgressText(int number, int count) {
   return QCoreApplication::translate("CalculationRun",
-                                     " Probiha vypocet satelitu%1 z %2 Preruseni ESC")
+                                     " Probíhá výpočet satelitu %1 z %2, přerušení ESC")
       .arg(QString::number(number).rightJustified(4), QString::number(count).rightJustified(4));
 }
 

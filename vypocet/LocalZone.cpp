@@ -6,6 +6,7 @@
 
 #include "platform/JulianClock.h"
 #include "settings/SatSettings.h"
+#include "settings/ZoneNames.h"
 
 namespace {
 
@@ -74,9 +75,8 @@ QString TLocalZone::OffsetText(qint64 offsetSeconds) {
 }
 
 TLocalZone LocalZoneOf(const TSatSettings& settings) {
-  if (!settings.Pasmo.isEmpty()) {
-    const QTimeZone zone(settings.Pasmo.toUtf8());
-    if (zone.isValid()) return TLocalZone::Named(zone);
+  if (const QString id = ZoneIdFor(settings.Pasmo); !id.isEmpty()) {
+    return TLocalZone::Named(QTimeZone(id.toUtf8()));
   }
   return TLocalZone::FixedHours(settings.CasPasmo);
 }

@@ -45,6 +45,6 @@ class TLocalZone {
   QTimeZone zone_;
 };
 
-// The zone of these settings: the named zone Pasmo when it names one the system knows, else the
-// whole hours of CasPasmo.
+// The zone of these settings: the named zone Pasmo names (ZoneIdFor), else the whole hours of
+// CasPasmo.
 TLocalZone LocalZoneOf(const TSatSettings& settings);

@@ -42,9 +42,11 @@ QString OutputFileText(const TSatSettings& settings, const DataAges& ages,
           QStringLiteral(", longitude ") + Fixed(settings.Delka, 3, 7) + QStringLiteral(" deg. ") +
           (settings.DelkaVZ == 1 ? u'W' : u'E') + kLineEnd;
   text += ZoneLine(settings) + kLineEnd;
-  text += QStringLiteral("Age of TLE min ") + Fixed(ages.min, 1, 5) + QStringLiteral("  max ") +
-          Fixed(ages.max, 1, 5) + QStringLiteral("  average ") + Fixed(ages.average, 1, 5) +
-          QStringLiteral(" days") + kLineEnd;
+  if (ages.min <= ages.max) {
+    text += QStringLiteral("Age of TLE min ") + Fixed(ages.min, 1, 5) + QStringLiteral("  max ") +
+            Fixed(ages.max, 1, 5) + QStringLiteral("  average ") + Fixed(ages.average, 1, 5) +
+            QStringLiteral(" days") + kLineEnd;
+  }
   text += kCreditLine + kLineEnd;
   text += QCoreApplication::translate("OutputText", kColumnTitles) + kLineEnd;
   for (const QString& line : tableLines) text += line.left(kVisibleLength) + kLineEnd;

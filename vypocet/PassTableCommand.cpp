@@ -30,7 +30,7 @@ TRunResult ComputePassTable(SatHost& host, const TSatSettings& settings, int thr
   if (!file.error.isEmpty()) {
     result.outcome = TRunOutcome::ElementFileUnreadable;
     ShowAll({QCoreApplication::translate("PassTableCommand",
-                                         "Nebylo mozno precist soubor s udaji o druzicich\n") +
+                                         "Nebylo možno přečíst soubor s údaji o družicích\n") +
              file.error});
     return result;
   }

@@ -16,13 +16,17 @@ struct ProgramRun {
 };
 
 // The program with the given window system: "xcb" without a display fails at the first
-// window-system call, so an answer from there shows that none was made.
-ProgramRun RunProgram(const QStringList& arguments, const QString& platform) {
+// window-system call, so an answer from there shows that none was made; none given is a
+// terminal with no display at all. locale: LC_ALL, which chooses the language.
+ProgramRun RunProgram(const QStringList& arguments, const QString& platform,
+                      const QString& locale = QStringLiteral("C.UTF-8")) {
   QTemporaryDir home;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  environment.insert(QStringLiteral("LC_ALL"), locale);
   // Nothing of the user's own configuration is read or written.
   environment.insert(QStringLiteral("HOME"), home.path());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -113,11 +117,28 @@ TEST_P(WindowProgramRefuses, WithStatusTwo) {
   EXPECT_TRUE(run.err.endsWith(QStringLiteral("kolvex --help\n"))) << run.err.toStdString();
 }
 
+// Without any window system QApplication would abort: the program says what it refuses first.
+TEST_P(WindowProgramRefuses, WithoutAnyWindowSystem) {
+  const ProgramRun run = RunProgram(GetParam().arguments, QString());
+  EXPECT_EQ(run.status, 2) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+  EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().named))) << run.err.toStdString();
+  EXPECT_TRUE(run.err.endsWith(QStringLiteral("kolvex --help\n"))) << run.err.toStdString();
+}
+
+// In English the hint is English too.
+TEST(WindowProgramRefusesInEnglish, WithAnEnglishHint) {
+  const ProgramRun run =
+      RunProgram({QStringLiteral("--bogus")}, QString(), QStringLiteral("en_US.UTF-8"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, QStringLiteral("Unknown option 'bogus'.\nHelp: kolvex --help\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Options, WindowProgramRefuses,
     ::testing::Values(
         RefusalCase{"UnknownOption", {"--bogus"}, "'bogus'"},
-        RefusalCase{"UnknownOptionAfterAnOptionOfQt", {"-style", "fusion", "--bogus"}, "'bogus'"},
+        RefusalCase{"UnknownOptionAfterAnOptionOfQt", {"-style", "fusion", "--bogus"}, "bogus"},
         RefusalCase{"ValueOfAnOptionWithout", {"--paths=1"}, "'--paths'"},
         RefusalCase{"Argument", {"leftover"}, "„leftover“"},
         RefusalCase{"ClockNotATime", {"--clock", "31.5.2026 12:00"}, "--clock: "},

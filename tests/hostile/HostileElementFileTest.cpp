@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral("Data pro druzici ISS (ZARYA)v souboru nenalezena.");
-const QString kUnreadable = QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich");
+const QString kNotFound = QStringLiteral("Data pro družici ISS (ZARYA) v souboru nenalezena.");
+const QString kUnreadable = QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích");
 
 QByteArray Record(const QByteArray& name, const QByteArray& line1, const QByteArray& line2) {
   return name + "\r\n" + line1 + "\r\n" + line2 + "\r\n";

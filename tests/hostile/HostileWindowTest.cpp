@@ -90,7 +90,7 @@ TEST_F(HostileWindow, HostileElementFilesAreReportedAndTheNextRunComputes) {
   const QStringList binaryMessages = Compute(binary);
   ASSERT_EQ(binaryMessages.size(), 1);
   EXPECT_EQ(binaryMessages[0],
-            QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\nSoubor „%1“ "
+            QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích\nSoubor „%1“ "
                            "neobsahuje žádnou sadu elementů.")
                 .arg(binary));
   EXPECT_EQ(window_->PassTable().Table().rowCount(), 0);
@@ -101,7 +101,7 @@ TEST_F(HostileWindow, HostileElementFilesAreReportedAndTheNextRunComputes) {
   const QStringList folderMessages = Compute(folder);
   ASSERT_EQ(folderMessages.size(), 1);
   EXPECT_TRUE(folderMessages[0].startsWith(
-      QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\n")));
+      QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích\n")));
   EXPECT_TRUE(folderMessages[0].contains(folder));
   EXPECT_EQ(window_->PassTable().Table().rowCount(), 0);
   ExpectCommandsEnabled();

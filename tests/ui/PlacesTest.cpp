@@ -201,6 +201,13 @@ void PlacesTest::LocatorAndZoneListFillTheObserver() {
   zone.lineEdit()->clear();
   QTest::keyClicks(zone.lineEdit(), QStringLiteral("Asia/Kolkata"));
   QCOMPARE(dialog.TransferOut().Pasmo, QStringLiteral("Asia/Kolkata"));
+  // A name typed and not chosen is read as --zone reads it: by its last part, or as no zone.
+  zone.lineEdit()->clear();
+  QTest::keyClicks(zone.lineEdit(), QStringLiteral("berlin"));
+  QCOMPARE(dialog.TransferOut().Pasmo, QStringLiteral("Europe/Berlin"));
+  zone.lineEdit()->clear();
+  QTest::keyClicks(zone.lineEdit(), QStringLiteral("Foo"));
+  QCOMPARE(dialog.TransferOut().Pasmo, QString());
   zone.setCurrentIndex(0);
   QCOMPARE(dialog.TransferOut().Pasmo, QString());
 }

@@ -184,7 +184,7 @@ TEST_F(PassesTool, SatelliteMissingFromTheFileEndsWithStatusOne) {
                       .arg(elementFile));
   const Result r = Run({"--settings", settings});
   EXPECT_EQ(r.status, kExitRunFailed);
-  EXPECT_TRUE(r.err.contains(QStringLiteral("Data pro druzici NOSUCHv souboru nenalezena.")));
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Data pro družici NOSUCH v souboru nenalezena.")));
   // What was computed before the missing satellite is still written.
   EXPECT_TRUE(r.out.contains(QStringLiteral("ISS (ZARYA)")));
 }
@@ -251,7 +251,7 @@ TEST_F(PassesTool, UnreadableElementFileEndsWithStatusOne) {
   arguments[3] = dir.filePath("missing.tle");
   const Result r = Run(arguments);
   EXPECT_EQ(r.status, kExitRunFailed);
-  EXPECT_TRUE(r.err.contains(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich")));
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích")));
   EXPECT_TRUE(r.out.isEmpty());
 }
 
@@ -423,14 +423,14 @@ TEST_F(PassesTool, TrackOfASatelliteMissingFromTheFileEndsWithStatusOne) {
                         "NOAA 19", "--step", "10"});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.isEmpty());
-  EXPECT_TRUE(r.err.contains(QStringLiteral("Data pro druzici NOAA 19 v souboru nenalezena.")));
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Data pro družici NOAA 19 v souboru nenalezena.")));
 }
 
 TEST_F(PassesTool, TrackOfAnUnreadableFileEndsWithStatusOne) {
   const Result r = Run({"--settings", dir.filePath("missing.ini"), "--tle",
                         dir.filePath("none.tle"), "--track", "ISS (ZARYA)", "--step", "10"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.err.contains(QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich")));
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích")));
 }
 
 struct BadChoice {
@@ -513,8 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--locator a --lat nebo --lon nelze zadat spolu."},
         BadChoice{"UnknownZone",
                   {"--zone", "Mars/Olympus_Mons"},
-                  "--zone: čekán název časového pásma (Europe/Prague, Asia/Kolkata, UTC), "
-                  "zadáno „Mars/Olympus_Mons“."},
+                  "Neznámé časové pásmo „Mars/Olympus_Mons“."},
         BadChoice{"PlaceNotSaved",
                   {"--settings", "/nonexistent/Sat.ini", "--place", "Nikde"},
                   "--place: místo „Nikde“ v nastavení není uloženo."},
@@ -674,11 +673,11 @@ TEST_P(PassesToolJunk, ElementFileWithoutElementSetsIsRefusedNamingIt) {
   EXPECT_EQ(r.status, kExitRunFailed);
   EXPECT_TRUE(r.out.isEmpty());
   EXPECT_TRUE(r.err.endsWith(
-      QStringLiteral("Nebylo mozno precist soubor s udaji o druzicich\nSoubor „%1“ neobsahuje "
+      QStringLiteral("Nebylo možno přečíst soubor s údaji o družicích\nSoubor „%1“ neobsahuje "
                      "žádnou sadu elementů.\n")
           .arg(elementFile)))
       << r.err.toStdString();
-  EXPECT_EQ(r.err.count(QStringLiteral("Nebylo mozno")), 1) << r.err.toStdString();
+  EXPECT_EQ(r.err.count(QStringLiteral("Nebylo možno")), 1) << r.err.toStdString();
   EXPECT_FALSE(r.err.contains(QStringLiteral("nenalezena"))) << r.err.toStdString();
 }
 

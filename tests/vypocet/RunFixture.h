@@ -55,7 +55,7 @@ class RunFixture : public ::testing::Test {
   TRunResult Run(int threads = 1) { return host.Compute(settings, threads); }
 
   static QString NotFound(const QString& entry) {
-    return QStringLiteral("Data pro druzici ") + entry + QStringLiteral("v souboru nenalezena.");
+    return QStringLiteral("Data pro družici ") + entry + QStringLiteral(" v souboru nenalezena.");
   }
 
   TSatSettings settings;  // what the run computes

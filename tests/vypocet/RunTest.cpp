@@ -171,8 +171,8 @@ TEST_F(CalculationRun, StatusTextsShowProgressAndTheAverageAge) {
   WriteElementFile(Record("ISS (ZARYA)", iss) + Record("CSS (TIANHE)", css));
   settings.Druzice = {"ISS (ZARYA)", "CSS (TIANHE)"};
   const TRunResult result = Run();
-  EXPECT_EQ(host.statusTexts, QStringList({" Probiha vypocet satelitu   1 z    2 Preruseni ESC",
-                                           " Probiha vypocet satelitu   2 z    2 Preruseni ESC",
+  EXPECT_EQ(host.statusTexts, QStringList({" Probíhá výpočet satelitu    1 z    2, přerušení ESC",
+                                           " Probíhá výpočet satelitu    2 z    2, přerušení ESC",
                                            "Probíhá třídění výsledné tabulky",
                                            " Stáří dat   3.4 dnů  Az/El/Time pro:Trinec"}));
   EXPECT_NEAR(result.DataAgeAverage, 3.4, 1e-6);
@@ -196,7 +196,7 @@ TEST_F(CalculationRun, MissingSatelliteIsSkippedAndTheOthersAreComputed) {
   const TRunResult result = Run();
   EXPECT_EQ(result.outcome, TRunOutcome::SatellitesMissing);
   EXPECT_EQ(result.missing, QStringList{"NOSUCH"});
-  EXPECT_EQ(host.messages, QStringList{"Data pro druzici NOSUCHv souboru nenalezena."});
+  EXPECT_EQ(host.messages, QStringList{"Data pro družici NOSUCH v souboru nenalezena."});
   EXPECT_FALSE(host.LinesOf("CSS (TIANHE)").isEmpty());
   EXPECT_FALSE(host.LinesOf("ISS (ZARYA)").isEmpty());
   EXPECT_EQ(host.LinesOf("CSS (TIANHE)").size() + host.LinesOf("ISS (ZARYA)").size(),
@@ -372,7 +372,7 @@ TEST_F(CalculationRun, UnreadableElementFileEndsTheRunWithAnEmptyTable) {
   host.lines = {"an earlier table"};
   EXPECT_EQ(Run().outcome, TRunOutcome::ElementFileUnreadable);
   ASSERT_EQ(host.messages.size(), 1);
-  EXPECT_TRUE(host.messages[0].startsWith("Nebylo mozno precist soubor s udaji o druzicich\n"));
+  EXPECT_TRUE(host.messages[0].startsWith("Nebylo možno přečíst soubor s údaji o družicích\n"));
   EXPECT_TRUE(host.messages[0].contains(settings.Soubor));
   EXPECT_TRUE(host.lines.isEmpty());
   EXPECT_TRUE(host.statusTexts.isEmpty());

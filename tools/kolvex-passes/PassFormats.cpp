@@ -69,13 +69,13 @@ std::optional<QString> TrackText(const TSatSettings& settings, const TrackReques
   const TElementFile file = ReadElementSets(settings.Soubor);
   if (!file.error.isEmpty()) {
     error = QCoreApplication::translate("PassFormats",
-                                        "Nebylo mozno precist soubor s udaji o druzicich\n") +
+                                        "Nebylo možno přečíst soubor s údaji o družicích\n") +
             file.error;
     return std::nullopt;
   }
   const std::optional<TSatElements> elements = ElementsNamed(file.records, request.name);
   if (!elements) {
-    error = QCoreApplication::translate("PassFormats", "Data pro druzici %1 v souboru nenalezena.")
+    error = QCoreApplication::translate("PassFormats", "Data pro družici %1 v souboru nenalezena.")
                 .arg(request.name);
     return std::nullopt;
   }

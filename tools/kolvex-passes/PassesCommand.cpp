@@ -14,6 +14,7 @@
 #include "elements/ElementFile.h"
 #include "network/ElementDownload.h"
 #include "platform/ClockOptions.h"
+#include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
 #include "platform/QtTranslation.h"
@@ -26,9 +27,11 @@
 #include "settings/SatSettings.h"
 #include "settings/SettingRanges.h"
 #include "settings/SettingsFile.h"
+#include "settings/ZoneNames.h"
 #include "tools/kolvex-passes/FollowCommand.h"
 #include "tools/kolvex-passes/PassFormats.h"
 #include "tools/kolvex-passes/TerminalHost.h"
+#include "vypocet/LocalZone.h"
 #include "vypocet/OutputText.h"
 #include "vypocet/PassRecord.h"
 #include "vypocet/PassTableCommand.h"
@@ -37,6 +40,7 @@ namespace {
 
 constexpr double kDefaultTrackStepSeconds = 10;
 constexpr int kMaxAlarmMinutes = 1440;  // a day ahead
+constexpr double kSecondsPerDay = 86400;
 
 // What the options ask for, checked before anything is loaded.
 struct Options {
@@ -45,9 +49,8 @@ struct Options {
   bool all = false;
   QStringList satellites;  // --sat in the order given, each satellite once
   int threads = 1;
-  std::optional<QDate> startDate;
-  int startHour = 0;
-  int startMinute = 0;
+  // --start: a local time of the observer's zone, or an instant (ISO 8601 with an offset).
+  std::optional<platform::IsoDateTime> start;
   std::optional<int> days;
   std::optional<int> hours;
   std::optional<int> precision;
@@ -55,7 +58,7 @@ struct Options {
   std::optional<double> latitude;   // degrees, north positive
   std::optional<double> longitude;  // degrees, east positive
   std::optional<int> altitude;      // metres
-  std::optional<QString> zone;      // a named zone the system knows
+  std::optional<QString> zone;      // the IANA name --zone names (ZoneIdFor)
   std::optional<QString> place;     // a saved place's name, looked up once the settings are read
   std::optional<QString> output;
   TPassFormat format = TPassFormat::Text;
@@ -98,8 +101,10 @@ struct OptionSet {
           "Všechny družice souboru s elementy v jeho pořadí, každé jméno jednou.")};
   const QCommandLineOption start{
       QStringLiteral("start"),
-      QCoreApplication::translate("PassesCommand",
-                                  "Začátek v místním čase pásma, „D.M.RRRR H:MM“."),
+      QCoreApplication::translate(
+          "PassesCommand",
+          "Začátek v místním čase pásma, „D.M.RRRR H:MM“, nebo ISO 8601 na celou minutu: "
+          "2026-05-31T19:00:00Z světového času, bez Z (nebo posunu) v místním čase pásma."),
       QCoreApplication::translate("PassesCommand", "D.M.RRRR H:MM")};
   const QCommandLineOption days{
       QStringLiteral("days"),
@@ -107,7 +112,8 @@ struct OptionSet {
       QStringLiteral("N")};
   const QCommandLineOption hours{
       QStringLiteral("hours"),
-      QCoreApplication::translate("PassesCommand", "Další hodiny délky intervalu."),
+      QCoreApplication::translate("PassesCommand",
+                                  "Délka intervalu v hodinách; s --days se k nim přičte."),
       QStringLiteral("N")};
   const QCommandLineOption precision{
       QStringLiteral("precision"),
@@ -419,16 +425,12 @@ void ReadZoneAndPlace(const QCommandLineParser& parser, const OptionSet& o, Opti
   if (!error.isEmpty()) return;
   if (parser.isSet(o.place)) options.place = parser.value(o.place).trimmed();
   if (!parser.isSet(o.zone)) return;
-  const QString name = parser.value(o.zone).trimmed();
-  if (!QTimeZone(name.toUtf8()).isValid()) {
-    error = QCoreApplication::translate(
-                "PassesCommand",
-                "--zone: čekán název časového pásma (Europe/Prague, Asia/Kolkata, UTC), "
-                "zadáno „%1“.")
-                .arg(parser.value(o.zone));
+  const QString id = ZoneIdFor(parser.value(o.zone));
+  if (id.isEmpty()) {
+    error = UnknownZoneText(parser.value(o.zone));
     return;
   }
-  options.zone = name;
+  options.zone = id;
 }
 
 // --follow and what belongs to it: the station's daemons and the radio's frequencies.
@@ -479,26 +481,32 @@ void ReadClock(const QCommandLineParser& parser, const OptionSet& o, Options& op
   options.clock = platform::ReadClockChoice(parser, o.clock, error);
 }
 
-// "D.M.YYYY H:MM", a real date and time of day.
-bool ReadStart(const QString& text, Options& options, QString& error) {
+// "D.M.YYYY H:MM", a real date and time of day, as a local time.
+std::optional<platform::IsoDateTime> ReadCzechStart(const QString& text) {
   static const QRegularExpression form(
       QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s+(\\d{1,2}):(\\d{2})\\s*$"));
   const QRegularExpressionMatch m = form.match(text);
-  const QDate date =
-      m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
-                   : QDate();
-  const int hour = m.captured(4).toInt();
-  const int minute = m.captured(5).toInt();
-  if (!date.isValid() || hour > 23 || minute > 59) {
-    error = QCoreApplication::translate("PassesCommand",
-                                        "--start: čekáno datum a čas „D.M.RRRR H:MM“, zadáno „%1“.")
+  if (!m.hasMatch()) return std::nullopt;
+  const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+  const QTime time(m.captured(4).toInt(), m.captured(5).toInt());
+  if (!date.isValid() || !time.isValid()) return std::nullopt;
+  return platform::IsoDateTime{QDateTime(date, time, QTimeZone::utc()), false};
+}
+
+// The Czech form, else ISO 8601. The settings hold the start to the minute: seconds would be
+// dropped without a word, so a time with them is refused.
+void ReadStart(const QString& text, Options& options, QString& error) {
+  std::optional<platform::IsoDateTime> start = ReadCzechStart(text);
+  if (!start) start = platform::ReadIsoDateTime(text);
+  if (!start || start->fields.time().second() != 0 || start->fields.time().msec() != 0) {
+    error = QCoreApplication::translate(
+                "PassesCommand",
+                "--start: čekáno datum a čas „D.M.RRRR H:MM“ nebo ISO 8601 na celou minutu "
+                "(2026-05-31T19:00:00Z), zadáno „%1“.")
                 .arg(text);
-    return false;
+    return;
   }
-  options.startDate = date;
-  options.startHour = hour;
-  options.startMinute = minute;
-  return true;
+  options.start = start;
 }
 
 // The options' values and how they fit together; the message of the first that does not.
@@ -587,20 +595,34 @@ std::optional<int> ParseOptions(const QStringList& arguments, std::FILE* out, st
   return std::nullopt;
 }
 
+// The start fields of the settings, a local time of their zone: an instant is read on that
+// zone's clocks.
+void SetStart(const platform::IsoDateTime& start, TSatSettings& settings) {
+  QDateTime local = start.fields;
+  if (start.instant) {
+    const double julian =
+        platform::kUnixEpochJulian + double(local.toSecsSinceEpoch()) / kSecondsPerDay;
+    local = local.addSecs(LocalZoneOf(settings).OffsetSeconds(julian));
+  }
+  settings.PocDen_den = local.date().day();
+  settings.PocDen_mesic = local.date().month();
+  settings.PocDen_rok = local.date().year();
+  settings.Pochod_hodina = local.time().hour();
+  settings.Pochod_minuta = local.time().minute();
+}
+
 void ApplyOptions(const Options& options, TSatSettings& settings) {
   // The zone comes first: the clock's start is now as that zone reads it.
   if (options.zone) settings.Pasmo = *options.zone;
   if (settings.Cas) TakeStartFromClocks(settings);
   if (options.tle) settings.Soubor = *options.tle;
-  if (options.startDate) {
-    settings.PocDen_den = options.startDate->day();
-    settings.PocDen_mesic = options.startDate->month();
-    settings.PocDen_rok = options.startDate->year();
-    settings.Pochod_hodina = options.startHour;
-    settings.Pochod_minuta = options.startMinute;
-  }
+  if (options.start) SetStart(*options.start, settings);
+  // --hours alone is the whole interval; with --days they add up.
   if (options.days) settings.DelkaDnu = *options.days;
-  if (options.hours) settings.DelkaHodin = *options.hours;
+  if (options.hours) {
+    settings.DelkaHodin = *options.hours;
+    if (!options.days) settings.DelkaDnu = 0;
+  }
   if (options.precision) settings.PresnostCasu = *options.precision;
   if (options.horizon) settings.Obzor = *options.horizon;
   if (options.latitude) {
@@ -620,12 +642,33 @@ void ApplyOptions(const Options& options, TSatSettings& settings) {
 // says otherwise, over two days unless --days or --hours say otherwise.
 TSatSettings FollowSettings(const Options& options, TSatSettings settings) {
   settings.Druzice = {options.follow->name};
-  if (!options.startDate) TakeStartFromClocks(settings);
+  if (!options.start) TakeStartFromClocks(settings);
   if (!options.days && !options.hours) {
     settings.DelkaDnu = 2;
     settings.DelkaHodin = 0;
   }
   return settings;
+}
+
+// Digits as written, never an exponent: 1000000, 0.25.
+QString PlainNumber(double value) {
+  return QString::number(value, 'g', 12);
+}
+
+// The simulated clock's start and rate, said as a user would say them.
+QString SimulatedClockText(const QDateTime& start, double rate) {
+  const QString when = start.toString(Qt::ISODate);
+  if (rate == 1) {
+    return QCoreApplication::translate("PassesCommand",
+                                       "Hodiny jsou simulované: %1, jdou jako skutečné.")
+        .arg(when);
+  }
+  if (rate < 1) {
+    return QCoreApplication::translate("PassesCommand", "Hodiny jsou simulované: %1, %2× pomaleji.")
+        .arg(when, PlainNumber(1 / rate));
+  }
+  return QCoreApplication::translate("PassesCommand", "Hodiny jsou simulované: %1, %2× rychleji.")
+      .arg(when, PlainNumber(rate));
 }
 
 // Downloads the element file from its source; false, said why, when it stays as it was.
@@ -724,10 +767,7 @@ int RunPassesCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     simulatedClock =
         std::make_unique<platform::SimulatedClock>(options.clock->start, options.clock->rate);
     scopedClock = std::make_unique<platform::ScopedClock>(*simulatedClock);
-    host.Print(
-        QCoreApplication::translate("PassesCommand", "Hodiny jsou simulované: %1, %2× rychleji.")
-            .arg(simulatedClock->UtcNow().toString(Qt::ISODate))
-            .arg(options.clock->rate));
+    host.Print(SimulatedClockText(simulatedClock->UtcNow(), options.clock->rate));
   }
 
   TSatSettings settings = LoadSettings(options.settingsPath).settings;
