@@ -76,20 +76,42 @@ TElementFile ReadRegularFile(const QString& path, QByteArray& bytes) {
 
 }  // namespace
 
+namespace {
+
+// The form of the bytes, told from their lines as ParseElementData reads them.
+TElementFormat FormatOf(const QByteArray& bytes, const QStringList& lines) {
+  // A three-line file is read as one whatever its first name looks like.
+  if (lines.size() > 1 && BeginsLine1(lines.at(1))) return TElementFormat::Tle;
+  const char first = FirstSignificantByte(bytes);
+  if (first == '[' || first == '{') return TElementFormat::OmmJson;
+  if (first == '<') return TElementFormat::OmmXml;
+  if (!lines.isEmpty() && elements::IsOmmCsvHeader(lines.at(0))) return TElementFormat::OmmCsv;
+  if (HoldsBareTwoLineSets(lines)) return TElementFormat::TwoLine;
+  return TElementFormat::Tle;
+}
+
+}  // namespace
+
+TElementFormat ElementDataFormat(const QByteArray& bytes) {
+  return FormatOf(bytes, platform::SplitLines(platform::DecodeText(bytes)));
+}
+
 TElementFile ParseElementData(const QByteArray& bytes) {
   if (bytes.isEmpty()) return {};
   const QString text = platform::DecodeText(bytes);
   const QStringList lines = platform::SplitLines(text);
-  // A three-line file is read as one whatever its first name looks like.
-  const bool threeLine = lines.size() > 1 && BeginsLine1(lines.at(1));
-  if (!threeLine) {
-    const char first = FirstSignificantByte(bytes);
-    if (first == '[' || first == '{') return elements::ReadOmmJson(bytes);
-    if (first == '<') return elements::ReadOmmXml(bytes);
-    if (!lines.isEmpty() && elements::IsOmmCsvHeader(lines.at(0))) {
+  switch (FormatOf(bytes, lines)) {
+    case TElementFormat::OmmJson:
+      return elements::ReadOmmJson(bytes);
+    case TElementFormat::OmmXml:
+      return elements::ReadOmmXml(bytes);
+    case TElementFormat::OmmCsv:
       return elements::ReadOmmCsv(text);
-    }
-    if (HoldsBareTwoLineSets(lines)) return elements::ReadTwoLineSets(lines);
+    case TElementFormat::TwoLine:
+      return elements::ReadTwoLineSets(lines);
+    case TElementFormat::Tle:
+    case TElementFormat::Unknown:
+      break;
   }
   return elements::ReadThreeLineSets(lines);
 }

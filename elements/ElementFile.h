@@ -41,3 +41,8 @@ QStringList EverySatelliteOf(const QString& path);
 
 // Element sets of bytes (a file's content, a download); the error names no file.
 TElementFile ParseElementData(const QByteArray& bytes);
+
+// The form in which ParseElementData reads bytes (never Unknown); the first lines of a long
+// text tell it as the whole text would, but for bare two-line sets whose first checksummed
+// pair comes later.
+TElementFormat ElementDataFormat(const QByteArray& bytes);

@@ -15,6 +15,12 @@ TElementFile ReadThreeLineSets(const QStringList& lines);
 // Every line 1 directly followed by its line 2 (same catalogue number); other lines are passed
 // over.
 TElementFile ReadTwoLineSets(const QStringList& lines);
+// The length of a whole line 1 or line 2, its checksum last.
+inline constexpr qsizetype kElementLineLength = 69;
+// Line 1 and line 2 of one satellite: "1 " and "2 " and the same catalogue number.
+bool SameCatalogue(const QString& line1, const QString& line2);
+// Column 69 holds the last digit of the sum of the digits of columns 1-68, a minus counting 1.
+bool HasValidChecksum(const QString& line);
 // A line 1 followed by a line 2 of the same catalogue number, both with valid checksums.
 bool IsElementPair(const QString& line1, const QString& line2);
 

@@ -8,7 +8,7 @@ namespace elements {
 namespace {
 
 constexpr int kLine1Length = 70;  // line 1 padded or cut to this in the combined text
-constexpr int kChecksumColumn = 69;
+constexpr qsizetype kChecksumColumn = kElementLineLength;
 
 // The combined element text the conversion reads: key, line 1 in 70 characters, line 2.
 TElementRecord MakeRecord(const QString& name, const QString& line1, const QString& line2) {
@@ -27,12 +27,13 @@ QString CatalogueField(const QString& line) {
   return line.mid(2, 5);
 }
 
+}  // namespace
+
 bool SameCatalogue(const QString& line1, const QString& line2) {
   return BeginsWith(line1, u'1') && BeginsWith(line2, u'2') &&
          CatalogueField(line1) == CatalogueField(line2);
 }
 
-// Column 69 holds the last digit of the sum of the digits of columns 1-68, a minus counting 1.
 bool HasValidChecksum(const QString& line) {
   if (line.size() < kChecksumColumn) return false;
   const QChar check = line.at(kChecksumColumn - 1);
@@ -45,8 +46,6 @@ bool HasValidChecksum(const QString& line) {
   }
   return sum % 10 == check.unicode() - u'0';
 }
-
-}  // namespace
 
 bool IsElementPair(const QString& line1, const QString& line2) {
   return SameCatalogue(line1, line2) && HasValidChecksum(line1) && HasValidChecksum(line2);

@@ -295,6 +295,25 @@ argument on a line)</translation>
     </message>
 </context>
 <context>
+    <name>ElementDataCheck</name>
+    <message>
+        <source>na řádku %1 chybí řádek 1 sady elementů</source>
+        <translation>line 1 of an element set is missing at line %1</translation>
+    </message>
+    <message>
+        <source>na řádku %1 chybí řádek 2 sady elementů</source>
+        <translation>line 2 of an element set is missing at line %1</translation>
+    </message>
+    <message>
+        <source>řádek %1 je kratší než %2 znaků</source>
+        <translation>line %1 is shorter than %2 characters</translation>
+    </message>
+    <message>
+        <source>záznam OMM na řádku %1 není celý nebo jej nelze přečíst</source>
+        <translation>the OMM record on line %1 is incomplete or cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>ElementDownload</name>
     <message>
         <source>příliš mnoho přesměrování (přesměrování v kruhu)</source>
@@ -395,6 +414,22 @@ argument on a line)</translation>
     <message>
         <source>Soubor %1 nebyl vytvořen.</source>
         <translation>The file %1 was not created.</translation>
+    </message>
+    <message>
+        <source>odpověď není celá: %1</source>
+        <translation>the answer is incomplete: %1</translation>
+    </message>
+    <message>
+        <source>odpověď obsahuje jen %1 sad elementů, dosavadní soubor %2; méně než %3 % z nich se nepřijímá</source>
+        <translation>the answer holds only %1 element sets, the current file %2; fewer than %3 % of them are not accepted</translation>
+    </message>
+    <message>
+        <source>odpověď by po rozbalení byla větší než %1 MB, proto byla odmítnuta</source>
+        <translation>the answer would be larger than %1 MB once unpacked, so it was refused</translation>
+    </message>
+    <message>
+        <source>%1 Řádků s chybným kontrolním součtem: %2; soubor se přesto čte.</source>
+        <translation>%1 Lines with a wrong checksum: %2; the file is read all the same.</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1407,14 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
         <source>Hodiny jsou simulované: %1, %2× pomaleji.</source>
         <translation>The clock is simulated: %1, %2× slower.</translation>
     </message>
+    <message>
+        <source>--update nahradí soubor jen daty s aspoň tolika procenty jeho sad elementů (0 až 100) místo MinPodil z nastavení (výchozí %1).</source>
+        <translation>--update replaces the file only with data holding at least this percentage of its element sets (0 to 100) instead of MinPodil from the settings (default %1).</translation>
+    </message>
+    <message>
+        <source>--min-share platí jen s --update.</source>
+        <translation>--min-share applies only with --update.</translation>
+    </message>
 </context>
 <context>
     <name>PlaceChooser</name>
@@ -2215,6 +2258,21 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     <message>
         <source>Osvětlena</source>
         <translation>Sunlit</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>na disku došlo místo</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>byla vyčerpána kvóta disku</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém dovoluje</source>
+        <translation>the file would be larger than the system allows</translation>
     </message>
 </context>
 <context>

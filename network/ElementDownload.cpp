@@ -8,6 +8,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 #include "platform/AppFolders.h"
 
@@ -67,11 +69,8 @@ QString NetworkReason(const QNetworkReply& reply) {
   }
 }
 
-// A body longer than the checked bytes is checked on its whole lines only.
-QByteArray WholeLines(const QByteArray& prefix) {
-  const qsizetype end = prefix.lastIndexOf('\n');
-  return end < 0 ? prefix : prefix.left(end + 1);
-}
+// What the reply holds unread at most: the network waits while the body goes to the file.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 }  // namespace
 
@@ -149,6 +148,10 @@ void ElementDownload::Send() {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setMaximumRedirectsAllowed(request_.maxRedirects);
+  // Qt's own guard against packed bodies that unpack far beyond their size gives no reason
+  // (6.4 says only "Decompression failed"); the limit on the unpacked bytes as they arrive
+  // stops such a body instead, and says why.
+  request.setDecompressedSafetyCheckThreshold(-1);
   // Only a file that came from this very source can be "not modified" by it.
   const QFileInfo file(request_.elementFile);
   if (file.exists() &&
@@ -157,6 +160,7 @@ void ElementDownload::Send() {
   }
 
   reply_ = manager_->get(request);
+  reply_->setReadBufferSize(kReadBufferBytes);
   connect(reply_, &QNetworkReply::readyRead, this, &ElementDownload::TakeData);
   connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
     idle_.start();
@@ -181,7 +185,7 @@ void ElementDownload::TakeData() {
     StopTransfer(Stop::TooBig);
     return;
   }
-  checked_ += piece.left(request_.checkedBytes - checked_.size());
+  check_.Add(piece);
   if (!target_->Write(piece)) StopTransfer(Stop::WriteFailed);
 }
 
@@ -210,12 +214,32 @@ DownloadResult ElementDownload::Evaluate() {
   if (received_ == 0)
     return Failure(
         QCoreApplication::translate("ElementDownload", "server poslal prázdnou odpověď"));
-  const QByteArray seen = received_ > checked_.size() ? WholeLines(checked_) : checked_;
-  if (!request_.isElementData || !request_.isElementData(seen)) {
+  const ElementDataVerdict verdict = check_.Finish();
+  if (!verdict.holdsElementSets) {
     return Failure(QCoreApplication::translate(
         "ElementDownload", "odpověď neobsahuje údaje o družicích (elementy drah)"));
   }
-  return KeepBody();
+  if (!verdict.notWhole.isEmpty()) {
+    return Failure(QCoreApplication::translate("ElementDownload", "odpověď není celá: %1")
+                       .arg(verdict.notWhole));
+  }
+  if (std::optional<DownloadResult> tooFew = TooFewResult(verdict)) return *tooFew;
+  return KeepBody(verdict);
+}
+
+// A body cut where a record ends is whole but short: fewer sets than the share of the old
+// file's keeps the old file.
+std::optional<DownloadResult> ElementDownload::TooFewResult(
+    const ElementDataVerdict& verdict) const {
+  if (!fileExisted_ || request_.minSharePercent <= 0) return std::nullopt;
+  const qsizetype old = CheckElementFile(request_.elementFile).records;
+  if (verdict.records * 100 >= old * request_.minSharePercent) return std::nullopt;
+  return Failure(QCoreApplication::translate(
+                     "ElementDownload",
+                     "odpověď obsahuje jen %1 sad elementů, dosavadní soubor %2; méně než %3 % "
+                     "z nich se nepřijímá")
+                     .arg(QString::number(verdict.records), QString::number(old),
+                          QString::number(request_.minSharePercent)));
 }
 
 std::optional<DownloadResult> ElementDownload::StoppedResult() const {
@@ -238,6 +262,12 @@ std::optional<DownloadResult> ElementDownload::StoppedResult() const {
                          "stahování nebylo dokončeno do %1 s (vypršel celkový časový limit)")
                          .arg(Seconds(request_.totalTimeoutMs)));
     case Stop::TooBig:
+      if (reply_ && reply_->hasRawHeader("Content-Encoding")) {
+        return Failure(QCoreApplication::translate(
+                           "ElementDownload",
+                           "odpověď by po rozbalení byla větší než %1 MB, proto byla odmítnuta")
+                           .arg(request_.maxBytes / (1024 * 1024)));
+      }
       return Failure(QCoreApplication::translate("ElementDownload", "odpověď je větší než %1 MB")
                          .arg(request_.maxBytes / (1024 * 1024)));
     case Stop::WriteFailed:
@@ -284,13 +314,19 @@ std::optional<DownloadResult> ElementDownload::StatusResult() {
   return std::nullopt;
 }
 
-DownloadResult ElementDownload::KeepBody() {
+DownloadResult ElementDownload::KeepBody(const ElementDataVerdict& verdict) {
   if (!target_->Commit()) return WriteFailure();
   DownloadLog(request_.logPath)
       .RecordFetch(request_.source, request_.elementFile, QDateTime::currentDateTimeUtc());
+  const QString replaced =
+      QCoreApplication::translate("ElementDownload", "Soubor %1 byl aktualizován ze zdroje %2.")
+          .arg(Shown(request_.elementFile), request_.source.toDisplayString());
+  // Stored files have long been read with such lines, so they are kept and said once.
+  if (verdict.badChecksumLines == 0) return {DownloadOutcome::Replaced, replaced};
   return {DownloadOutcome::Replaced,
-          QCoreApplication::translate("ElementDownload", "Soubor %1 byl aktualizován ze zdroje %2.")
-              .arg(Shown(request_.elementFile), request_.source.toDisplayString())};
+          QCoreApplication::translate(
+              "ElementDownload", "%1 Řádků s chybným kontrolním součtem: %2; soubor se přesto čte.")
+              .arg(replaced, QString::number(verdict.badChecksumLines))};
 }
 
 DownloadResult ElementDownload::WriteFailure() const {
@@ -342,16 +378,46 @@ DownloadResult DownloadElementFile(
   return download.Result();
 }
 
-ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile) {
+ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile,
+                                          int minSharePercent) {
   ElementDownloadRequest request;
   request.source = QUrl(source.trimmed());
   request.elementFile = elementFile;
-  request.isElementData = HoldsElementSets;
+  request.minSharePercent = minSharePercent;
   return request;
 }
 
-QString DownloadedElementFile(const QString& elementFile) {
+namespace {
+
+// Letters, digits, "-", "_" and "." of the text, anything else as "_"; no leading dot, so
+// neither "..", nor a hidden file, nor an option to a command.
+QString PlainFileName(const QString& text) {
+  constexpr qsizetype kLongestName = 100;
+  QString name;
+  for (const QChar c : text.left(kLongestName)) {
+    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                       (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' || c == u'.';
+    name += plain ? c : u'_';
+  }
+  while (name.startsWith(u'.') || name.startsWith(u'-')) name.remove(0, 1);
+  return name.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]"))) ? name : QString();
+}
+
+}  // namespace
+
+QString FileNameFromSource(const QUrl& source) {
+  const QUrlQuery query(source);
+  const QString group = query.queryItemValue(QStringLiteral("GROUP"), QUrl::FullyDecoded);
+  if (!group.isEmpty()) {
+    const QString form = query.queryItemValue(QStringLiteral("FORMAT"), QUrl::FullyDecoded);
+    return PlainFileName(group + u'.' + (form.isEmpty() ? QStringLiteral("txt") : form));
+  }
+  return PlainFileName(source.fileName(QUrl::FullyDecoded));
+}
+
+QString DownloadedElementFile(const QString& source, const QString& elementFile) {
   const QString folder = platform::DownloadedElementsFolder();
   if (folder.isEmpty()) return elementFile;
-  return QDir(folder).filePath(QFileInfo(elementFile).fileName());
+  const QString named = FileNameFromSource(QUrl(source.trimmed()));
+  return QDir(folder).filePath(named.isEmpty() ? QFileInfo(elementFile).fileName() : named);
 }

@@ -1,9 +1,9 @@
 // Fetching an element file from its source URL. The body is written to the file as it
-// arrives, and the file is replaced only by a complete answer that holds element sets; on
-// any failure the old file stays byte for byte and the result says in Czech which URL
-// failed and why. A source already fetched within two hours is not asked again unless
-// forced, and If-Modified-Since lets the server answer "nothing new" without sending the
-// data again.
+// arrives, in little memory, and the file is replaced only by a complete answer that holds element
+// sets, each record whole, and not too few of them against the old file; on any failure the old
+// file stays byte for byte and the result says in Czech which URL failed and why. A source already
+// fetched within two hours is not asked again unless forced, and If-Modified-Since lets the server
+// answer "nothing new" without sending the data again.
 #pragma once
 
 #include <QByteArray>
@@ -25,17 +25,16 @@ class QNetworkReply;
 
 struct ElementDownloadRequest {
   QUrl source;
-  QString elementFile;             // replaced when the download succeeds
-  ElementDataCheck isElementData;  // must hold for the body to be kept
+  QString elementFile;  // replaced when the download succeeds
+  // The least number of element sets the body must hold, in percent of the old file's: a body
+  // cut where a record ends has whole records, but fewer.
+  int minSharePercent = 50;
   QString logPath = DefaultDownloadLogPath();
-  bool force = false;            // fetch even within two hours of the last fetch
-  int idleTimeoutMs = 30'000;    // the longest time without any data from the server
-  int totalTimeoutMs = 300'000;  // the longest a whole download may take
-  qint64 maxBytes = 100LL * 1024 * 1024;
-  // The check sees the body when it is no longer than this, else its first lines up to
-  // this: the body itself goes to the file, never whole into memory.
-  qint64 checkedBytes = 32LL * 1024 * 1024;
-  int maxRedirects = 10;  // more means a loop
+  bool force = false;                     // fetch even within two hours of the last fetch
+  int idleTimeoutMs = 30'000;             // the longest time without any data from the server
+  int totalTimeoutMs = 300'000;           // the longest a whole download may take
+  qint64 maxBytes = 100LL * 1024 * 1024;  // of the body as it arrives, unpacked
+  int maxRedirects = 10;                  // more means a loop
 };
 
 enum class DownloadOutcome {
@@ -93,11 +92,12 @@ class ElementDownload final : public QObject {
   std::optional<DownloadResult> StoppedResult() const;
   std::optional<DownloadResult> StatusResult();
   DownloadResult Failure(const QString& reason) const;
+  std::optional<DownloadResult> TooFewResult(const ElementDataVerdict& verdict) const;
   DownloadResult WriteFailure() const;
   // The sentence on the element file when nothing was written to it, naming the file or not
   // (where the message has named it just before).
   QString Untouched(bool naming) const;
-  DownloadResult KeepBody();
+  DownloadResult KeepBody(const ElementDataVerdict& verdict);
   void Finish(DownloadResult result);
 
   ElementDownloadRequest request_;
@@ -107,7 +107,7 @@ class ElementDownload final : public QObject {
   QTimer total_;
   // The element file being written; discarded unless kept.
   std::unique_ptr<platform::WholeFileWriter> target_;
-  QByteArray checked_;        // the body's first bytes, for the check
+  ElementDataCheck check_;    // reads the body as it arrives
   qint64 received_ = 0;       // bytes of the body so far
   bool fileExisted_ = false;  // when the download started
   Stop stop_ = Stop::None;
@@ -115,15 +115,22 @@ class ElementDownload final : public QObject {
   DownloadResult result_;
 };
 
-// The download of an element file from source as the program and the tools make it:
-// the body must hold element sets as the element reader finds them (HoldsElementSets).
-ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile);
+// The download of an element file from source as the program and the tools make it, keeping
+// at least minSharePercent of the old file's element sets.
+ElementDownloadRequest ElementFileRequest(const QString& source, const QString& elementFile,
+                                          int minSharePercent);
 
-// Where the windowed program downloads the element file named elementFile: the user's data
-// folder (platform::DownloadedElementsFolder()) under the file's own name, whatever folder the
-// program was started from and whether or not the file's own folder can be written (an
-// installed sample). The name as given when the data folder cannot be made.
-QString DownloadedElementFile(const QString& elementFile);
+// The plain file name a download from source is saved under: the group and form of a GP query
+// ("stations.csv"), else the address's last path segment, with every character that could leave
+// the folder or trouble a shell replaced; empty when the address names nothing of use.
+QString FileNameFromSource(const QUrl& source);
+
+// Where the windowed program downloads the element file from source: the user's data folder
+// (platform::DownloadedElementsFolder()) under the name from the source, or the element file's
+// own name when the source names nothing (FileNameFromSource), whatever folder the program was
+// started from and whether or not the file's own folder can be written (an installed sample).
+// The element file as given when the data folder cannot be made.
+QString DownloadedElementFile(const QString& source, const QString& elementFile);
 
 // Runs one download to its end in a local event loop: for the command-line tool.
 DownloadResult DownloadElementFile(

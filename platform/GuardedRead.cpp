@@ -6,14 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 
 namespace platform {
 namespace {
-
-GuardedRead Refused(ReadRefusal refusal) {
-  return {QByteArray(), refusal};
-}
 
 ReadRefusal OpenRefusal(int error) {
   if (error == ENOENT || error == ENOTDIR) return ReadRefusal::Missing;
@@ -36,33 +33,43 @@ QString SizeText(qint64 bytes) {
 
 }  // namespace
 
-GuardedRead ReadGuardedFile(const QString& path, qint64 maxBytes) {
+ReadRefusal ReadGuardedPieces(const QString& path, qint64 maxBytes,
+                              const std::function<void(const QByteArray& piece)>& take) {
   // O_NONBLOCK: opening a FIFO would otherwise wait for a writer that may never come.
   const int fd =
       ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Refused(OpenRefusal(errno));
+  if (fd < 0) return OpenRefusal(errno);
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return Refused(ReadRefusal::CannotOpen);
+    return ReadRefusal::CannotOpen;
   }
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return Refused(ReadRefusal::CannotOpen);
-  if (const ReadRefusal kind = KindRefusal(status); kind != ReadRefusal::None) {
-    return Refused(kind);
-  }
-  if (status.st_size > maxBytes) return Refused(ReadRefusal::TooBig);
+  if (::fstat(fd, &status) != 0) return ReadRefusal::CannotOpen;
+  if (const ReadRefusal kind = KindRefusal(status); kind != ReadRefusal::None) return kind;
+  if (status.st_size > maxBytes) return ReadRefusal::TooBig;
   // The file may grow while it is read: read in pieces up to the limit.
   constexpr qint64 kPieceBytes = 1 << 20;
-  GuardedRead read;
-  read.bytes.reserve(qsizetype(status.st_size));
+  qint64 read = 0;
   for (;;) {
     const QByteArray piece = file.read(kPieceBytes);
-    if (file.error() != QFileDevice::NoError) return Refused(ReadRefusal::ReadFailed);
-    if (piece.isEmpty()) return read;
-    read.bytes += piece;
-    if (read.bytes.size() > maxBytes) return Refused(ReadRefusal::TooBig);
+    if (file.error() != QFileDevice::NoError) return ReadRefusal::ReadFailed;
+    if (piece.isEmpty()) return ReadRefusal::None;
+    read += piece.size();
+    if (read > maxBytes) return ReadRefusal::TooBig;
+    take(piece);
   }
+}
+
+GuardedRead ReadGuardedFile(const QString& path, qint64 maxBytes) {
+  GuardedRead read;
+  read.refusal = ReadGuardedPieces(path, maxBytes, [&read, &path](const QByteArray& piece) {
+    // One allocation for a file that does not grow while it is read.
+    if (read.bytes.isEmpty()) read.bytes.reserve(qsizetype(QFileInfo(path).size()));
+    read.bytes += piece;
+  });
+  if (!read.Succeeded()) read.bytes.clear();
+  return read;
 }
 
 QString RefusalText(ReadRefusal refusal, const QString& shownName, qint64 maxBytes) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -29,6 +30,12 @@ struct GuardedRead {
 // The bytes of the regular file at path, refused when it holds more than maxBytes, also when
 // it grows past them while it is read.
 GuardedRead ReadGuardedFile(const QString& path, qint64 maxBytes);
+
+// As ReadGuardedFile, handing the bytes to take a piece at a time instead of holding them
+// whole: a large file is read in little memory. A refusal met part-way comes after the pieces
+// before it.
+ReadRefusal ReadGuardedPieces(const QString& path, qint64 maxBytes,
+                              const std::function<void(const QByteArray& piece)>& take);
 
 // The reason of a refusal as a Czech sentence; shownName is the file's name as the message
 // shows it, quoted, and maxBytes the limit the file was read with.

@@ -17,7 +17,7 @@ struct FileWriteResult {
     Write,  // writing it or putting it in place failed: a full disk, a size limit
   };
   Failure failure = Failure::None;
-  QString reason;  // the system's words for the failure
+  QString reason;  // why, naming the cause (WriteFailureText)
   bool Succeeded() const { return failure == Failure::None; }
 };
 
@@ -29,12 +29,19 @@ class WholeFileWriter {
   bool Open();
   bool Write(const QByteArray& bytes);
   bool Commit();
-  // Why the last call failed, in the system's words.
-  QString Reason() const { return file_.errorString(); }
+  // Why the last call failed, naming the cause.
+  QString Reason() const;
 
  private:
+  bool Failed();
+
   QSaveFile file_;
+  int errorNumber_ = 0;  // errno of the failed write; 0 when none failed
 };
+
+// A full disk, a spent quota or the size limit, the causes of a failed write Qt loses (it says
+// "Unknown error"), in Czech words of their own; an empty text for any other errorNumber.
+QString WriteFailureText(int errorNumber);
 
 FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 

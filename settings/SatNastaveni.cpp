@@ -588,8 +588,9 @@ void TSatNastaveniF::StahniBTClick() {
     return;
   }
   // Into the user's data folder: the settings then name the file by its full path.
-  const QString target = DownloadedElementFile(file);
-  const DownloadResult result = DownloadWithProgress(this, ElementFileRequest(source, target));
+  const QString target = DownloadedElementFile(source, file);
+  const DownloadResult result =
+      DownloadWithProgress(this, ElementFileRequest(source, target, edited_.MinPodil));
   dialogs.ShowMessage(result.message);
   if (!result.Succeeded() || !QFileInfo::exists(target)) return;
   if (target != file) {

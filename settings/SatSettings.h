@@ -76,6 +76,9 @@ struct TAlarmy {
   bool operator==(const TAlarmy&) const = default;
 };
 
+// MinPodil of a first start and of a file without the key, percent.
+constexpr std::int32_t kMinPodilDefault = 50;
+
 // Field names are the keys of Sat.ini; the defaults are those of a first start.
 struct TSatSettings {
   QString Misto = QStringLiteral("Trinec");  // place name, at most 16 characters
@@ -125,6 +128,9 @@ struct TSatSettings {
   QString Soubor = QStringLiteral("Noaa.tle");
   // Where the element file is downloaded from (http or https); empty when nowhere.
   QString Zdroj;
+  // A download replaces the element file only with at least this many element sets, in percent
+  // of the file's (0..100). Stored as MinPodil in the section Druzice once it differs from 50.
+  std::int32_t MinPodil = kMinPodilDefault;
   // Selected satellites in computing order, each by its name.
   QStringList Druzice;
   TParTisk ParTisk;

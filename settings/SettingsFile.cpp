@@ -34,6 +34,7 @@ const QString kDownlink = QStringLiteral("Downlink");
 const QString kKazdyKrok = QStringLiteral("KazdyKrok");
 const QString kJazyk = QStringLiteral("Jazyk");
 const QString kPasmo = QStringLiteral("Pasmo");
+const QString kMinPodil = QStringLiteral("MinPodil");
 
 bool IsDigit(QChar c, int base) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
@@ -541,6 +542,9 @@ TLoadedSettings LoadSettings(const QString& path, TSatSettings s) {
   s.Soubor = ini.ReadString(kDruzice, QStringLiteral("Soubor"), defaults.Soubor);
   s.Zdroj = ini.ReadString(kDruzice, QStringLiteral("Zdroj"), defaults.Zdroj);
   s.Druzice = ReadEntries(ini, ReadInteger(ini, kDruzice, QStringLiteral("Pocet"), 0));
+  // A share outside 0..100 % could keep every download out or let a cut one in.
+  const std::int32_t share = ReadInteger(ini, kDruzice, kMinPodil, defaults.MinPodil);
+  s.MinPodil = share >= 0 && share <= 100 ? share : defaults.MinPodil;
 
   s.ParTisk.Soubor = ini.ReadString(kTisk, QStringLiteral("Soubor"), defaults.ParTisk.Soubor);
   s.NastaveniSirka = ReadInteger(ini, kOkna, QStringLiteral("NastaveniSirka"), 0);
@@ -626,11 +630,13 @@ void WriteRecord(IniFile& ini, const QString& path, const TSatSettings& s) {
   ini.WriteString(kRuzne, QStringLiteral("FontStyle"),
                   IntText((s.TableFont.bold ? 1 : 0) + (s.TableFont.italic ? 2 : 0)));
 
+  // Written only when set, so that a file without it reads as it always did.
+  const bool share = s.MinPodil != kMinPodilDefault || ini.HasKey(kDruzice, kMinPodil);
   // No d key of an earlier, longer list may survive.
   ini.EraseSection(kDruzice);
   ini.WriteString(kDruzice, QStringLiteral("Soubor"), elementFile);
-  // Written only when set, so that a file without a source reads as it always did.
   if (!s.Zdroj.isEmpty()) ini.WriteString(kDruzice, QStringLiteral("Zdroj"), s.Zdroj);
+  if (share) ini.WriteString(kDruzice, kMinPodil, IntText(s.MinPodil));
   ini.WriteString(kDruzice, QStringLiteral("Pocet"), QString::number(s.Druzice.size()));
   // The section was just erased, so every d key is new.
   for (qsizetype i = 0; i < s.Druzice.size(); ++i) {

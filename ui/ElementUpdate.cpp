@@ -150,9 +150,9 @@ void ElementUpdate::Update() {
         "(Zdroj)."));
     return;
   }
-  const QString target = DownloadedElementFile(settings_.Soubor);
-  const DownloadResult result =
-      DownloadWithProgress(&window_, ElementFileRequest(settings_.Zdroj, target));
+  const QString target = DownloadedElementFile(settings_.Zdroj, settings_.Soubor);
+  const DownloadResult result = DownloadWithProgress(
+      &window_, ElementFileRequest(settings_.Zdroj, target, settings_.MinPodil));
   if (!result.Succeeded()) {
     dialogs.ShowMessage(result.message);
     return;

@@ -24,6 +24,47 @@ QByteArray ReadBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// 74 satellites in 222 lines with CR LF, 12,432 bytes.
+QByteArray Weather() {
+  return TestDataBytes(QStringLiteral("weather.tle"));
+}
+
+// Lines of the weather file from first (0-based), each with its line end.
+QByteArray WeatherLines(qsizetype first, qsizetype count) {
+  const QList<QByteArray> lines = Weather().split('\n');
+  QByteArray bytes;
+  for (qsizetype i = first; i < first + count; ++i) bytes += lines.at(i) + '\n';
+  return bytes;
+}
+
+// The weather file's line 1 and line 2 of each set, without names.
+QByteArray BareTwoLineSets(qsizetype missingLine2Of) {
+  QByteArray bytes;
+  for (qsizetype set = 0; set < 74; ++set) {
+    bytes += WeatherLines(3 * set + 1, set == missingLine2Of ? 1 : 2);
+  }
+  return bytes;
+}
+
+// The weather file with the checksum of the first count lines 1 wrong.
+QByteArray WeatherWithBadChecksums(int count) {
+  QList<QByteArray> lines = Weather().split('\n');
+  for (int set = 0; set < count; ++set) {
+    QByteArray& line = lines[3 * set + 1];
+    line[68] = char('0' + (line.at(68) - '0' + 1) % 10);
+  }
+  return lines.join('\n');
+}
+
+// The OMM CSV file with MEAN_MOTION empty in a row, counted from the header's 0.
+QByteArray CsvWithoutMeanMotionInRow(int row) {
+  QList<QByteArray> lines = TestDataBytes(QStringLiteral("omm/stations.csv")).split('\n');
+  QList<QByteArray> fields = lines[row].split(',');
+  fields[lines[0].split(',').indexOf("MEAN_MOTION")] = QByteArray();
+  lines[row] = fields.join(',');
+  return lines.join('\n');
+}
+
 }  // namespace
 
 class ElementDownloadTest : public QObject {
@@ -172,29 +213,195 @@ class ElementDownloadTest : public QObject {
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
   }
 
-  // Large answers go to the file as they come; the check reads their first lines.
-  void LongAnswerIsWrittenWholeAndCheckedOnItsFirstLines_data() {
+  // Large answers go to the file as they come, and are checked to their last line.
+  void LongAnswerIsWrittenWholeAndCheckedWhole_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<DownloadOutcome>("outcome");
     const QByteArray sample = SampleElementText();
-    QTest::newRow("element sets far past the checked bytes")
+    QTest::newRow("element sets far past the first lines")
         << sample.repeated(40) << DownloadOutcome::Replaced;
-    QTest::newRow("a page far past the checked bytes")
+    QTest::newRow("a page far past the first lines")
         << QByteArray("<html><body>\n") + QByteArray("<p>Maintenance</p>\n").repeated(5000)
         << DownloadOutcome::Failed;
+    QTest::newRow("element sets cut far past the first lines")
+        << sample.repeated(40).chopped(30) << DownloadOutcome::Failed;
   }
 
-  void LongAnswerIsWrittenWholeAndCheckedOnItsFirstLines() {
+  void LongAnswerIsWrittenWholeAndCheckedWhole() {
     QFETCH(QByteArray, body);
     QFETCH(DownloadOutcome, outcome);
-    server_->Serve("/big", LocalHttpServer::Ok(body));
+    server_->Serve("/big", LocalHttpServer::Unannounced(body));
     ElementDownloadRequest request = Request("/big");
-    request.checkedBytes = 4096;
-    QVERIFY(body.size() > 20 * request.checkedBytes);
+    QVERIFY(body.size() > 80'000);
     const DownloadResult result = DownloadElementFile(request);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(ReadBytes(file_), outcome == DownloadOutcome::Replaced ? body : kOldContent);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"druzice.tle"});
+  }
+
+  // Bodies without Content-Length that end early or lose lines: the old file stays byte for
+  // byte, and the fetch does not hold the source back for two hours.
+  void CutOrShortBodyKeepsTheOldFile_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut mid-record as reported")
+        << Weather().left(728) << QStringLiteral("odpověď není celá: řádek 14 je kratší než 69");
+    QTest::newRow("cut after a name line")
+        << WeatherLines(0, 3 * 60 + 1)
+        << QStringLiteral("odpověď není celá: na řádku 182 chybí řádek 1 sady elementů");
+    QTest::newRow("set missing its line 2")
+        << WeatherLines(0, 3 * 10 + 2) + WeatherLines(33, 222 - 33)
+        << QStringLiteral("odpověď není celá: na řádku 33 chybí řádek 2 sady elementů");
+    QTest::newRow("short line") << WeatherLines(0, 31) + Weather().split('\n')[31].left(50) +
+                                       "\r\n" + WeatherLines(32, 222 - 32)
+                                << QStringLiteral("odpověď není celá: řádek 32 je kratší než 69");
+    QTest::newRow("bare two-line set missing its line 2")
+        << BareTwoLineSets(5)
+        << QStringLiteral("odpověď není celá: na řádku 12 chybí řádek 2 sady elementů");
+    QTest::newRow("too few whole sets against the old file")
+        << WeatherLines(0, 3 * 36)
+        << QStringLiteral(
+               "odpověď obsahuje jen 36 sad elementů, dosavadní soubor 74; méně než "
+               "50 % z nich se nepřijímá");
+    QTest::newRow("OMM CSV record without a required field")
+        << CsvWithoutMeanMotionInRow(3)
+        << QStringLiteral("odpověď není celá: záznam OMM na řádku 4 není celý");
+    QTest::newRow("OMM JSON record without a required field")
+        << TestDataBytes(QStringLiteral("omm/stations.json"))
+               .replace("\"MEAN_MOTION\"", "\"MEAN_MOTIO\"")
+        << QStringLiteral("neobsahuje údaje o družicích");
+  }
+
+  void CutOrShortBodyKeepsTheOldFile() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, reason);
+    UseOldFile(Weather());
+    server_->Serve("/weather.txt", LocalHttpServer::Unannounced(body));
+    const DownloadResult result = DownloadElementFile(Request("/weather.txt"));
+    QCOMPARE(result.outcome, DownloadOutcome::Failed);
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY2(result.message.endsWith(QStringLiteral("zůstal beze změny.")),
+             qPrintable(result.message));
+    QCOMPARE(ReadBytes(file_), Weather());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"druzice.tle"});
+    QVERIFY(!DownloadLog(LogPath()).LastFetchOf(server_->Url("/weather.txt")));
+    server_->Serve("/weather.txt", LocalHttpServer::Unannounced(Weather()));
+    QCOMPARE(DownloadElementFile(Request("/weather.txt")).outcome, DownloadOutcome::Replaced);
+  }
+
+  void WholeSetsAgainstTheOldFilesShare_data() {
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<DownloadOutcome>("outcome");
+    QTest::newRow("half at 50 %") << 37 << 50 << DownloadOutcome::Replaced;
+    QTest::newRow("one short of half at 50 %") << 36 << 50 << DownloadOutcome::Failed;
+    QTest::newRow("all at 100 %") << 74 << 100 << DownloadOutcome::Replaced;
+    QTest::newRow("one short of all at 100 %") << 73 << 100 << DownloadOutcome::Failed;
+    QTest::newRow("a few at 0 %") << 5 << 0 << DownloadOutcome::Replaced;
+  }
+
+  void WholeSetsAgainstTheOldFilesShare() {
+    QFETCH(int, sets);
+    QFETCH(int, percent);
+    QFETCH(DownloadOutcome, outcome);
+    UseOldFile(Weather());
+    const QByteArray body = WeatherLines(0, 3 * sets);
+    server_->Serve("/weather.txt", LocalHttpServer::Unannounced(body));
+    ElementDownloadRequest request = Request("/weather.txt");
+    request.minSharePercent = percent;
+    const DownloadResult result = DownloadElementFile(request);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(ReadBytes(file_), outcome == DownloadOutcome::Replaced ? body : Weather());
+    if (outcome == DownloadOutcome::Failed) {
+      QVERIFY2(result.message.contains(QStringLiteral("jen %1 sad elementů, dosavadní soubor 74; "
+                                                      "méně než %2 %")
+                                           .arg(sets)
+                                           .arg(percent)),
+               qPrintable(result.message));
+    }
+  }
+
+  // Stored files have been read with wrong checksums all along: the file is kept, said once.
+  void BadChecksumLinesAreCountedOnce_data() {
+    QTest::addColumn<int>("badLines");
+    QTest::newRow("none") << 0;
+    QTest::newRow("three") << 3;
+  }
+
+  void BadChecksumLinesAreCountedOnce() {
+    QFETCH(int, badLines);
+    UseOldFile(Weather());
+    const QByteArray body = WeatherWithBadChecksums(badLines);
+    server_->Serve("/weather.txt", LocalHttpServer::Unannounced(body));
+    const DownloadResult result = DownloadElementFile(Request("/weather.txt"));
+    QCOMPARE(result.outcome, DownloadOutcome::Replaced);
+    QCOMPARE(ReadBytes(file_), body);
+    QCOMPARE(result.message.count(QStringLiteral("kontrolním součtem")), badLines > 0 ? 1 : 0);
+    if (badLines > 0) {
+      QVERIFY2(result.message.endsWith(
+                   QStringLiteral("Řádků s chybným kontrolním součtem: %1; soubor se přesto čte.")
+                       .arg(badLines)),
+               qPrintable(result.message));
+    }
+  }
+
+  // A small packed body that unpacks far beyond its size is refused for that size, not called
+  // damaged: past the download's limit, also where Qt's own guard against such bodies (past
+  // 10 MB unpacked, 40 times its size) would speak first.
+  void PackedBodyIsRefusedForItsUnpackedSize_data() {
+    QTest::addColumn<qsizetype>("unpackedBytes");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("past the download's limit")
+        << qsizetype(3 * 1024 * 1024) << 1LL * 1024 * 1024
+        << QStringLiteral("odpověď by po rozbalení byla větší než 1 MB, proto byla odmítnuta");
+    QTest::newRow("past Qt's guard and the download's limit")
+        << qsizetype(24 * 1024 * 1024) << 16LL * 1024 * 1024
+        << QStringLiteral("odpověď by po rozbalení byla větší než 16 MB, proto byla odmítnuta");
+  }
+
+  void PackedBodyIsRefusedForItsUnpackedSize() {
+    QFETCH(qsizetype, unpackedBytes);
+    QFETCH(qint64, maxBytes);
+    QFETCH(QString, reason);
+    server_->Serve("/bomb", LocalHttpServer::Deflated(QByteArray(unpackedBytes, '\n')));
+    ElementDownloadRequest request = Request("/bomb");
+    request.maxBytes = maxBytes;
+    const DownloadResult result = DownloadElementFile(request);
+    QCOMPARE(result.outcome, DownloadOutcome::Failed);
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+    QVERIFY2(!result.message.contains(QStringLiteral("poškozená")), qPrintable(result.message));
+    QCOMPARE(ReadBytes(file_), kOldContent);
+  }
+
+  void FileNameComesFromTheSource_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("public group")
+        << QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=stations&FORMAT=csv")
+        << QStringLiteral("stations.csv");
+    QTest::newRow("group without a form")
+        << QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=noaa")
+        << QStringLiteral("noaa.txt");
+    QTest::newRow("last path segment")
+        << QStringLiteral("http://127.0.0.1/data/weather.tle?x=1") << QStringLiteral("weather.tle");
+    QTest::newRow("escaped path out of the folder")
+        << QStringLiteral("http://127.0.0.1/x/..%2F..%2Fetc%2Fpasswd") << QStringLiteral("passwd");
+    QTest::newRow("group out of the folder")
+        << QStringLiteral("http://127.0.0.1/gp.php?GROUP=../../x&FORMAT=csv")
+        << QStringLiteral("_.._x.csv");
+    QTest::newRow("hidden file") << QStringLiteral("http://127.0.0.1/.profile")
+                                 << QStringLiteral("profile");
+    QTest::newRow("shell and letters") << QStringLiteral("http://127.0.0.1/-rf%20$(x);družice.tle")
+                                       << QStringLiteral("rf___x__dru_ice.tle");
+    QTest::newRow("no name") << QStringLiteral("http://127.0.0.1/") << QString();
+    QTest::newRow("dots only") << QStringLiteral("http://127.0.0.1/a/%2E%2E") << QString();
+  }
+
+  void FileNameComesFromTheSource() {
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+    QCOMPARE(FileNameFromSource(QUrl(source)), name);
   }
 
   void OnlyHttpAndHttpsAreFetched_data() {
@@ -384,11 +591,16 @@ class ElementDownloadTest : public QObject {
  private:
   QString LogPath() const { return dir_->filePath(QStringLiteral("log/stazeni.txt")); }
 
+  void UseOldFile(const QByteArray& bytes) const {
+    QFile old(file_);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(old.write(bytes), bytes.size());
+  }
+
   ElementDownloadRequest Request(const QByteArray& path) const {
     ElementDownloadRequest request;
     request.source = server_->Url(path);
     request.elementFile = file_;
-    request.isElementData = LooksLikeThreeLineElements;
     request.logPath = LogPath();
     return request;
   }

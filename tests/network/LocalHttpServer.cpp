@@ -111,6 +111,16 @@ ScriptedResponse LocalHttpServer::Truncated(const QByteArray& body, qint64 annou
           QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n" + body};
 }
 
+ScriptedResponse LocalHttpServer::Unannounced(const QByteArray& body) {
+  return {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body};
+}
+
+ScriptedResponse LocalHttpServer::Deflated(const QByteArray& body) {
+  // qCompress puts the unpacked size before the zlib stream that "deflate" sends.
+  const QByteArray zlib = qCompress(body, 9).mid(4);
+  return {Response(200, "OK", "Content-Type: text/plain\r\nContent-Encoding: deflate\r\n", zlib)};
+}
+
 ScriptedResponse LocalHttpServer::Silent() {
   return {{}, true};
 }
@@ -137,14 +147,10 @@ QUrl LocalHttpServer::RefusedUrl(const QByteArray& path) {
 }
 
 QByteArray SampleElementText() {
-  QFile file(QStringLiteral(KOLVEX_TEST_DATA "/stations.tle"));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return TestDataBytes(QStringLiteral("stations.tle"));
 }
 
-bool LooksLikeThreeLineElements(const QByteArray& body) {
-  const QList<QByteArray> lines = body.split('\n');
-  for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
-    if (lines[i].startsWith("1 ") && lines[i + 1].startsWith("2 ")) return true;
-  }
-  return false;
+QByteArray TestDataBytes(const QString& name) {
+  QFile file(QStringLiteral(KOLVEX_TEST_DATA "/") + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

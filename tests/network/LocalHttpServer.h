@@ -44,6 +44,10 @@ class LocalHttpServer final : public QObject {
   static ScriptedResponse NotModified();
   // Announces more bytes than it sends, then closes.
   static ScriptedResponse Truncated(const QByteArray& body, qint64 announced);
+  // A 200 answer without Content-Length: the body ends where the connection does.
+  static ScriptedResponse Unannounced(const QByteArray& body);
+  // The body packed as "Content-Encoding: deflate".
+  static ScriptedResponse Deflated(const QByteArray& body);
   static ScriptedResponse Silent();
   // The whole body, one byte every intervalMs.
   static ScriptedResponse Trickle(const QByteArray& body, int intervalMs);
@@ -64,5 +68,5 @@ class LocalHttpServer final : public QObject {
 
 // The element text of the space stations, as a source would serve it.
 QByteArray SampleElementText();
-// Bytes that hold element sets: the tests' stand-in for the element reader's check.
-bool LooksLikeThreeLineElements(const QByteArray& body);
+// A file of tests/data, by its name there.
+QByteArray TestDataBytes(const QString& name);

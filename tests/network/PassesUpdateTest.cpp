@@ -48,9 +48,11 @@ class PassesUpdateTest : public QObject {
     QVERIFY(QFile::setPermissions(elementFile_, QFile::ReadOwner | QFile::WriteOwner));
   }
 
+  // The 25 stations against the 74 weather satellites: 30 % lets them in.
   void UpdateFetchesTheSourceAndComputesFromIt() {
     server_->Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
-    const Result r = Run({"--update", "--source", server_->Url("/stations.csv").toString()});
+    const Result r = Run(
+        {"--update", "--source", server_->Url("/stations.csv").toString(), "--min-share", "30"});
     QCOMPARE(r.status, 0);
     QCOMPARE(FileBytes(elementFile_), SampleElementText());
     QVERIFY2(r.err.contains(QStringLiteral("aktualizován")), qPrintable(r.err));
@@ -65,6 +67,9 @@ class PassesUpdateTest : public QObject {
     QTest::newRow("server error") << QByteArray("oops") << 500 << "HTTP 500";
     QTest::newRow("html page") << QByteArray("<html><body>Maintenance</body></html>") << 200
                                << "neobsahuje údaje o družicích";
+    QTest::newRow("fewer sets than half the old file's")
+        << SampleElementText() << 200
+        << "odpověď obsahuje jen 25 sad elementů, dosavadní soubor 74; méně než 50 %";
   }
 
   void FailedUpdateKeepsTheFileRunsOnItAndEndsWithStatusOne() {
@@ -88,7 +93,7 @@ class PassesUpdateTest : public QObject {
     server_->Serve("/weather.csv", LocalHttpServer::Ok(SampleElementText()));
     QFile ini(dir_->filePath(QStringLiteral("Sat.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Druzice]\nZdroj=" + server_->Url("/weather.csv").toEncoded() + "\n");
+    ini.write("[Druzice]\nZdroj=" + server_->Url("/weather.csv").toEncoded() + "\nMinPodil=30\n");
     ini.close();
     const Result r = Run({"--update"}, false, ini.fileName());
     QCOMPARE(r.status, 0);
@@ -103,15 +108,45 @@ class PassesUpdateTest : public QObject {
     QVERIFY(r.out.contains(QStringLiteral("METEOSAT")));
   }
 
-  void SourceWithoutUpdateIsRefused() {
-    const Result r = Run({"--source", server_->Url("/x").toString()});
+  void UpdateOptionsWithoutUpdateAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("source") << QStringList{"--source", "http://127.0.0.1:9/x"}
+                            << QStringLiteral("--source platí jen s --update.");
+    QTest::newRow("share") << QStringList{"--min-share", "30"}
+                           << QStringLiteral("--min-share platí jen s --update.");
+  }
+
+  void UpdateOptionsWithoutUpdateAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const Result r = Run(arguments);
     QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    QVERIFY(server_->Requests().isEmpty());
+  }
+
+  void ShareOutsideZeroToHundredIsRefused_data() {
+    QTest::addColumn<QString>("share");
+    QTest::newRow("over 100") << QStringLiteral("101");
+    QTest::newRow("negative") << QStringLiteral("-1");
+    QTest::newRow("no number") << QStringLiteral("half");
+  }
+
+  void ShareOutsideZeroToHundredIsRefused() {
+    QFETCH(QString, share);
+    const Result r =
+        Run({"--update", "--source", server_->Url("/x").toString(), "--min-share", share});
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("--min-share")), qPrintable(r.err));
     QVERIFY(server_->Requests().isEmpty());
   }
 
   void TerminalShowsTheDownloadsProgress() {
     server_->Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
-    const Result r = Run({"--update", "--source", server_->Url("/stations.csv").toString()}, true);
+    const Result r =
+        Run({"--update", "--source", server_->Url("/stations.csv").toString(), "--min-share", "30"},
+            true);
     QCOMPARE(r.status, 0);
     QVERIFY2(r.err.contains(QStringLiteral("Stahování elementů")), qPrintable(r.err));
   }

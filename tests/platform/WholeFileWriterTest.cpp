@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace {
 
 using platform::FileWriteResult;
 using platform::WholeFileWriter;
+using platform::WriteFailureText;
 using platform::WriteWholeFile;
 
 const QByteArray kOld = "the previous table\r\n";
@@ -101,7 +103,7 @@ TEST_P(WholeFileOnAFullDisk, KeepsTheOldFileAndSaysWhy) {
     result = WriteWholeFile(path_, bytes);
   }
   EXPECT_EQ(result.failure, FileWriteResult::Failure::Write);
-  EXPECT_FALSE(result.reason.isEmpty());
+  EXPECT_EQ(result.reason, WriteFailureText(EFBIG));
   ExpectOldFileAlone();
 }
 
@@ -118,7 +120,7 @@ TEST_P(WholeFileOnAFullDisk, PiecesKeepTheOldFileAndSayWhy) {
     reason = writer.Reason();
   }
   EXPECT_FALSE(kept);
-  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_EQ(reason, WriteFailureText(EFBIG));
   ExpectOldFileAlone();
 }
 
@@ -128,5 +130,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WholeFileOnAFullDisk,
                          [](const ::testing::TestParamInfo<FullDiskCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The causes Qt calls "Unknown error" are named; the others are the system's to word.
+struct WriteCauseCase {
+  const char* name;
+  int errorNumber;
+  const char* text;
+};
+
+void PrintTo(const WriteCauseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WriteFailureCause : public ::testing::TestWithParam<WriteCauseCase> {};
+
+TEST_P(WriteFailureCause, NamesTheCause) {
+  EXPECT_EQ(WriteFailureText(GetParam().errorNumber), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, WriteFailureCause,
+    ::testing::Values(WriteCauseCase{"DiskFull", ENOSPC, "na disku došlo místo"},
+                      WriteCauseCase{"QuotaSpent", EDQUOT, "byla vyčerpána kvóta disku"},
+                      WriteCauseCase{"SizeLimit", EFBIG,
+                                     "soubor by byl větší, než systém dovoluje"},
+                      WriteCauseCase{"OtherCauseLeftToTheSystem", EIO, ""},
+                      WriteCauseCase{"NoCause", 0, ""}),
+    [](const ::testing::TestParamInfo<WriteCauseCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "network/DownloadLog.h"
 #include "network/ElementDownload.h"
 #include "network/ElementSources.h"
+#include "platform/AppFolders.h"
 #include "platform/Choosers.h"
 #include "platform/TextFile.h"
 #include "settings/EnhEdits.h"
@@ -856,7 +857,9 @@ class SatNastaveniTest : public QObject {
     server.Serve("/stations.csv", LocalHttpServer::Ok(SampleElementText()));
     settings_.Soubor = CopyOfWeather();
     const QByteArray before = FileBytes(settings_.Soubor);
-    const QString downloaded = DownloadedElementFile(settings_.Soubor);
+    // Named from the source, not after the file the settings named before.
+    const QString downloaded =
+        QDir(platform::DownloadedElementsFolder()).filePath(QStringLiteral("stations.csv"));
     QFile::remove(downloaded);
     settings_.Druzice = {QStringLiteral("NOAA 19")};
     OpenShown();

@@ -682,6 +682,53 @@ TEST_F(SettingsFile, LanguageOfAFileThatCannotBeReadIsNoChoice) {
   EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
 }
 
+// The share of the old file's element sets a download must keep: read within 0..100 %, written
+// only once it differs from the default, so that a file saved before stays byte for byte.
+struct MinPodilCase {
+  const char* name;
+  const char* text;  // the key's text in Sat.ini; nullptr for no key
+  std::int32_t read;
+};
+
+void PrintTo(const MinPodilCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MinPodilSetting : public SettingsFile, public ::testing::WithParamInterface<MinPodilCase> {};
+
+TEST_P(MinPodilSetting, IsReadWithinItsRange) {
+  const QByteArray key =
+      GetParam().text ? QByteArray("MinPodil=") + GetParam().text + "\n" : QByteArray();
+  WriteIni("[Druzice]\nSoubor=Noaa.tle\n" + key + "Pocet=0\n");
+  EXPECT_EQ(LoadSettings(IniPath(), settings).settings.MinPodil, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MinPodilSetting,
+    ::testing::Values(MinPodilCase{"NoKey", nullptr, 50}, MinPodilCase{"Zero", "0", 0},
+                      MinPodilCase{"Eighty", "80", 80}, MinPodilCase{"All", "100", 100},
+                      MinPodilCase{"OverAll", "101", 50}, MinPodilCase{"Negative", "-1", 50},
+                      MinPodilCase{"NotANumber", "half", 50}),
+    [](const ::testing::TestParamInfo<MinPodilCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(SettingsFile, MinPodilIsWrittenOnlyWhenItDiffersFromTheDefault) {
+  // A file as the program saved it before the key was known.
+  ASSERT_TRUE(SaveSettings(IniPath(), TSatSettings{}));
+  ASSERT_TRUE(SaveSettings(IniPath(), TSatSettings{}));
+  const QByteArray saved = IniBytes();
+  ASSERT_FALSE(saved.contains("MinPodil")) << saved.toStdString();
+  ASSERT_TRUE(SaveSettings(IniPath(), LoadSettings(IniPath(), settings).settings));
+  EXPECT_EQ(IniBytes().toStdString(), saved.toStdString());
+
+  settings = LoadSettings(IniPath(), settings).settings;
+  settings.MinPodil = 80;
+  ASSERT_TRUE(SaveSettings(IniPath(), settings));
+  EXPECT_EQ(SavedIni().Keys("Druzice"), QStringList({"Soubor", "MinPodil", "Pocet"}));
+  EXPECT_EQ(LoadSettings(IniPath()).settings.MinPodil, 80);
+}
+
 TEST_F(SettingsFile, NoSourceAndDesignedSizeAddNoKeys) {
   settings = LoadSettings(IniPath(), settings).settings;
   EXPECT_EQ(settings.Zdroj, "");

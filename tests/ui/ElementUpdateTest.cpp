@@ -12,6 +12,7 @@
 #include "elements/ElementFile.h"
 #include "network/DownloadLog.h"
 #include "network/ElementDownload.h"
+#include "platform/AppFolders.h"
 #include "platform/QtStatusLine.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
@@ -53,8 +54,11 @@ class ElementUpdateTest : public QObject {
   void StatusLineShowsTheElementsAgeNotTheFilesTime();
 
  private:
-  // Where the update command downloads the element file.
-  static QString Downloaded() { return DownloadedElementFile(QStringLiteral("Noaa.tle")); }
+  // Where the update command downloads the element file: under the name the source gives, not
+  // the old file's (Noaa.tle).
+  static QString Downloaded() {
+    return QDir(platform::DownloadedElementsFolder()).filePath(QStringLiteral("stations.csv"));
+  }
   QWidget* Bar() const { return window_->findChild<QWidget*>(QStringLiteral("ZastaralaDataF")); }
   void Compute() { window_->MenuItem(QStringLiteral("VypocetMI"))->trigger(); }
 

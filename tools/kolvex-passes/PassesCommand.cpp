@@ -66,6 +66,7 @@ struct Options {
   std::optional<TrackRequest> track;  // printed instead of the passes
   bool update = false;
   std::optional<QString> source;  // instead of Zdroj
+  std::optional<int> minShare;    // percent, instead of MinPodil
   bool exhaustive = false;
   std::optional<FollowRequest> follow;         // a pass worked instead of the passes printed
   std::optional<platform::ClockChoice> clock;  // a simulated clock
@@ -234,6 +235,14 @@ struct OptionSet {
                                   "Zdroj pro --update místo Zdroj z nastavení "
                                   "(adresa http:// nebo https://)."),
       QStringLiteral("URL")};
+  const QCommandLineOption minShare{
+      QStringLiteral("min-share"),
+      QCoreApplication::translate("PassesCommand",
+                                  "--update nahradí soubor jen daty s aspoň tolika procenty jeho "
+                                  "sad elementů (0 až 100) místo MinPodil z nastavení (výchozí "
+                                  "%1).")
+          .arg(kMinPodilDefault),
+      QStringLiteral("PROCENTA")};
 
   const QCommandLineOption follow{
       QStringLiteral("follow"),
@@ -265,12 +274,12 @@ struct OptionSet {
   const platform::ClockOptions clock;
 
   QList<QCommandLineOption> InHelpOrder() const {
-    return {help,       version,   paths,    settings, tle,         all,
-            sat,        start,     days,     hours,    precision,   horizon,
-            latitude,   longitude, altitude, locator,  zone,        place,
-            output,     threads,   format,   alarm,    track,       step,
-            allSamples, frequency, update,   source,   exhaustive,  follow,
-            rotctld,    rigctld,   downlink, uplink,   clock.clock, clock.clockRate};
+    return {help,        version,        paths,  settings,   tle,       all,      sat,
+            start,       days,           hours,  precision,  horizon,   latitude, longitude,
+            altitude,    locator,        zone,   place,      output,    threads,  format,
+            alarm,       track,          step,   allSamples, frequency, update,   source,
+            minShare,    exhaustive,     follow, rotctld,    rigctld,   downlink, uplink,
+            clock.clock, clock.clockRate};
   }
 };
 
@@ -542,6 +551,10 @@ QString ReadValues(const QCommandLineParser& parser, const OptionSet& o, Options
   if (error.isEmpty() && parser.isSet(o.source) && !parser.isSet(o.update)) {
     error = QCoreApplication::translate("PassesCommand", "--source platí jen s --update.");
   }
+  if (error.isEmpty() && parser.isSet(o.minShare) && !parser.isSet(o.update)) {
+    error = QCoreApplication::translate("PassesCommand", "--min-share platí jen s --update.");
+  }
+  options.minShare = whole(o.minShare, 0, 100);
   if (!error.isEmpty()) return error;
   options.settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : SettingsFilePath();
   if (parser.isSet(o.tle)) options.tle = parser.value(o.tle);
@@ -683,7 +696,7 @@ bool UpdateElementFile(const Options& options, const TSatSettings& settings, Ter
     return false;
   }
   const DownloadResult result = DownloadElementFile(
-      ElementFileRequest(source, settings.Soubor),
+      ElementFileRequest(source, settings.Soubor, options.minShare.value_or(settings.MinPodil)),
       [&host](qint64 received, qint64 total) { host.DownloadProgress(received, total); });
   host.Print(result.message);
   return result.Succeeded();
