@@ -1536,6 +1536,14 @@ with the output file&apos;s header. The settings are read from Sat.ini beside th
         <translation>The field Start of calculation - time holds no valid time in the form hh:mm</translation>
     </message>
     <message>
+        <source>místní čas pásma %1</source>
+        <translation>local time of %1</translation>
+    </message>
+    <message>
+        <source>místní čas GMT%1</source>
+        <translation>local time GMT%1</translation>
+    </message>
+    <message>
         <source>Stanice</source>
         <translation>Station</translation>
     </message>
@@ -1746,6 +1754,17 @@ with the output file&apos;s header. The settings are read from Sat.ini beside th
     <message>
         <source>Přeladit po</source>
         <translation>Retune after</translation>
+    </message>
+</context>
+<context>
+    <name>StaleTable</name>
+    <message>
+        <source>Přepočítat</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Tabulka byla spočtena pro dřívější nastavení (místo %1). Pro nynější nastavení zvolte Výpočet.</source>
+        <translation>The table was computed for earlier settings (place %1). For the present settings choose Calculate.</translation>
     </message>
 </context>
 <context>

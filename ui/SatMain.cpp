@@ -21,6 +21,7 @@
 #include "ui/RunInterrupt.h"
 #include "ui/RunScope.h"
 #include "ui/SettingsWindow.h"
+#include "ui/StaleTable.h"
 #include "ui/StartSequence.h"
 #include "ui/StatusLabels.h"
 #include "ui/TableFont.h"
@@ -89,6 +90,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   placeChooser_->Show(settings_);
   elementUpdate_ = new ElementUpdate(settings_, *this, *ui_->NastaveniMI);
   connect(elementUpdate_, &ElementUpdate::ElementFileMoved, this, &TSatMainf::TakeDownloadedFile);
+  staleTable_ = new StaleTable(*this, *ui_->VypocetMI);
 }
 
 TSatMainf::~TSatMainf() = default;
@@ -169,7 +171,9 @@ void TSatMainf::VypocetMIClick() {
     platform::CurrentDialogs().ShowMessage(QString::fromLocal8Bit(error.what()));
     return;
   }
-  if (lastRun_.outcome != TRunOutcome::SettingsRefused) passTable_->Replace(lastRun_.table);
+  const bool replaced = lastRun_.outcome != TRunOutcome::SettingsRefused;
+  if (replaced) passTable_->Replace(lastRun_.table);
+  staleTable_->RunEnded(settings_, replaced);
   announcer_->RunEnded(passTable_->Table().Lines(), LocalZoneOf(settings_));
   alarms_->RunEnded();
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
@@ -218,7 +222,12 @@ void TSatMainf::NastaveniMIClick() {
   if (const std::optional<TSatSettings> edited = ShowSettingsWindow(*this, *this, settings_)) {
     UseSettings(*edited);
     SaveSettings(settingsPath_, settings_);
+    if (staleTable_->SettingsConfirmed(settings_)) VypocetMIClick();
   }
+}
+
+bool TSatMainf::TableMarkedStale() const {
+  return staleTable_->Marked();
 }
 
 void TSatMainf::ChoosePlace(const QString& name) {

@@ -33,6 +33,7 @@ class ElementUpdate;
 class HelpCommands;
 class MapWindow;
 class PlaceChooser;
+class StaleTable;
 
 class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
   Q_OBJECT
@@ -110,6 +111,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   const QStringList& RiseList() const { return announcer_->RiseList(); }
   TAnnounceState AnnounceState() const { return announcer_->State(); }
   bool StartPending() const { return start_->Pending(); }
+  // Whether the table is marked as computed for earlier settings.
+  bool TableMarkedStale() const;
   AlarmNotifier& Alarms() { return alarms_->Notifier(); }
 
  protected:
@@ -142,6 +145,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   RunInterrupt* interrupt_;
   WindowAlarms* alarms_;        // notifications, the command and the tray, before and during passes
   PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
+  StaleTable* staleTable_;      // whether the table is still the settings', computed or marked
   QTimer nextPassT_;
   QLabel* nextPassL_;
 
