@@ -12,6 +12,7 @@
 #include "ui/AlarmNotifier.h"
 #include "ui/ElementUpdate.h"
 #include "ui/HelpCommands.h"
+#include "ui/MapCommand.h"
 #include "ui/MapWindow.h"
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
@@ -91,6 +92,7 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   elementUpdate_ = new ElementUpdate(settings_, *this, *ui_->NastaveniMI);
   connect(elementUpdate_, &ElementUpdate::ElementFileMoved, this, &TSatMainf::TakeDownloadedFile);
   staleTable_ = new StaleTable(*this, *ui_->VypocetMI);
+  map_ = new MapCommand(settings_, *passTable_, *this);
 }
 
 TSatMainf::~TSatMainf() = default;
@@ -194,9 +196,7 @@ void TSatMainf::OpenPassWindowOf(const TPassRecord& record) {
 }
 
 MapWindow* TSatMainf::OpenMap() {
-  auto* window = new MapWindow(settings_, MapLand::kImageFolder, this);
-  window->show();
-  return window;
+  return map_->Open();
 }
 
 void TSatMainf::OpenFirstPassWindow() {

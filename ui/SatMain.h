@@ -31,6 +31,7 @@ class QListView;
 class AlarmNotifier;
 class ElementUpdate;
 class HelpCommands;
+class MapCommand;
 class MapWindow;
 class PlaceChooser;
 class StaleTable;
@@ -56,7 +57,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void OpenPassWindowOf(const TPassRecord& record);
   void ShowVisibleOnly(bool visibleOnly);
   void ExportCalendar(bool selectedOnly);
-  // "Mapa": the world map of the selected satellites.
+  // "Mapa": the world map of the selected satellites, raised when it is open already.
   MapWindow* OpenMap();
   // The pass window of the first line of the list that holds a pass (the screenshot's).
   void OpenFirstPassWindow();
@@ -146,6 +147,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   WindowAlarms* alarms_;        // notifications, the command and the tray, before and during passes
   PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
   StaleTable* staleTable_;      // whether the table is still the settings', computed or marked
+  MapCommand* map_;             // "Mapa", following the table's current line
   QTimer nextPassT_;
   QLabel* nextPassL_;
 
