@@ -1615,6 +1615,14 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
         <translation>The field Start of calculation - time holds no valid time in the form hh:mm</translation>
     </message>
     <message>
+        <source>místní čas pásma %1</source>
+        <translation>local time of %1</translation>
+    </message>
+    <message>
+        <source>místní čas GMT%1</source>
+        <translation>local time GMT%1</translation>
+    </message>
+    <message>
         <source>Stanice</source>
         <translation>Station</translation>
     </message>
@@ -1870,6 +1878,16 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     <message>
         <source>Rotátor hlásí polohu, jakou mít nemůže (azimut %1°, elevace %2°); hlášení se nepoužije.</source>
         <translation>The rotator reports a position it cannot have (azimuth %1°, elevation %2°); the report is not used.</translation>
+    </message>
+    <message>
+    <name>StaleTable</name>
+    <message>
+        <source>Přepočítat</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Tabulka byla spočtena pro dřívější nastavení (místo %1). Pro nynější nastavení zvolte Výpočet.</source>
+        <translation>The table was computed for earlier settings (place %1). For the present settings choose Calculate.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,7 @@ PlacesPage::PlacesPage(std::function<std::optional<TMisto>()> observer,
   connect(use, &QPushButton::clicked, this, &PlacesPage::UseSelected);
   connect(list_, &QListWidget::itemDoubleClicked, this, &PlacesPage::UseSelected);
   connect(locate, &QPushButton::clicked, this, &PlacesPage::TakeLocator);
+  connect(zone_, &QComboBox::editTextChanged, this, &PlacesPage::ZoneChanged);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QCoreApplication::translate("PlacesPage", "Pásmo"), this), 0, 0);

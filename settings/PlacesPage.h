@@ -36,6 +36,10 @@ class PlacesPage final : public QWidget {
   void UseSelected();
   void TakeLocator();
 
+ signals:
+  // The zone chosen or typed has changed.
+  void ZoneChanged();
+
  private:
   void ShowZone(const QString& zone);
   void ListPlaces();

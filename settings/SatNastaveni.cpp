@@ -212,6 +212,9 @@ void TSatNastaveniF::FormCreate() {
   connect(ui_->FiltrE, &QLineEdit::textChanged, this, &TSatNastaveniF::FiltrEChange);
   ui_->PocVypDenE->installEventFilter(this);
   ui_->PocVypHodE->installEventFilter(this);
+  // The start is read in the zone chosen, whichever it becomes before "O. K.".
+  connect(placesPage_, &PlacesPage::ZoneChanged, this, &TSatNastaveniF::ShowStartZone);
+  connect(ui_->CasPLE, &QLineEdit::textChanged, this, &TSatNastaveniF::ShowStartZone);
 
   ui_->NastaveniPC->setCurrentWidget(ui_->DruziceTS);
   setMinimumSize(LeastSize());
@@ -266,6 +269,22 @@ void TSatNastaveniF::TransferIn(const TSatSettings& current) {
   ui_->JazykCB->setCurrentIndex(int(std::max(qsizetype{0}, kLanguageChoices.indexOf(s.Jazyk))));
   SelectItem(*trideniSatGroup_, s.TrideniSat);
   SelectItem(*trideniPolGroup_, s.TrideniPol);
+  ShowStartZone();
+}
+
+void TSatNastaveniF::ShowStartZone() {
+  const QString zone = placesPage_->Zone();
+  if (!zone.isEmpty()) {
+    ui_->PocatekPasmoL->setText(
+        QCoreApplication::translate("SatNastaveni", "místní čas pásma %1").arg(zone));
+    return;
+  }
+  // The whole hours, while the field holds a number.
+  const std::optional<std::int32_t> hours = TextToInteger(ui_->CasPLE->text().trimmed());
+  ui_->PocatekPasmoL->setText(
+      hours ? QCoreApplication::translate("SatNastaveni", "místní čas GMT%1")
+                  .arg((*hours < 0 ? u'-' : u'+') + QString::number(std::abs(*hours)))
+            : QString());
 }
 
 void TSatNastaveniF::showEvent(QShowEvent* event) {

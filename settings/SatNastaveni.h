@@ -95,6 +95,8 @@ class TSatNastaveniF final : public QDialog {
   QSize LeastSize();
   void RestoreSize();
   void RememberSize();
+  // Beside the start: the zone whose local time it is, as the dialog's fields choose it now.
+  void ShowStartZone();
 
   std::unique_ptr<Ui::TSatNastaveniF> ui_;
   StationPage* stationPage_ = nullptr;  // the tab "Stanice"

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -90,10 +91,11 @@ MapWindow::MapWindow(const TSatSettings& settings, const QString& imageFolder, Q
   connect(&timer_, &QTimer::timeout, this, &MapWindow::ShowNow);
   timer_.start();
   // The first points once the window is up: reading a whole catalogue and computing its points
-  // then hold the event loop in two turns, not one. The first satellite is highlighted.
+  // then hold the event loop in two turns, not one. The first satellite is highlighted unless
+  // one was chosen meanwhile.
   QTimer::singleShot(0, this, [this] {
     ShowNow();
-    if (!map_->Satellites().empty()) Highlight(0);
+    if (map_->Highlighted() < 0 && !map_->Satellites().empty()) Highlight(0);
   });
 }
 
@@ -113,6 +115,14 @@ void MapWindow::Highlight(int index) {
   nextPass_ = ::NextPass(frame_, satellite.model, satellite.name, platform::UtcJulianNow(),
                          kPassSearchDays);
   passLabel_->setText(PassText());
+}
+
+void MapWindow::HighlightSatellite(const QString& name) {
+  const std::vector<MapSatellite>& satellites = map_->Satellites();
+  const auto found = std::find_if(satellites.begin(), satellites.end(),
+                                  [&name](const MapSatellite& s) { return s.name == name; });
+  const int index = int(found - satellites.begin());
+  if (found != satellites.end() && index != map_->Highlighted()) Highlight(index);
 }
 
 QString MapWindow::PassText() const {

@@ -1,6 +1,7 @@
 // "Mapa": the world map of the selected satellites, moved every second by the platform clock.
-// It opens with the first satellite highlighted; a click on a satellite highlights it and says
-// when its next pass is; a double-click opens that pass's window.
+// It opens with the first satellite highlighted unless it was given one; a click on a
+// satellite highlights it and says when its next pass is; a double-click opens that pass's
+// window.
 #pragma once
 
 #include <QTimer>
@@ -40,6 +41,8 @@ class MapWindow final : public QWidget {
   void ShowNow();
   // Highlights satellite index and finds its next pass from now.
   void Highlight(int index);
+  // Highlights the satellite of that name, when the map shows it and it is not highlighted yet.
+  void HighlightSatellite(const QString& name);
   // The window of the highlighted satellite's next pass, or nothing when there is none.
   PassWindow* OpenNextPass();
 

@@ -13,6 +13,7 @@
 #include "ui/AlarmNotifier.h"
 #include "ui/ElementUpdate.h"
 #include "ui/HelpCommands.h"
+#include "ui/MapCommand.h"
 #include "ui/MapWindow.h"
 #include "ui/PassFiles.h"
 #include "ui/PassTableHeader.h"
@@ -22,6 +23,7 @@
 #include "ui/RunInterrupt.h"
 #include "ui/RunScope.h"
 #include "ui/SettingsWindow.h"
+#include "ui/StaleTable.h"
 #include "ui/StartSequence.h"
 #include "ui/StatusLabels.h"
 #include "ui/TableFont.h"
@@ -100,6 +102,8 @@ TSatMainf::TSatMainf(const QString& settingsPath, QWidget* parent)
   placeChooser_->Show(settings_);
   elementUpdate_ = new ElementUpdate(settings_, *this, *ui_->NastaveniMI);
   connect(elementUpdate_, &ElementUpdate::ElementFileMoved, this, &TSatMainf::TakeDownloadedFile);
+  staleTable_ = new StaleTable(*this, *ui_->VypocetMI);
+  map_ = new MapCommand(settings_, *passTable_, *this);
 }
 
 TSatMainf::~TSatMainf() = default;
@@ -181,10 +185,12 @@ void TSatMainf::VypocetMIClick() {
     platform::CurrentDialogs().ShowMessage(QString::fromLocal8Bit(error.what()));
     return;
   }
-  if (lastRun_.outcome != TRunOutcome::SettingsRefused) {
+  const bool replaced = lastRun_.outcome != TRunOutcome::SettingsRefused;
+  if (replaced) {
     passTable_->SetWholeNames(lastRun_.names);
     passTable_->Replace(lastRun_.table);
   }
+  staleTable_->RunEnded(settings_, replaced);
   announcer_->RunEnded(passTable_->Table().Lines(), LocalZoneOf(settings_));
   alarms_->RunEnded();
   elementUpdate_->RunEnded(lastRun_.DataAgeMax);
@@ -205,9 +211,7 @@ void TSatMainf::OpenPassWindowOf(const TPassRecord& record) {
 }
 
 MapWindow* TSatMainf::OpenMap() {
-  auto* window = new MapWindow(settings_, MapLand::kImageFolder, this);
-  window->show();
-  return window;
+  return map_->Open();
 }
 
 void TSatMainf::OpenFirstPassWindow() {
@@ -233,7 +237,12 @@ void TSatMainf::NastaveniMIClick() {
   if (const std::optional<TSatSettings> edited = ShowSettingsWindow(*this, *this, settings_)) {
     UseSettings(*edited);
     SaveSettings(settingsPath_, settings_);
+    if (staleTable_->SettingsConfirmed(settings_)) VypocetMIClick();
   }
+}
+
+bool TSatMainf::TableMarkedStale() const {
+  return staleTable_->Marked();
 }
 
 void TSatMainf::ChoosePlace(const QString& name) {

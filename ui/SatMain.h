@@ -32,8 +32,10 @@ class QListView;
 class AlarmNotifier;
 class ElementUpdate;
 class HelpCommands;
+class MapCommand;
 class MapWindow;
 class PlaceChooser;
+class StaleTable;
 
 class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialogHost {
   Q_OBJECT
@@ -56,7 +58,7 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   void OpenPassWindowOf(const TPassRecord& record);
   void ShowVisibleOnly(bool visibleOnly);
   void ExportCalendar(bool selectedOnly);
-  // "Mapa": the world map of the selected satellites.
+  // "Mapa": the world map of the selected satellites, raised when it is open already.
   MapWindow* OpenMap();
   // The pass window of the first line of the list that holds a pass (the screenshot's).
   void OpenFirstPassWindow();
@@ -113,6 +115,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   const QStringList& RiseList() const { return announcer_->RiseList(); }
   TAnnounceState AnnounceState() const { return announcer_->State(); }
   bool StartPending() const { return start_->Pending(); }
+  // Whether the table is marked as computed for earlier settings.
+  bool TableMarkedStale() const;
   AlarmNotifier& Alarms() { return alarms_->Notifier(); }
 
  protected:
@@ -147,6 +151,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
   QElapsedTimer progressShown_;
   QElapsedTimer messagesLet_;
+  StaleTable* staleTable_;      // whether the table is still the settings', computed or marked
+  MapCommand* map_;             // "Mapa", following the table's current line
   QTimer nextPassT_;
   QLabel* nextPassL_;
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -13,12 +14,26 @@
 
 namespace {
 
-constexpr int kDotPixels = 4;
+constexpr int kDotPixels = 4;       // a satellite of a few
+constexpr int kCrowdDotPixels = 3;  // a satellite of a catalogue
+constexpr int kCrowdAlpha = 120;    // of a catalogue's dots, out of 255
+// More satellites than this are a crowd, drawn small and translucent.
+constexpr std::size_t kFewSatellites = 50;
+constexpr QRgb kHaloRgba = qRgba(0, 0, 0, 170);  // round names and marks, to read on any ground
 constexpr int kTerminatorPoints = 180;
 constexpr int kNameCell = 8;  // pixels: the grid in which names are kept apart
 
 void DrawLine(QPainter& painter, const TMapProjection& map, const std::vector<TGeoPoint>& line) {
   for (const TPolyline& piece : map.Polylines(line)) painter.drawPolyline(MapPolygon(piece));
+}
+
+// Text with a dark edge, legible over the land, the night and other satellites alike.
+void DrawHaloText(QPainter& painter, const QPointF& at, const QString& text, const QColor& colour) {
+  QPainterPath path;
+  path.addText(at, painter.font(), text);
+  painter.strokePath(
+      path, QPen(QColor::fromRgba(kHaloRgba), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(path, colour);
 }
 
 QPointF Pixel(const TMapProjection& map, const TGeoPoint& point) {
@@ -151,45 +166,61 @@ void WorldMap::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
   DrawLine(painter, map, terminator);
 
-  if (!footprint_.empty()) {
-    painter.setPen(QPen(QColor::fromRgb(kHighlightColour), 1.5));
-    DrawLine(painter, map, footprint_);
-  }
-  if (!track_.empty()) {
-    painter.setPen(QPen(QColor::fromRgb(kHighlightColour), 1, Qt::DashLine));
-    DrawLine(painter, map, track_);
-  }
-
-  // The satellites: squares without smoothing, fast for a whole catalogue.
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  const QColor satellite = QColor::fromRgb(kSatelliteColour);
-  for (const TSubSatellite& point : points_) {
-    if (!point.valid) continue;
-    const QPointF p = Pixel(map, point.point);
-    painter.fillRect(
-        QRectF(p.x() - kDotPixels / 2.0, p.y() - kDotPixels / 2.0, kDotPixels, kDotPixels),
-        satellite);
-  }
+  // Underneath, the satellites not highlighted, then their names.
+  DrawCrowd(painter, map);
   if (showNames_) DrawNames(painter, map);
-  if (highlighted_ >= 0 && points_[std::size_t(highlighted_)].valid) {
-    const QPointF p = Pixel(map, points_[std::size_t(highlighted_)].point);
-    painter.fillRect(QRectF(p.x() - 4, p.y() - 4, 8, 8), QColor::fromRgb(kHighlightColour));
-    painter.setPen(QColor::fromRgb(kHighlightColour));
-    painter.drawText(p + QPointF(6, -6), satellites_[std::size_t(highlighted_)].name);
+
+  // On top of them, the highlighted satellite's footprint and track on a dark edge.
+  const QColor highlight = QColor::fromRgb(kHighlightColour);
+  const QColor halo = QColor::fromRgba(kHaloRgba);
+  for (const auto& [line, style] :
+       {std::pair(&footprint_, Qt::SolidLine), std::pair(&track_, Qt::DashLine)}) {
+    if (line->empty()) continue;
+    painter.setPen(QPen(halo, 3.5));
+    DrawLine(painter, map, *line);
+    painter.setPen(QPen(highlight, 1.5, style));
+    DrawLine(painter, map, *line);
   }
 
-  // The Sun and the observer on top.
-  painter.setRenderHint(QPainter::Antialiasing);
+  // The Sun, the highlighted satellite and, topmost, the observer.
   const QPointF sun = Pixel(map, subsolar_);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(QColor::fromRgb(kSunColour));
   painter.drawEllipse(sun, 7, 7);
+  if (highlighted_ >= 0 && points_[std::size_t(highlighted_)].valid) {
+    const QPointF p = Pixel(map, points_[std::size_t(highlighted_)].point);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF(p.x() - 5, p.y() - 5, 10, 10), halo);
+    painter.fillRect(QRectF(p.x() - 4, p.y() - 4, 8, 8), highlight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawHaloText(painter, p + QPointF(7, -7), satellites_[std::size_t(highlighted_)].name,
+                 highlight);
+  }
   const QPointF observer = Pixel(map, observer_);
-  painter.setPen(QPen(QColor::fromRgb(kObserverColour), 2));
-  painter.drawLine(observer - QPointF(7, 0), observer + QPointF(7, 0));
-  painter.drawLine(observer - QPointF(0, 7), observer + QPointF(0, 7));
   painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(observer, 4, 4);
+  for (const QPen& pen : {QPen(halo, 4), QPen(QColor::fromRgb(kObserverColour), 2)}) {
+    painter.setPen(pen);
+    painter.drawLine(observer - QPointF(7, 0), observer + QPointF(7, 0));
+    painter.drawLine(observer - QPointF(0, 7), observer + QPointF(0, 7));
+    painter.drawEllipse(observer, 4, 4);
+  }
+}
+
+void WorldMap::DrawCrowd(QPainter& painter, const TMapProjection& map) const {
+  // A few satellites are squares of their colour; a catalogue's are small and translucent, so
+  // that the land shows through and what is drawn over them stands out. Without smoothing, fast
+  // for a whole catalogue.
+  const bool crowd = points_.size() > kFewSatellites;
+  const double size = crowd ? kCrowdDotPixels : kDotPixels;
+  QColor colour = QColor::fromRgb(kSatelliteColour);
+  if (crowd) colour.setAlpha(kCrowdAlpha);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if (!points_[i].valid || int(i) == highlighted_) continue;
+    const QPointF p = Pixel(map, points_[i].point);
+    painter.fillRect(QRectF(p.x() - size / 2, p.y() - size / 2, size, size), colour);
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
 }
 
 void WorldMap::DrawNames(QPainter& painter, const TMapProjection& map) const {
@@ -211,7 +242,7 @@ void WorldMap::DrawNames(QPainter& painter, const TMapProjection& map) const {
     }
     return true;
   };
-  painter.setPen(QColor(230, 230, 230));
+  const QColor colour(230, 230, 230);
   for (std::size_t i = 0; i < points_.size(); ++i) {
     // The highlighted satellite's name is drawn with it.
     if (!points_[i].valid || int(i) == highlighted_) continue;
@@ -223,7 +254,7 @@ void WorldMap::DrawNames(QPainter& painter, const TMapProjection& map) const {
                     QSize(metrics.horizontalAdvance(satellites_[i].name), metrics.height()));
     if (!cells(box, false)) continue;
     cells(box, true);
-    painter.drawText(at, satellites_[i].name);
+    DrawHaloText(painter, at, satellites_[i].name, colour);
   }
 }
 

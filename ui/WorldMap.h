@@ -1,6 +1,8 @@
 // The world map: the land with day and night, the observer's place, the point under every
 // satellite now (their names when asked for), the subsolar point, and for the highlighted
-// satellite its footprint and its ground track one revolution back and two ahead.
+// satellite its footprint and its ground track one revolution back and two ahead. The
+// satellites lie underneath, a catalogue's small and translucent; the highlighted one, its
+// footprint and track, and the observer are drawn over them, names and marks on a dark edge.
 //
 // The points under 10,000 satellites take some 10 ms to compute, so ShowAt computes them on
 // the window's thread; the background with day and night is redrawn only when the terminator
@@ -74,6 +76,8 @@ class WorldMap final : public QWidget {
 
  private:
   void UpdateHighlight();
+  // The dots of the satellites not highlighted.
+  void DrawCrowd(QPainter& painter, const TMapProjection& map) const;
   // The satellites' names beside their dots, none over another.
   void DrawNames(QPainter& painter, const TMapProjection& map) const;
   const QImage& Background(const TMapProjection& map);

@@ -1,9 +1,11 @@
 #include "vypocet/PassTableCommand.h"
 
 #include <QCoreApplication>
+#include <tuple>
 
 #include "elements/ElementFile.h"
 #include "platform/Platform.h"
+#include "vypocet/LocalZone.h"
 
 namespace {
 
@@ -13,6 +15,23 @@ void ShowAll(const QStringList& messages) {
 
 void SetStatus(const QString& text) {
   platform::CurrentStatusLine().SetPanelText(0, text);
+}
+
+// A named zone makes the whole hours of CasPasmo idle.
+bool SameZone(const TSatSettings& a, const TSatSettings& b) {
+  const TLocalZone first = LocalZoneOf(a);
+  const TLocalZone second = LocalZoneOf(b);
+  if (first.IsNamed() != second.IsNamed()) return false;
+  return first.IsNamed() ? first.Name() == second.Name() : a.CasPasmo == b.CasPasmo;
+}
+
+constexpr int kNameLength = 20;  // characters of an entry that name its satellite
+
+// The dialog hands back each selected entry as its name.
+QStringList SelectedNames(const QStringList& druzice) {
+  QStringList names;
+  for (const QString& entry : druzice) names.append(entry.left(kNameLength));
+  return names;
 }
 
 }  // namespace
@@ -53,4 +72,17 @@ bool OffersOutputFile(const TRunResult& result, const TSatSettings& settings) {
 
 QString InterruptQuestion() {
   return QCoreApplication::translate("PassTableCommand", "Přerušit výpočet?");
+}
+
+bool SameTableSettings(const TSatSettings& before, const TSatSettings& after) {
+  const auto place = [](const TSatSettings& s) {
+    return std::tuple(s.Sirka, s.SirkaSJ, s.Delka, s.DelkaVZ, s.NadmVyska, s.Obzor);
+  };
+  const auto interval = [](const TSatSettings& s) {
+    return std::tuple(s.PocDen_rok, s.PocDen_mesic, s.PocDen_den, s.Pochod_hodina, s.Pochod_minuta,
+                      s.DelkaDnu, s.DelkaHodin, s.PresnostCasu, s.KazdyKrok);
+  };
+  return place(before) == place(after) && SameZone(before, after) &&
+         interval(before) == interval(after) && before.Soubor == after.Soubor &&
+         SelectedNames(before.Druzice) == SelectedNames(after.Druzice);
 }

@@ -17,3 +17,8 @@ TRunResult ComputePassTable(SatHost& host, const TSatSettings& settings, int thr
 
 // Whether the output file is offered after this run: a complete run with passes, with Tisk on.
 bool OffersOutputFile(const TRunResult& result, const TSatSettings& settings);
+
+// Whether a run with after would compute the table a run with before computed: the same place,
+// zone, interval, horizon, precision, element file and satellites. The place's name, the
+// sort, the font, the language and the alarms leave the passes as they are.
+bool SameTableSettings(const TSatSettings& before, const TSatSettings& after);

@@ -2,8 +2,11 @@
 // dots at their projected pixels and the night on the side away from the subsolar point, with
 // the day and night pictures (made here, in a folder of the test's) and with the coastlines
 // alone; it moves with the platform clock, and a click and a double-click lead to the next pass.
+// Amid a catalogue the highlighted satellite and the observer stay on top; the map follows the
+// table's current line, and "Mapa" raises the map that is open.
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -50,6 +53,17 @@ bool ColourNear(const QImage& image, const TMapPoint& point, QRgb colour) {
   return false;
 }
 
+// Whether another satellite's dot lies within a few pixels of satellite i's.
+bool SatelliteNear(const WorldMap& map, std::size_t i, const TMapPoint& at) {
+  const TMapProjection projection = map.Projection();
+  for (std::size_t j = 0; j < map.Points().size(); ++j) {
+    if (j == i || !map.Points()[j].valid) continue;
+    const TMapPoint p = projection.ToMap(map.Points()[j].point);
+    if (std::abs(p.x - at.x) < 5 && std::abs(p.y - at.y) < 5) return true;
+  }
+  return false;
+}
+
 // The mean brightness of an 11 x 11 patch round the point.
 double Brightness(const QImage& image, const TMapPoint& point) {
   double sum = 0;
@@ -75,6 +89,29 @@ void WritePictures(const QString& folder) {
   QVERIFY(night.save(folder + QStringLiteral("/night.jpg")));
 }
 
+// A catalogue's shell round the model's orbit: planes by 360 / planes degrees of node, each
+// with perPlane satellites evenly along it, as a constellation flies.
+std::vector<MapSatellite> Shell(const TSatModel& model, int planes, int perPlane) {
+  std::vector<MapSatellite> shell;
+  for (int plane = 0; plane < planes; ++plane) {
+    for (int slot = 0; slot < perPlane; ++slot) {
+      TSatElements elements = model.Elements();
+      elements.AscNode += 2 * std::numbers::pi * plane / planes;
+      elements.MeanAnomaly += 2 * std::numbers::pi * (slot + 0.5 * plane) / perPlane;
+      shell.push_back({QStringLiteral("SHELL-%1-%2").arg(plane).arg(slot), TSatModel(elements)});
+    }
+  }
+  return shell;
+}
+
+// The map of satellites with the one at chosen highlighted, at julian.
+QImage Drawn(WorldMap& map, std::vector<MapSatellite> satellites, int chosen, double julian) {
+  map.SetSatellites(std::move(satellites));
+  map.ShowAt(julian);
+  map.SetHighlighted(chosen);
+  return map.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 TSatSettings MapSettings() {
   TSatSettings settings;
   settings.Soubor = QStringLiteral(KOLVEX_TEST_DATA "/stations.tle");
@@ -96,6 +133,9 @@ class MapWindowTest : public QObject {
   void ClickShowsTheNextPassAndDoubleClickOpensIt();
   void NamesCanBeSwitchedOn();
   void OpensFromTheMainWindowsMenu();
+  void ChosenSatelliteAndObserverAreOnTopOfACatalogue();
+  void FollowsTheTablesCurrentLine();
+  void SecondMapaRaisesTheOpenMap();
 
  private:
   // The map window over the test's own picture folder, shown and laid out.
@@ -264,6 +304,129 @@ void MapWindowTest::OpensFromTheMainWindowsMenu() {
   QCOMPARE(maps.size(), 1);
   QCOMPARE(maps.front()->Map()->Satellites().size(), std::size_t(2));
   QVERIFY(maps.front()->isVisible());
+}
+
+void MapWindowTest::ChosenSatelliteAndObserverAreOnTopOfACatalogue() {
+  const std::unique_ptr<MapWindow> window = OpenMap(false);
+  QVERIFY(window);
+  const MapSatellite iss = window->Map()->Satellites()[0];
+  WorldMap map(MapLand::Load(noPictures_.path()));
+  map.resize(1024, 512);
+  map.SetObserver({49.661 * kDeg, 18.678 * kDeg}, 5 * kDeg);
+  map.SetCentreLongitude(18.678 * kDeg);
+  const double julian = JulianOf(Start());
+
+  // The highlighted satellite with its name, footprint and track, and the observer, alone.
+  const QImage alone = Drawn(map, {iss}, 0, julian);
+  // The same amid two thousand satellites on the orbits round it.
+  std::vector<MapSatellite> catalogue = Shell(iss.model, 40, 50);
+  const int chosen = int(catalogue.size()) / 2;
+  catalogue.insert(catalogue.begin() + chosen, iss);
+  const QImage crowded = Drawn(map, catalogue, chosen, julian);
+
+  // Every pixel of the marks keeps its colour.
+  int marks = 0;
+  int buried = 0;
+  QPoint firstBuried;
+  for (int y = 0; y < alone.height(); ++y) {
+    for (int x = 0; x < alone.width(); ++x) {
+      for (const QRgb colour : {WorldMap::kHighlightColour, WorldMap::kObserverColour}) {
+        if (ColourDistance(alone.pixel(x, y), colour) >= 30) continue;
+        ++marks;
+        if (ColourDistance(crowded.pixel(x, y), colour) < 60) continue;
+        if (buried++ == 0) firstBuried = QPoint(x, y);
+      }
+    }
+  }
+  // The footprint, some three revolutions of track, the name and the cross.
+  QVERIFY2(marks > 500, qPrintable(QString::number(marks)));
+  QVERIFY2(buried == 0, qPrintable(QStringLiteral("%1 of %2 pixels, first at %3,%4")
+                                       .arg(buried)
+                                       .arg(marks)
+                                       .arg(firstBuried.x())
+                                       .arg(firstBuried.y())));
+
+  // The crowd lies underneath, translucent: an unmarked satellite's dot, with no other near
+  // it, shows the sea through its colour.
+  const TMapProjection projection = map.Projection();
+  int seen = 0;
+  for (std::size_t i = 0; i < map.Points().size() && seen < 20; ++i) {
+    const TMapPoint p = projection.ToMap(map.Points()[i].point);
+    const QPoint pixel(int(p.x), int(p.y));
+    if (int(i) == chosen || !alone.rect().contains(pixel) || SatelliteNear(map, i, p)) continue;
+    if (ColourDistance(alone.pixel(pixel), qRgb(22, 46, 84)) > 10) continue;
+    ++seen;
+    const QRgb dot = crowded.pixel(pixel);
+    QVERIFY2(ColourDistance(dot, WorldMap::kSatelliteColour) >= 60,
+             qPrintable(map.Satellites()[i].name));
+    QVERIFY2(ColourDistance(dot, WorldMap::kSatelliteColour) <
+                 ColourDistance(alone.pixel(pixel), WorldMap::kSatelliteColour),
+             qPrintable(map.Satellites()[i].name));
+  }
+  QCOMPARE(seen, 20);
+}
+
+void MapWindowTest::FollowsTheTablesCurrentLine() {
+  WorkFolder folder;
+  TSatSettings settings;
+  settings.Tisk = false;
+  settings.Cas = false;
+  UseSampleRun(settings);
+  TSatMainf mainWindow(folder.SaveSettingsHere(settings));
+  mainWindow.VypocetMIClick();
+  QListView& list = *mainWindow.VystTabLB();
+  // A line of each satellite but the first of the settings, which the map would highlight anyway.
+  QMap<QString, QModelIndex> lineOf;
+  for (int row = 0; row < list.model()->rowCount(); ++row) {
+    const QModelIndex index = list.model()->index(row, 0);
+    const TPassRecord* record = mainWindow.PassTable().RecordAt(index);
+    if (record && record->name != settings.Druzice[0]) lineOf.insert(record->name, index);
+  }
+  QVERIFY(lineOf.size() >= 2);
+  const auto highlighted = [](const MapWindow& map) {
+    return map.Map()->Satellites()[std::size_t(map.Map()->Highlighted())].name;
+  };
+
+  // Opened, the map highlights the current line's satellite.
+  list.setCurrentIndex(lineOf.first());
+  MapWindow* map = mainWindow.OpenMap();
+  QCoreApplication::processEvents();
+  QCOMPARE(highlighted(*map), lineOf.firstKey());
+
+  // Another line of another satellite: the highlight, and its next pass, move with it.
+  list.setCurrentIndex(lineOf.last());
+  QCOMPARE(highlighted(*map), lineOf.lastKey());
+  QVERIFY2(map->PassLabel()->text().startsWith(lineOf.lastKey() + u':'),
+           qPrintable(map->PassLabel()->text()));
+}
+
+void MapWindowTest::SecondMapaRaisesTheOpenMap() {
+  WorkFolder folder;
+  TSatMainf mainWindow(folder.SaveSettingsHere(MapSettings()));
+  mainWindow.show();
+  QAction* action = mainWindow.MenuItem(QStringLiteral("MapaMI"));
+  action->trigger();
+  const QList<MapWindow*> opened = mainWindow.findChildren<MapWindow*>();
+  QCOMPARE(opened.size(), 1);
+  MapWindow* map = opened.front();
+  QVERIFY(QTest::qWaitForWindowActive(map));
+
+  // Put away behind the main window, then asked for again.
+  map->showMinimized();
+  mainWindow.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+  action->trigger();
+  QCOMPARE(mainWindow.findChildren<MapWindow*>(), QList<MapWindow*>{map});
+  QVERIFY(!map->isMinimized());
+  QVERIFY(map->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(map));
+
+  // Closed, it is gone; the command opens a new one.
+  map->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(mainWindow.findChildren<MapWindow*>().isEmpty());
+  action->trigger();
+  QCOMPARE(mainWindow.findChildren<MapWindow*>().size(), 1);
 }
 
 QTEST_MAIN(MapWindowTest)
