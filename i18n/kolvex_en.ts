@@ -1739,6 +1739,17 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     </message>
 </context>
 <context>
+    <name>SettingRanges</name>
+    <message>
+        <source>%1=%2 je mimo rozsah %3 až %4</source>
+        <translation>%1=%2 is outside the range %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 musí být menší než %3=%4</source>
+        <translation>%1=%2 must be less than %3=%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Chyba při zápisu inicializačního souboru </source>
@@ -1803,6 +1814,32 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     </message>
 </context>
 <context>
+    <name>StaleTable</name>
+    <message>
+        <source>Přepočítat</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Tabulka byla spočtena pro dřívější nastavení (místo %1). Pro nynější nastavení zvolte Výpočet.</source>
+        <translation>The table was computed for earlier settings (place %1). For the present settings choose Calculate.</translation>
+    </message>
+</context>
+<context>
+    <name>StationDriver</name>
+    <message>
+        <source>Rotátor nestačí družici: déle než %1 s je od cíle dál než %2° (nyní %3°).</source>
+        <translation>The rotator cannot keep up with the satellite: for over %1 s it has been more than %2° from the target (now %3°).</translation>
+    </message>
+    <message>
+        <source>Rotátor: cíl azimut %1°, elevace %2° žádný rotátor nemá; neposílá se, zkontrolujte meze v [Stanice].</source>
+        <translation>Rotator: no rotator has the target azimuth %1°, elevation %2°; it is not sent, check the limits in [Stanice].</translation>
+    </message>
+    <message>
+        <source>Rotátor hlásí polohu, jakou mít nemůže (azimut %1°, elevace %2°); hlášení se nepoužije.</source>
+        <translation>The rotator reports a position it cannot have (azimuth %1°, elevation %2°); the report is not used.</translation>
+    </message>
+</context>
+<context>
     <name>StationPage</name>
     <message>
         <source>Překlápět (elevace přes 90°)</source>
@@ -1863,31 +1900,6 @@ reads too: beside the program in a portable copy, else ~/.config/kolvex/Sat.ini;
     <message>
         <source>Přeladit po</source>
         <translation>Retune after</translation>
-    </message>
-</context>
-<context>
-    <name>StationDriver</name>
-    <message>
-        <source>Rotátor nestačí družici: déle než %1 s je od cíle dál než %2° (nyní %3°).</source>
-        <translation>The rotator cannot keep up with the satellite: for over %1 s it has been more than %2° from the target (now %3°).</translation>
-    </message>
-    <message>
-        <source>Rotátor: cíl azimut %1°, elevace %2° žádný rotátor nemá; neposílá se, zkontrolujte meze v [Stanice].</source>
-        <translation>Rotator: no rotator has the target azimuth %1°, elevation %2°; it is not sent, check the limits in [Stanice].</translation>
-    </message>
-    <message>
-        <source>Rotátor hlásí polohu, jakou mít nemůže (azimut %1°, elevace %2°); hlášení se nepoužije.</source>
-        <translation>The rotator reports a position it cannot have (azimuth %1°, elevation %2°); the report is not used.</translation>
-    </message>
-    <message>
-    <name>StaleTable</name>
-    <message>
-        <source>Přepočítat</source>
-        <translation>Recalculate</translation>
-    </message>
-    <message>
-        <source>Tabulka byla spočtena pro dřívější nastavení (místo %1). Pro nynější nastavení zvolte Výpočet.</source>
-        <translation>The table was computed for earlier settings (place %1). For the present settings choose Calculate.</translation>
     </message>
 </context>
 <context>
@@ -2349,17 +2361,6 @@ Settings: %4
     <message>
         <source>Neznámé časové pásmo „%1“. Podobná: %2.</source>
         <translation>Unknown time zone “%1”. Similar: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingRanges</name>
-    <message>
-        <source>%1=%2 je mimo rozsah %3 až %4</source>
-        <translation>%1=%2 is outside the range %3 to %4</translation>
-    </message>
-    <message>
-        <source>%1=%2 musí být menší než %3=%4</source>
-        <translation>%1=%2 must be less than %3=%4</translation>
     </message>
 </context>
 </TS>
