@@ -317,9 +317,14 @@ void TSatMainf::SortTable() {
 
 void TSatMainf::WriteShownTable() {
   passTable_->ShowNewLines();
-  WriteOutputFile(passTable_->ShownLines(), settings_,
+  // The header names the place and zone the lines were computed for, also when "O. K." has
+  // changed them since; the file's name is the one asked for now.
+  TSatSettings header = staleTable_->ComputedWith().value_or(settings_);
+  header.ParTisk = settings_.ParTisk;
+  WriteOutputFile(passTable_->ShownLines(), header,
                   DataAges{lastRun_.DataAgeMin, lastRun_.DataAgeMax, lastRun_.DataAgeAverage},
                   settingsPath_);
+  settings_.ParTisk = header.ParTisk;
 }
 
 void TSatMainf::TakeDownloadedFile(const QString& path) {

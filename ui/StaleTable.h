@@ -31,6 +31,8 @@ class StaleTable final : public QObject {
   bool SettingsConfirmed(const TSatSettings& settings);
   // Whether the bar says the table is the earlier settings'.
   bool Marked() const;
+  // The settings of the run whose table is shown; none before the first run.
+  const std::optional<TSatSettings>& ComputedWith() const { return computedWith_; }
 
  private:
   void ShowMark(const TSatSettings& settings);

@@ -4,6 +4,7 @@
 // leave the passes as they are start no run. The start is read in the zone the dialog shows.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +72,7 @@ class StaleTableTest : public QObject {
   void ChangeThatLeavesThePassesStartsNoRun_data();
   void ChangeThatLeavesThePassesStartsNoRun();
   void WithTiskTheTableIsMarkedWithTheEarlierPlaceUntilVypocet();
+  void OutputFileOfAMarkedTableNamesThePlaceItWasComputedFor();
   void NoTableYetNothingToComputeAgain();
   void StartIsReadInTheZoneTheDialogShows();
 
@@ -259,6 +261,26 @@ void StaleTableTest::WithTiskTheTableIsMarkedWithTheEarlierPlaceUntilVypocet() {
   QVERIFY(!main_->TableMarkedStale());
   QVERIFY(std::abs(main_->LastRun().frame.ObserverSite.Latitude - 50.1 * std::numbers::pi / 180) <
           1e-12);
+}
+
+// "Tisk" of a table marked as the earlier settings' writes the earlier place in the header, the
+// place its lines belong to, not the one "O. K." has made current since.
+void StaleTableTest::OutputFileOfAMarkedTableNamesThePlaceItWasComputedFor() {
+  CreateMainWindow();
+  main_->VypocetMIClick();
+  ChangeSettings(*main_, [](TSatSettings& s) { s.Tisk = true; });
+  QVERIFY(ConfirmSettings([](TSatNastaveniF& dialog) {
+    Edit(dialog, QStringLiteral("SirkaFE"), QStringLiteral("50.1"));
+  }));
+  QVERIFY(main_->TableMarkedStale());
+
+  dialogs_.inputAnswers = {QStringLiteral("stara.txt")};
+  main_->MenuItem(QStringLiteral("TiskMI"))->trigger();
+  QFile file(folder_->Path(QStringLiteral("stara.txt")));
+  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(dialogs_.messages.join('|')));
+  const QString text = QString::fromUtf8(file.readAll());
+  QVERIFY2(text.contains(QStringLiteral("latitude  49.661 deg. N")), qPrintable(text.left(300)));
+  QVERIFY2(!text.contains(QStringLiteral("50.100")), qPrintable(text.left(300)));
 }
 
 void StaleTableTest::NoTableYetNothingToComputeAgain() {
