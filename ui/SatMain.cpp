@@ -174,6 +174,10 @@ void TSatMainf::VypocetMIClick() {
     if (enabled) interrupt_->RunEnded();
   });
   interrupt_->RunStarted();
+  // Each run lets the window's messages through at its first chance, as the last run may have
+  // done so a moment ago: a short run would otherwise never hear Escape or "Konec".
+  messagesLet_.invalidate();
+  progressShown_.invalidate();
   announcer_->RunStarted();
   ApplyTableFont(TableQFont());
   try {
