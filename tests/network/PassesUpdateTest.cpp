@@ -4,27 +4,12 @@
 #include <cstdio>
 
 #include "network/DownloadLog.h"
+#include "tests/PassesCommandRun.h"
 #include "tests/PrivateUserFolders.h"
 #include "tests/network/LocalHttpServer.h"
 #include "tools/kolvex-passes/PassesCommand.h"
 
 namespace {
-
-struct Result {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-QString ReadAll(std::FILE* f) {
-  std::rewind(f);
-  QByteArray bytes;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, qsizetype(n));
-  std::fclose(f);
-  return QString::fromUtf8(bytes);
-}
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -154,17 +139,10 @@ class PassesUpdateTest : public QObject {
  private:
   Result Run(QStringList arguments, bool progress = false, QString settings = {}) {
     if (settings.isEmpty()) settings = dir_->filePath(QStringLiteral("missing.ini"));
-    arguments =
-        QStringList{"kolvex-passes", "--settings", settings,          "--tle",  elementFile_,
-                    "--all",         "--start",    "31.5.2026 12:00", "--days", "1"} +
-        arguments;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    Result result;
-    result.status = RunPassesCommand(arguments, out, err, progress);
-    result.out = ReadAll(out);
-    result.err = ReadAll(err);
-    return result;
+    return RunPasses(QStringList{"--settings", settings, "--tle", elementFile_, "--all", "--start",
+                                 "31.5.2026 12:00", "--days", "1"} +
+                         arguments,
+                     progress);
   }
 
   PrivateUserFolders userFolders_;

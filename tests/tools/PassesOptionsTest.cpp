@@ -10,26 +10,11 @@
 #include <QTimeZone>
 #include <cstdio>
 
+#include "tests/PassesCommandRun.h"
 #include "tools/kolvex-passes/PassesCommand.h"
 #include "vypocet/SatVypocet.h"
 
 namespace {
-
-struct Result {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-QString ReadAll(std::FILE* f) {
-  std::rewind(f);
-  QByteArray bytes;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, qsizetype(n));
-  std::fclose(f);
-  return QString::fromUtf8(bytes);
-}
 
 const QString kStations = QStringLiteral(KOLVEX_TEST_DATA "/stations.tle");
 
@@ -45,16 +30,7 @@ class PassesOptions : public ::testing::Test {
     return path;
   }
 
-  static Result Run(QStringList arguments) {
-    arguments.prepend(QStringLiteral("kolvex-passes"));
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    Result result;
-    result.status = RunPassesCommand(arguments, out, err, false);
-    result.out = ReadAll(out);
-    result.err = ReadAll(err);
-    return result;
-  }
+  static Result Run(const QStringList& arguments) { return RunPasses(arguments); }
 
   // One hour of the ISS's passes from a fixed start: what the zone cases need and no more.
   QStringList Hour(const QString& settingsText = QStringLiteral("[Ruzne]\nCas=0\n")) {

@@ -14,6 +14,7 @@
 #include "mat/SatMat.h"
 #include "platform/Platform.h"
 #include "settings/SatSettings.h"
+#include "tests/PassesCommandRun.h"
 #include "tests/vypocet/PythonICalendar.h"
 #include "tests/vypocet/SkyTruth.h"
 #include "tools/kolvex-passes/PassFormats.h"
@@ -30,22 +31,6 @@ class ZoneOneClock final : public platform::Clock {
   QDateTime UtcNow() const override { return {QDate(2026, 5, 30), QTime(7, 30), Qt::UTC}; }
   QTimeZone SystemZone() const override { return QTimeZone(3600); }
 };
-
-struct Result {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-QString ReadAll(std::FILE* f) {
-  std::rewind(f);
-  QByteArray bytes;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, qsizetype(n));
-  std::fclose(f);
-  return QString::fromUtf8(bytes);
-}
 
 class PassesTool : public ::testing::Test {
  protected:
@@ -73,15 +58,8 @@ class PassesTool : public ::testing::Test {
     return text;
   }
 
-  Result Run(QStringList arguments, bool progress = false) {
-    arguments.prepend(QStringLiteral("kolvex-passes"));
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    Result result;
-    result.status = RunPassesCommand(arguments, out, err, progress);
-    result.out = ReadAll(out);
-    result.err = ReadAll(err);
-    return result;
+  Result Run(const QStringList& arguments, bool progress = false) {
+    return RunPasses(arguments, progress);
   }
 
   QStringList SampleArguments() const {
@@ -442,14 +420,10 @@ struct BadChoice {
 class PassesToolChoice : public testing::TestWithParam<BadChoice> {};
 
 TEST_P(PassesToolChoice, IsRefusedWithStatusTwo) {
-  QStringList arguments = GetParam().arguments;
-  arguments.prepend(QStringLiteral("kolvex-passes"));
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int status = RunPassesCommand(arguments, out, err, false);
-  const QString printed = ReadAll(out);
-  const QString errors = ReadAll(err);
-  EXPECT_EQ(status, 2);
+  const Result r = RunPasses(GetParam().arguments);
+  const QString& printed = r.out;
+  const QString& errors = r.err;
+  EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(printed.isEmpty());
   EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().message))) << errors.toStdString();
 }
