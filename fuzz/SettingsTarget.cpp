@@ -73,8 +73,9 @@ void CheckRanges(const TSatSettings& s, const CountingDialogs& dialogs) {
   Check(st.ParkAzimut >= st.AzimutMin && st.ParkAzimut <= st.AzimutMax &&
             st.ParkElevace >= st.ElevaceMin && st.ParkElevace <= st.ElevaceMax,
         "the park is within the rotator's limits");
-  Check(dialogs.messages <= 3,
-        "at most the latitude, the longitude and the values outside their ranges are reported");
+  Check(dialogs.messages <= 4,
+        "at most the latitude, the longitude, a zone that is none and the values outside their "
+        "ranges are reported");
   for (const QString& entry : s.Druzice) Check(!entry.isEmpty(), "no empty satellite entry");
 }
 

@@ -76,6 +76,10 @@ QStringList CloseZoneNames(const QString& text, const QByteArrayList& known) {
     const QString lowerName = name.toLower();
     if (lowerName.startsWith(lower) || LastPart(lowerName).startsWith(lower)) {
       close.emplace_back(0, name);
+    } else if (lower.size() - name.size() > allowed) {
+      // Farther than allowed from the name and from its last part, shorter still: a long text
+      // (a damaged Sat.ini) is not measured against every zone.
+      continue;
     } else if (const qsizetype distance = Distance(lower, name); distance <= allowed) {
       close.emplace_back(distance, name);
     }
