@@ -25,6 +25,18 @@ constexpr double kSecond = 1.0 / 86400;
 constexpr double kDownlinkHz = 437.8e6;
 constexpr double kUplinkHz = 145.99e6;
 constexpr double kRate = 100;  // a pass of some 12 minutes with its lead in about 7 s
+// Wall seconds the tool's start may take (the process, its elements and the pass found) while
+// the clock already runs: under the sanitizers the start is several times slower.
+#ifdef KOLVEX_SANITIZED
+constexpr double kStartWallSeconds = 0.5;
+#else
+constexpr double kStartWallSeconds = 0.02;
+#endif
+
+// How late, in the clock's seconds, the first line may come at this rate.
+double StartAllowance(double rate) {
+  return std::max(2.0, kStartWallSeconds * rate);
+}
 
 double JulianOf(const QDateTime& time) {
   return 2440587.5 + double(time.toMSecsSinceEpoch()) / 86400000.0;
@@ -184,7 +196,8 @@ TEST_F(FollowTool, WholePassIsWorkedAgainstBothDaemons) {
   ASSERT_GT(lines.size(), 300u);
   // One line a second of the clock, from the pre-positioning to the park, which the dummy
   // does not reach at this rate within the minute it is waited for.
-  EXPECT_NEAR((found.pass.rise - lines.front().julian) / kSecond, station.Predstih, 2);
+  EXPECT_NEAR((found.pass.rise - lines.front().julian) / kSecond, station.Predstih,
+              StartAllowance(kRate));
   const auto afterSet = std::find_if(lines.begin(), lines.end(), [&](const CsvLine& line) {
     return line.julian > found.pass.set;
   });
@@ -373,7 +386,7 @@ TEST_F(FollowInPass, SlowRotatorIsSaidToLagAndParksBeforeTheEnd) {
   // until the rotator reports the park, and no longer.
   const std::vector<CsvLine> lines = run.Lines();
   ASSERT_GE(lines.size(), 12u);
-  EXPECT_LT((lines.front().julian - clock) / kSecond, 2);
+  EXPECT_LT((lines.front().julian - clock) / kSecond, StartAllowance(20));
   const CsvLine& last = lines.back();
   const CsvLine& beforeLast = lines[lines.size() - 2];
   EXPECT_GT(beforeLast.julian, found.pass.set);
