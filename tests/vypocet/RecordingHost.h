@@ -57,9 +57,17 @@ class RecordingHost : public SatHost {
     }
   }
 
+  // As the window does, the lines found since the last call: a copy of the whole table would
+  // make the next satellite's lines copy it again, which costs a catalogue hours.
   void Progress(int number, int count, const TPassTable& found) override {
-    lines = found.lines;
-    passes = found.passes;
+    if (number == 1) {
+      lines.clear();
+      passes.clear();
+    }
+    for (qsizetype row = lines.size(); row < found.lines.size(); ++row) {
+      lines.append(found.lines[row]);
+      passes.append(found.passes[row]);
+    }
     statusTexts.append(ProgressText(number, count));
     if (number == interruptAtSatellite) interrupt_ = true;
   }
