@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets in build-fuzz/ with clang (installing clang-14 and its
-# libFuzzer runtime when missing) and runs each one for a bounded time, one after the
-# other, from the seed files and the kept regression inputs.
+# libFuzzer runtime when missing) and runs each one for a bounded time, as many at once as
+# there are cores, from the seed files and the kept regression inputs.
 #
 #   fuzz/run.sh [SECONDS [TARGET...]]     SECONDS per target, default 60
 #
@@ -65,36 +65,64 @@ make_generated_seeds
 export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-failed=()
-for name in "${targets[@]}"; do
-  exe=$build/fuzz_$name
-  [[ -x $exe ]] || { echo "no fuzz target $name" >&2; failed+=("$name"); continue; }
-  corpus=$build/corpus/$name
-  artifacts=$build/artifacts/$name
+# One target for its time; its log ends with its result, and a failure leaves the input.
+fuzz_target() {
+  local name=$1
+  local exe=$build/fuzz_$name
+  local corpus=$build/corpus/$name
+  local artifacts=$build/artifacts/$name
+  local log=$build/logs/$name.log
+  [[ -x $exe ]] || { echo "no fuzz target $name" >"$log"; return 1; }
   rm -rf "$artifacts"
-  mkdir -p "$corpus" "$artifacts" "$build/logs"
-  log=$build/logs/$name.log
+  mkdir -p "$corpus" "$artifacts"
+  local seeds dict=()
   mapfile -t seeds < <(seed_dirs "$name")
   # A target's dictionary, fuzz/dict/<name>.dict, gives the mutations the words its input holds.
-  dict=()
   [[ -f fuzz/dict/$name.dict ]] && dict=("-dict=fuzz/dict/$name.dict")
-  echo "== fuzz_$name for ${seconds}s"
   # A hang fails after 120 s; an absurd but finite Sat.ini (a precision of 38 years
   # with a geostationary satellite) takes some 30 s under the sanitizers.
-  if "$exe" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -max_len=16384 \
-      -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" "$corpus" "${seeds[@]}" \
-      >"$log" 2>&1; then
+  "$exe" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -max_len=16384 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" "$corpus" "${seeds[@]}" \
+    >"$log" 2>&1
+}
+
+# What a target's run left: its count of runs, or its log's end and the inputs that broke it.
+report_target() {
+  local name=$1 status=$2
+  local log=$build/logs/$name.log
+  echo "== fuzz_$name for ${seconds}s"
+  if ((status == 0)); then
     grep -E '^Done [0-9]+ runs' "$log" || tail -n 3 "$log"
-  else
-    tail -n 60 "$log"
-    failed+=("$name")
-    for input in "$artifacts"/crash-* "$artifacts"/timeout-* "$artifacts"/oom-* "$artifacts"/leak-*; do
-      [[ -f $input ]] || continue
-      echo "-- input $input ($(stat -c %s "$input") bytes):"
-      od -A x -t x1z -v "$input" | head -n 512
-    done
+    return
   fi
+  tail -n 60 "$log"
+  local input
+  for input in "$build/artifacts/$name"/{crash,timeout,oom,leak}-*; do
+    [[ -f $input ]] || continue
+    echo "-- input $input ($(stat -c %s "$input") bytes):"
+    od -A x -t x1z -v "$input" | head -n 512
+  done
+}
+
+# Each target is one process on one core: as many run at once as there are cores, each for
+# its whole time.
+mkdir -p "$build/logs"
+jobs_at_once=$(nproc)
+declare -A running=()
+failed=()
+wait_for_one() {
+  local pid status=0
+  wait -n -p pid "${!running[@]}" || status=$?
+  report_target "${running[$pid]}" "$status"
+  ((status == 0)) || failed+=("${running[$pid]}")
+  unset "running[$pid]"
+}
+for name in "${targets[@]}"; do
+  ((${#running[@]} < jobs_at_once)) || wait_for_one
+  fuzz_target "$name" &
+  running[$!]=$name
 done
+while ((${#running[@]})); do wait_for_one; done
 
 if ((${#failed[@]})); then
   echo "fuzzing found faults in: ${failed[*]}" >&2

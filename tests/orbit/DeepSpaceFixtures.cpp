@@ -1,5 +1,6 @@
 #include "DeepSpaceFixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -20,15 +21,18 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
-std::string Fit(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
+// Appended in place: GCC 12 wrongly warns of bounds when temporary strings are added together.
+void AppendFitted(std::string& to, const std::string& text, std::size_t width) {
+  to.append(text, 0, std::min(text.size(), width));
+  if (text.size() < width) to.append(width - text.size(), ' ');
 }
 
 }  // namespace
 
 std::string DataPath(const std::string& file) {
-  return std::string(KOLVEX_TEST_DATA) + "/" + file;
+  std::string path = KOLVEX_TEST_DATA "/";
+  path += file;
+  return path;
 }
 
 std::vector<ElementSet> ReadElementFile(const std::string& path) {
@@ -79,14 +83,19 @@ VectorCase ReadVectorCase(const std::string& path, const std::string& caseName) 
 
 TSatElements Convert(const ElementSet& set) {
   TSatElements el;
-  ConvertElements(el, Fit(set.name, 20) + Fit(set.line1, 70) + set.line2);
+  std::string text;
+  AppendFitted(text, set.name, 20);
+  AppendFitted(text, set.line1, 70);
+  text += set.line2;
+  ConvertElements(el, text);
   return el;
 }
 
 ElementSet MakeSet(double inclinationDeg, double nodeDeg, double eccentricity, double argpDeg,
                    double meanAnomalyDeg, double revsPerDay, const std::string& bstarField) {
-  const std::string line1 =
-      "1 99999U 26001A   26150.50000000  .00000000  00000-0 " + Fit(bstarField, 8) + " 0  9990";
+  std::string line1 = "1 99999U 26001A   26150.50000000  .00000000  00000-0 ";
+  AppendFitted(line1, bstarField, 8);
+  line1 += " 0  9990";
   char line2[96];
   std::snprintf(line2, sizeof line2, "2 99999 %8.4f %8.4f %07ld %8.4f %8.4f %11.8f    10",
                 inclinationDeg, nodeDeg, std::lround(eccentricity * 1e7), argpDeg, meanAnomalyDeg,
