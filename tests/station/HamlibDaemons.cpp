@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTimer>
 
 QCoreApplication& TestApplication() {
@@ -16,10 +17,15 @@ QCoreApplication& TestApplication() {
   return app;
 }
 
+// Below the range the system hands out for port 0 (32768 and up): a port of that range, free
+// now, could meanwhile be given to another test's server or to the local end of a connection,
+// and a daemon started on it would not be the one that answers.
 quint16 FreePort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  return server.serverPort();
+  for (;;) {
+    QTcpServer server;
+    const auto port = quint16(QRandomGenerator::global()->bounded(20000, 32768));
+    if (server.listen(QHostAddress::LocalHost, port)) return port;
+  }
 }
 
 bool WaitFor(const std::function<bool()>& done, int limitMs) {

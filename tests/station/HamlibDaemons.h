@@ -16,7 +16,7 @@
 // The application object the sockets' events need: the test's own, or one made once.
 QCoreApplication& TestApplication();
 
-// A port nobody listens on just now.
+// A port nobody listens on just now, and that the system does not hand out for port 0.
 quint16 FreePort();
 
 // Runs the event loop until done() or the real time limit passed; true when done.
