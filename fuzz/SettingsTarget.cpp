@@ -18,6 +18,7 @@
 #include "settings/SatSettings.h"
 #include "settings/SettingRanges.h"
 #include "settings/SettingsFile.h"
+#include "settings/ZoneNames.h"
 #include "vypocet/SatVypocet.h"
 
 namespace fuzz {
@@ -166,7 +167,10 @@ int SettingsInput(const std::uint8_t* data, std::size_t size) {
   Save(loaded, path);
   CountingDialogs quiet;
   const TSatSettings reloaded = Load(path, quiet);
-  Check(quiet.messages == 0, "a saved Sat.ini loads without a message");
+  // A zone this machine does not know is kept as the user wrote it, and told at every start.
+  const bool unknownZone = !loaded.Pasmo.isEmpty() && ZoneIdFor(loaded.Pasmo).isEmpty();
+  Check(quiet.messages == (unknownZone ? 1 : 0),
+        "a saved Sat.ini loads without a message but for a zone that is none");
   CheckSameSettings(loaded, reloaded);
 
   RunWith(loaded);
