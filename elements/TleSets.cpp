@@ -51,37 +51,59 @@ bool IsElementPair(const QString& line1, const QString& line2) {
   return SameCatalogue(line1, line2) && HasValidChecksum(line1) && HasValidChecksum(line2);
 }
 
-TElementFile ReadThreeLineSets(const QStringList& lines) {
-  TElementFile file;
-  file.format = TElementFormat::Tle;
-  platform::TextLineReader reader(lines);
-  while (!reader.AtEnd()) {
-    const QString nameLine = reader.ReadLine();
-    const QString line1 = reader.ReadLine();
-    const QString line2 = reader.ReadLine();
-    if (!nameLine.isEmpty()) file.listedNames.append(VisibleText(nameLine));
-    const QString name = WithoutTrailingBlanks(nameLine);
-    if (name.isEmpty()) continue;
-    file.records.append(MakeRecord(name, line1, line2));
+ThreeLineSets::ThreeLineSets(qsizetype lines) {
+  file_.records.reserve((lines + 2) / 3);
+  file_.listedNames.reserve((lines + 2) / 3);
+}
+
+void ThreeLineSets::Add(const QString& line) {
+  group_.append(line);
+  if (group_.size() == 3) AddRecord();
+}
+
+void ThreeLineSets::AddRecord() {
+  // Past the end of the data a group is completed with empty lines, as a file read on would be.
+  while (group_.size() < 3) group_.append(QString());
+  const QString& nameLine = group_.at(0);
+  if (!nameLine.isEmpty()) file_.listedNames.append(VisibleText(nameLine));
+  const QString name = WithoutTrailingBlanks(nameLine);
+  if (!name.isEmpty()) file_.records.append(MakeRecord(name, group_.at(1), group_.at(2)));
+  group_.clear();
+}
+
+TElementFile ThreeLineSets::Finish() {
+  if (!group_.isEmpty()) AddRecord();
+  return std::move(file_);
+}
+
+TwoLineSets::TwoLineSets(qsizetype lines) {
+  file_.records.reserve(lines / 2);
+  file_.listedNames.reserve(lines / 2);
+}
+
+void TwoLineSets::Add(const QString& line) {
+  if (!pending_ || !SameCatalogue(*pending_, line)) {
+    pending_ = line;
+    return;
   }
-  return file;
+  const QString line1 = *std::exchange(pending_, std::nullopt);
+  const std::string digits = CatalogNumberOfField(CatalogueField(line1).toStdString());
+  if (digits.empty()) return;
+  const QString name = QString::fromStdString(digits);
+  file_.listedNames.append(name);
+  file_.records.append(MakeRecord(name, line1, line));
+}
+
+TElementFile ReadThreeLineSets(const QStringList& lines) {
+  ThreeLineSets sets;
+  for (const QString& line : lines) sets.Add(line);
+  return sets.Finish();
 }
 
 TElementFile ReadTwoLineSets(const QStringList& lines) {
-  TElementFile file;
-  file.format = TElementFormat::TwoLine;
-  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-    const QString& line1 = lines.at(i);
-    const QString& line2 = lines.at(i + 1);
-    if (!SameCatalogue(line1, line2)) continue;
-    ++i;
-    const std::string digits = CatalogNumberOfField(CatalogueField(line1).toStdString());
-    if (digits.empty()) continue;
-    const QString name = QString::fromStdString(digits);
-    file.listedNames.append(name);
-    file.records.append(MakeRecord(name, line1, line2));
-  }
-  return file;
+  TwoLineSets sets;
+  for (const QString& line : lines) sets.Add(line);
+  return sets.Finish();
 }
 
 }  // namespace elements

@@ -1,8 +1,10 @@
 // Element sets: the column readers, the fields of one combined element text, and the record the
 // models propagate, made from those fields whatever form they came in.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "orbit/OrbitConstants.h"
@@ -68,6 +70,15 @@ std::int32_t IsDeepSpace(const TSatElements& el) {
 }
 
 }  // namespace
+
+TDigitText::TDigitText(std::string_view text)
+    : size_(std::uint8_t(std::min(text.size(), kCapacity))) {
+  std::copy_n(text.begin(), size_, chars_.begin());
+}
+
+std::ostream& operator<<(std::ostream& out, const TDigitText& text) {
+  return out << text.view();
+}
 
 void BlanksToZeros(std::string& text) {
   for (char& c : text) {

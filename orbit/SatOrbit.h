@@ -15,12 +15,46 @@
 // satellite's model may run on its own thread.
 #pragma once
 
+#include <array>
+#include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "mat/SatMat.h"
+
+// The few digits of a number an element set states (its catalogue and element numbers), held
+// in the record itself: a catalogue of a million records then holds no string beside each.
+// Numbers in element sets have at most nine digits; longer text is cut to kCapacity.
+class TDigitText {
+ public:
+  static constexpr std::size_t kCapacity = 11;
+
+  TDigitText() = default;
+  TDigitText(std::string_view text);
+  TDigitText(const std::string& text) : TDigitText(std::string_view(text)) {}
+  TDigitText(const char* text) : TDigitText(std::string_view(text)) {}
+
+  const char* data() const { return chars_.data(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::string_view view() const { return {chars_.data(), size_}; }
+  operator std::string_view() const { return view(); }
+  operator std::string() const { return std::string(view()); }
+  std::size_t find_first_not_of(const char* set) const { return view().find_first_not_of(set); }
+
+  friend bool operator==(const TDigitText& a, const TDigitText& b) { return a.view() == b.view(); }
+  friend auto operator<=>(const TDigitText& a, const TDigitText& b) {
+    return a.view() <=> b.view();
+  }
+  friend std::ostream& operator<<(std::ostream& out, const TDigitText& text);
+
+ private:
+  std::array<char, kCapacity> chars_{};
+  std::uint8_t size_ = 0;
+};
 
 // One satellite's converted element set. ConvertElements writes every field.
 struct TSatElements {
@@ -39,8 +73,8 @@ struct TSatElements {
   // Catalogue number in decimal digits, whole: five as a two-line set writes them (leading zeros
   // kept, "00005"), six to nine beyond 99999 ("100000" for the Alpha-5 "A0000"); empty when the
   // element set holds no number there.
-  std::string CatalogNumber;
-  std::string ElementNumber;  // last three digits of the element set number, "012"
+  TDigitText CatalogNumber;
+  TDigitText ElementNumber;  // last three digits of the element set number, "012"
 };
 
 // One element set as its publishers state it, whatever the form (two-line text, OMM): the

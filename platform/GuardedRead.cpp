@@ -33,32 +33,49 @@ QString SizeText(qint64 bytes) {
 
 }  // namespace
 
-ReadRefusal ReadGuardedPieces(const QString& path, qint64 maxBytes,
-                              const std::function<void(const QByteArray& piece)>& take) {
+GuardedPieces::GuardedPieces(const QString& path, qint64 maxBytes) : maxBytes_(maxBytes) {
   // O_NONBLOCK: opening a FIFO would otherwise wait for a writer that may never come.
-  const int fd =
-      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return OpenRefusal(errno);
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return ReadRefusal::CannotOpen;
+  fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) {
+    refusal_ = OpenRefusal(errno);
+    return;
   }
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return ReadRefusal::CannotOpen;
-  if (const ReadRefusal kind = KindRefusal(status); kind != ReadRefusal::None) return kind;
-  if (status.st_size > maxBytes) return ReadRefusal::TooBig;
+  if (::fstat(fd_, &status) != 0) {
+    refusal_ = ReadRefusal::CannotOpen;
+  } else if (const ReadRefusal kind = KindRefusal(status); kind != ReadRefusal::None) {
+    refusal_ = kind;
+  } else if (status.st_size > maxBytes) {
+    refusal_ = ReadRefusal::TooBig;
+  }
+}
+
+GuardedPieces::~GuardedPieces() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+ReadRefusal GuardedPieces::ReadPass(
+    const std::function<void(const QByteArray& piece)>& take) const {
+  if (refusal_ != ReadRefusal::None) return refusal_;
+  if (::lseek(fd_, 0, SEEK_SET) != 0) return ReadRefusal::ReadFailed;
   // The file may grow while it is read: read in pieces up to the limit.
-  constexpr qint64 kPieceBytes = 1 << 20;
+  constexpr qsizetype kPieceBytes = 1 << 20;
+  QByteArray piece(kPieceBytes, Qt::Uninitialized);
   qint64 read = 0;
   for (;;) {
-    const QByteArray piece = file.read(kPieceBytes);
-    if (file.error() != QFileDevice::NoError) return ReadRefusal::ReadFailed;
-    if (piece.isEmpty()) return ReadRefusal::None;
-    read += piece.size();
-    if (read > maxBytes) return ReadRefusal::TooBig;
-    take(piece);
+    const ssize_t got = ::read(fd_, piece.data(), std::size_t(kPieceBytes));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return ReadRefusal::ReadFailed;
+    if (got == 0) return ReadRefusal::None;
+    read += got;
+    if (read > maxBytes_) return ReadRefusal::TooBig;
+    take(got == kPieceBytes ? piece : piece.first(got));
   }
+}
+
+ReadRefusal ReadGuardedPieces(const QString& path, qint64 maxBytes,
+                              const std::function<void(const QByteArray& piece)>& take) {
+  return GuardedPieces(path, maxBytes).ReadPass(take);
 }
 
 GuardedRead ReadGuardedFile(const QString& path, qint64 maxBytes) {

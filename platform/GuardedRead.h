@@ -37,6 +37,26 @@ GuardedRead ReadGuardedFile(const QString& path, qint64 maxBytes);
 ReadRefusal ReadGuardedPieces(const QString& path, qint64 maxBytes,
                               const std::function<void(const QByteArray& piece)>& take);
 
+// A file opened as ReadGuardedPieces opens it, to be read in pieces more than once: each pass
+// reads the file that was opened, even when another is put at its path meanwhile.
+class GuardedPieces {
+ public:
+  GuardedPieces(const QString& path, qint64 maxBytes);
+  ~GuardedPieces();
+  GuardedPieces(const GuardedPieces&) = delete;
+  GuardedPieces& operator=(const GuardedPieces&) = delete;
+
+  // The refusal of the opening; None when the file can be read.
+  ReadRefusal Refusal() const { return refusal_; }
+  // Hands the bytes to take from the file's start, as ReadGuardedPieces does.
+  ReadRefusal ReadPass(const std::function<void(const QByteArray& piece)>& take) const;
+
+ private:
+  int fd_ = -1;
+  qint64 maxBytes_;
+  ReadRefusal refusal_ = ReadRefusal::None;
+};
+
 // The reason of a refusal as a Czech sentence; shownName is the file's name as the message
 // shows it, quoted, and maxBytes the limit the file was read with.
 QString RefusalText(ReadRefusal refusal, const QString& shownName, qint64 maxBytes);

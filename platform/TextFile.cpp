@@ -34,7 +34,7 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 
 }  // namespace
 
-QString DecodeWindows1250(const QByteArray& bytes) {
+QString DecodeWindows1250(QByteArrayView bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   QChar* out = text.data();
   for (const char c : bytes) {
@@ -66,6 +66,48 @@ QStringList SplitLines(const QString& text) {
     start = end + 1;
   }
   return lines;
+}
+
+void LineSplitter::Add(QByteArrayView piece) {
+  while (!piece.isEmpty()) {
+    const qsizetype end = piece.indexOf('\n');
+    if (end < 0) {
+      partial_.append(piece);
+      return;
+    }
+    QByteArrayView line = piece.first(end);
+    if (!partial_.isEmpty()) {
+      partial_.append(line);
+      line = partial_;
+    }
+    if (line.endsWith('\r')) line.chop(1);
+    take_(line);
+    partial_.clear();
+    piece = piece.sliced(end + 1);
+  }
+}
+
+void LineSplitter::Finish() {
+  // As in SplitLines, text after the last line end is a line, nothing after it is none.
+  if (!partial_.isEmpty()) take_(partial_);
+  partial_.clear();
+}
+
+bool IsUtf8Line(QByteArrayView line) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8(line);
+  return !utf8.hasError();
+}
+
+QString DecodeLine(QByteArrayView line, bool utf8, bool first) {
+  if (!utf8) return DecodeWindows1250(line);
+  // A byte-order mark is text anywhere but at the start of the file.
+  QStringDecoder decoder(QStringDecoder::Utf8, first ? QStringDecoder::Flag::Stateless
+                                                     : QStringDecoder::Flag::Stateless |
+                                                           QStringDecoder::Flag::ConvertInitialBom);
+  QString text = decoder(line);
+  if (first && text.startsWith(QChar(kByteOrderMark))) text.remove(0, 1);
+  return text;
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path) {

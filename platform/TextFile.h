@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -17,10 +18,32 @@ namespace platform {
 QString DecodeText(const QByteArray& bytes);
 
 // The Windows-1250 reading of bytes, for files whose UTF-8 is known to be invalid.
-QString DecodeWindows1250(const QByteArray& bytes);
+QString DecodeWindows1250(QByteArrayView bytes);
 
 // Lines of a text; the end of the last line needs no line end.
 QStringList SplitLines(const QString& text);
+
+// Splits bytes handed over a piece at a time into the lines SplitLines gives of their text, so
+// that a large file is read without holding it: each line's bytes go to take once its end is
+// read, the last one at Finish.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::function<void(QByteArrayView line)> take) : take_(std::move(take)) {}
+  void Add(QByteArrayView piece);
+  void Finish();
+
+ private:
+  std::function<void(QByteArrayView line)> take_;
+  QByteArray partial_;
+};
+
+// Whether a line's bytes are valid UTF-8. A line end never falls inside a character, so bytes
+// are valid UTF-8 exactly when each of their lines is.
+bool IsUtf8Line(QByteArrayView line);
+
+// A line's text as DecodeText reads the whole file: utf8 tells whether every line of the file
+// is valid UTF-8; the first line loses its byte-order mark.
+QString DecodeLine(QByteArrayView line, bool utf8, bool first);
 
 // Far more than any text file of the program holds; a bigger one is not read.
 inline constexpr qint64 kMaxTextFileBytes = 64LL * 1024 * 1024;
@@ -32,18 +55,5 @@ std::optional<QStringList> ReadTextLines(const QString& path);
 // Writes the text as UTF-8, whole or not at all (WriteWholeFile); on failure path keeps what
 // it held and the answer is false.
 bool WriteTextFile(const QString& path, const QString& text);
-
-// Hands out the lines of a file one at a time; past the end it gives empty lines,
-// as reading past the end of a text file does.
-class TextLineReader {
- public:
-  explicit TextLineReader(QStringList lines) : lines_(std::move(lines)) {}
-  bool AtEnd() const { return next_ >= lines_.size(); }
-  QString ReadLine() { return AtEnd() ? QString() : lines_.at(next_++); }
-
- private:
-  QStringList lines_;
-  qsizetype next_ = 0;
-};
 
 }  // namespace platform

@@ -167,7 +167,8 @@ double TPassSearch::HighestBetween(double a, double b) {
 TPassRecord TPassSearch::NewRecord() const {
   TPassRecord record;
   record.name = NameOf(entry_);
-  record.catalogNumber = QString::fromLatin1(model_->Elements().CatalogNumber).trimmed();
+  const TDigitText& number = model_->Elements().CatalogNumber;
+  record.catalogNumber = QString::fromLatin1(number.data(), qsizetype(number.size())).trimmed();
   return record;
 }
 
@@ -277,6 +278,13 @@ std::optional<TPassRecord> TPassSearch::PassBetween(const TScanSample& a, const 
   const double top = HighestBetween(a.t, b.t);
   TLookAngles atTop;
   if (!(ElevationAt(atTop, top) > frame_.HorizonAngle)) return std::nullopt;
+  // A deep-space model propagated afresh lands a few metres from the scan's: at a sample the
+  // scan saw just below the horizon at a set, it may be just above it. That is the set the
+  // scan found, not a pass rising between the samples.
+  if (model_->Elements().DeepSpace != 0 &&
+      !(ElevationAt(a.t) <= frame_.HorizonAngle && ElevationAt(b.t) <= frame_.HorizonAngle)) {
+    return std::nullopt;
+  }
   const double tol = BisectTolerance();
   TPassRecord pass = NewRecord();
   pass.rise = BisectHorizon(a.t, top, tol);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "platform/TextFile.h"
 #include "tests/FileSizeLimit.h"
@@ -116,14 +117,42 @@ TEST(TextFile, RealElementFileWithCrLfReadsWithoutCarriageReturns) {
   EXPECT_EQ(lines->at(1).size(), 69);
 }
 
-TEST(TextFile, ReadingPastTheEndGivesEmptyLines) {
-  platform::TextLineReader reader({"name", "line 1"});
-  EXPECT_FALSE(reader.AtEnd());
-  EXPECT_EQ(reader.ReadLine(), "name");
-  EXPECT_EQ(reader.ReadLine(), "line 1");
-  EXPECT_TRUE(reader.AtEnd());
-  EXPECT_EQ(reader.ReadLine(), "");
-  EXPECT_TRUE(reader.AtEnd());
+// The lines of bytes handed over in two pieces, cut anywhere, decoded line by line.
+QStringList LinesInPieces(const QByteArray& bytes, qsizetype cut) {
+  QList<QByteArray> raw;
+  platform::LineSplitter splitter([&raw](QByteArrayView line) { raw.append(line.toByteArray()); });
+  splitter.Add(QByteArrayView(bytes).first(cut));
+  splitter.Add(QByteArrayView(bytes).sliced(cut));
+  splitter.Finish();
+  const bool utf8 = std::all_of(raw.begin(), raw.end(),
+                                [](const QByteArray& line) { return platform::IsUtf8Line(line); });
+  QStringList lines;
+  for (const QByteArray& line : raw)
+    lines.append(platform::DecodeLine(line, utf8, lines.isEmpty()));
+  return lines;
+}
+
+TEST(TextFile, LinesReadInPiecesAreTheLinesOfTheWholeText) {
+  const QByteArray cases[] = {
+      "",
+      "one",
+      "one\n",
+      "one\r\ntwo\r\n",
+      "\n\n\r\n",
+      "last line keeps its CR\r",
+      "\xEF\xBB\xBFmark only at the start\n\xEF\xBB\xBFstays here\n",
+      "P\xC5\x99\xC3\xAD"
+      "bram UTF-8\r\n",
+      "P\xF8\xED"
+      "bram 1250\r\nvalid line\n",
+      "cut \xC5\n\x99 sequence\n",
+  };
+  for (const QByteArray& bytes : cases) {
+    const QStringList whole = SplitLines(DecodeText(bytes));
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+      EXPECT_EQ(LinesInPieces(bytes, cut), whole) << bytes.toStdString() << " cut at " << cut;
+    }
+  }
 }
 
 TEST(TextFile, MissingFileReadsAsNothing) {

@@ -118,6 +118,29 @@ TEST_F(PassSearch, BisectionOfABracketThatDoesNotStraddleIsReported) {
   EXPECT_EQ(search.Result().items[0].message, QStringLiteral("Chyba při řešení půlením intervalu"));
 }
 
+// An inclined geosynchronous satellite: the sample after each set lies a second past it, so
+// close to the horizon that the model propagated afresh for the search between samples puts it
+// a hair above. Ten whole passes, and no bisection reported as failed.
+TEST_F(PassSearch, DeepSpaceSetJustBeforeASampleIsNoPassBetweenSamples) {
+  WriteElementFile({QStringLiteral("BEIDOU-2 IGSO-4"),
+                    QStringLiteral("1 37763U 11038A   26150.52141150  .00000049  00000+0  "
+                                   "00000+0 0  9993"),
+                    QStringLiteral("2 37763  54.5966 165.8298 0158682 231.4060 131.0840  "
+                                   "1.00288810 54473")});
+  settings.Druzice = {QStringLiteral("BEIDOU-2 IGSO-4")};
+  settings.Sirka = 50;
+  settings.Delka = 14;
+  settings.CasPasmo = 0;
+  settings.Pochod_hodina = 0;
+  settings.DelkaDnu = 10;
+  EXPECT_EQ(Run().outcome, TRunOutcome::Completed);
+  EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'\n').toStdString();
+  ASSERT_EQ(host.lines.size(), 10);
+  for (const QString& line : host.lines) {
+    EXPECT_TRUE(line.startsWith(QStringLiteral("BEIDOU-2 IGSO-4"))) << line.toStdString();
+  }
+}
+
 // Up at the start, with an interval of length 0: the pass in progress, its rise
 // before the start. Below the horizon at the start: nothing.
 TEST_F(PassSearch, PassInProgressAtStartReportsEarlierRise) {
