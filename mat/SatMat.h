@@ -8,6 +8,10 @@
 #include <string>
 
 inline constexpr double kTwoPi = 2 * std::numbers::pi;  // a whole turn, radians
+// Factors between degrees and radians. DegToRad and RadToDeg round differently (the tables of
+// the pass search were fixed with theirs); everything else multiplies by one of these.
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+inline constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 inline constexpr double kMinutesPerDay = 1440;
 
 struct TSatVector {

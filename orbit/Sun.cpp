@@ -4,11 +4,11 @@
 #include "orbit/Sun.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "mat/SatMat.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kAstronomicalUnitKm = 149597870.7;
 constexpr double kJ2000 = 2451545.0;  // 2000 January 1, 12 h
 
@@ -16,21 +16,23 @@ constexpr double kJ2000 = 2451545.0;  // 2000 January 1, 12 h
 
 TSunPosition SunPosition(double julian) {
   const double T = (julian - kJ2000) / 36525;  // Julian centuries from J2000.0
-  const double L0 = (280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kDegree;  // mean longitude
-  const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kDegree;   // mean anomaly
+  const double L0 =
+      (280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kRadiansPerDegree;  // mean longitude
+  const double M =
+      (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kRadiansPerDegree;  // mean anomaly
   const double e = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;  // orbit's eccentricity
   const double C = ((1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(M) +
                     (0.019993 - 0.000101 * T) * std::sin(2 * M) + 0.000289 * std::sin(3 * M)) *
-                   kDegree;                                             // equation of the centre
+                   kRadiansPerDegree;                                   // equation of the centre
   const double nu = M + C;                                              // true anomaly
   const double R = 1.000001018 * (1 - e * e) / (1 + e * std::cos(nu));  // AU
   // Nutation and aberration of the apparent place, by the Moon's node Omega.
-  const double omega = (125.04 - 1934.136 * T) * kDegree;
-  const double lambda = L0 + C - (0.00569 + 0.00478 * std::sin(omega)) * kDegree;
+  const double omega = (125.04 - 1934.136 * T) * kRadiansPerDegree;
+  const double lambda = L0 + C - (0.00569 + 0.00478 * std::sin(omega)) * kRadiansPerDegree;
   const double epsilon =
       (23.43929111 - (46.8150 * T + 0.00059 * T * T - 0.001813 * T * T * T) / 3600 +
        0.00256 * std::cos(omega)) *
-      kDegree;  // true obliquity of the ecliptic
+      kRadiansPerDegree;  // true obliquity of the ecliptic
 
   TSunPosition sun;
   sun.direction.x = std::cos(lambda);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "settings/DecimalText.h"
 
 namespace {
 
@@ -178,45 +179,12 @@ std::optional<std::int32_t> TextToInteger(const QString& text) {
 }
 
 std::optional<long double> TextToReal(const QString& text, const QString& separator) {
-  QString s = text;
-  while (s.startsWith(u' ')) s.remove(0, 1);
+  QStringView s = text;
+  while (s.startsWith(u' ')) s = s.sliced(1);
   while (s.endsWith(u' ')) s.chop(1);
-  std::string ascii;
-  qsizetype i = 0;
-  const qsizetype n = s.size();
-  if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-    if (s[i] == u'-') ascii += '-';
-    ++i;
-  }
-  int mantissaDigits = 0;
-  bool separatorSeen = false;
-  while (i < n) {
-    if (s[i] >= u'0' && s[i] <= u'9') {
-      ascii += char(s[i].unicode());
-      ++mantissaDigits;
-      ++i;
-    } else if (!separatorSeen && !separator.isEmpty() &&
-               QStringView(s).mid(i).startsWith(separator)) {
-      ascii += '.';
-      separatorSeen = true;
-      i += separator.size();
-    } else {
-      break;
-    }
-  }
-  if (mantissaDigits == 0) return std::nullopt;
-  if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-    ascii += 'e';
-    ++i;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) ascii += char(s[i++].unicode());
-    int exponentDigits = 0;
-    while (i < n && s[i] >= u'0' && s[i] <= u'9') {
-      ascii += char(s[i++].unicode());
-      ++exponentDigits;
-    }
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (i != n) return std::nullopt;
+  const std::optional<std::string> number = DecimalAscii(s, separator);
+  if (!number) return std::nullopt;
+  const std::string& ascii = *number;
   long double value = 0;
   const auto parsed = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
   if (parsed.ec == std::errc::result_out_of_range) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "elements/ElementFile.h"
 #include "platform/AppFolders.h"
@@ -15,6 +16,7 @@
 #include "platform/Platform.h"
 #include "platform/PrintableText.h"
 #include "platform/TextFile.h"
+#include "settings/DecimalText.h"
 #include "settings/IniFile.h"
 #include "settings/Places.h"
 #include "settings/SatSettings.h"
@@ -86,49 +88,16 @@ std::optional<std::int32_t> ParseInteger(const QString& text) {
   return static_cast<std::int32_t>(value);
 }
 
-// Leading blanks, an optional sign, digits with an optional fraction after ".", an
-// optional exponent after E or e, and nothing else; "." whatever the locale.
+// Leading blanks, then a number as DecimalAscii reads it, "." whatever the locale.
 std::optional<double> ParseReal(const QString& text) {
   qsizetype at = 0;
   while (at < text.size() && text.at(at) == QLatin1Char(' ')) ++at;
-  const qsizetype start = at;
-  if (at < text.size() && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-'))) {
-    ++at;
-  }
-  qsizetype digits = 0;
-  while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 0x80) {
-    ++at, ++digits;
-  }
-  if (at < text.size() && text.at(at) == QLatin1Char('.')) {
-    ++at;
-    while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 0x80) {
-      ++at, ++digits;
-    }
-  }
-  if (digits == 0) return std::nullopt;
-  if (at < text.size() && (text.at(at) == QLatin1Char('e') || text.at(at) == QLatin1Char('E'))) {
-    ++at;
-    if (at < text.size() && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-'))) {
-      ++at;
-    }
-    qsizetype exponentDigits = 0;
-    while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 0x80) {
-      ++at, ++exponentDigits;
-    }
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (at != text.size()) return std::nullopt;
-
-  // from_chars takes no leading "+" and is independent of the locale.
-  QByteArray number = text.mid(start).toLatin1();
-  if (number.startsWith('+')) number.remove(0, 1);
+  const std::optional<std::string> number = DecimalAscii(QStringView(text).sliced(at));
+  if (!number) return std::nullopt;
   double value = 0;
-  const auto result = std::from_chars(number.constData(), number.constData() + number.size(), value,
-                                      std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) return std::nullopt;
-  if (result.ec != std::errc() || result.ptr != number.constData() + number.size()) {
-    return std::nullopt;
-  }
+  const char* const end = number->data() + number->size();
+  const auto result = std::from_chars(number->data(), end, value, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }
 

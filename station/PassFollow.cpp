@@ -1,18 +1,17 @@
 #include "station/PassFollow.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "mat/SatMat.h"
 #include "vypocet/PassTrack.h"
 
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr double kPlanStepSeconds = 1;
 
 SkyPoint SkyPointOf(const TTrackSample& sample) {
-  return {sample.julian, sample.azimuth * kDegrees, sample.elevation * kDegrees};
+  return {sample.julian, sample.azimuth * kDegreesPerRadian, sample.elevation * kDegreesPerRadian};
 }
 
 std::vector<SkyPoint> PlanTrack(const TSatModel& model, const TObserverSite& site,

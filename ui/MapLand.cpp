@@ -6,19 +6,19 @@
 #include <cmath>
 #include <numbers>
 
-#include "mapa/Terminator.h"
+#include "map/Terminator.h"
+#include "mat/SatMat.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
-const QString kCoastlineResource = QStringLiteral(":/mapa/coastlines.bin");
+const QString kCoastlineResource = QStringLiteral(":/map/coastlines.bin");
 constexpr QRgb kSea = qRgb(22, 46, 84);
 constexpr QRgb kCoast = qRgb(200, 214, 170);
 constexpr QRgb kGrid = qRgba(255, 255, 255, 40);
 constexpr double kNightOverSea = 0.55;  // how much of the sea's light the night takes
 
-std::vector<std::vector<TGeoPoint>> ReadCoastlines() {
-  std::vector<std::vector<TGeoPoint>> lines;
+std::vector<std::vector<GeoPoint>> ReadCoastlines() {
+  std::vector<std::vector<GeoPoint>> lines;
   QFile file(kCoastlineResource);
   if (!file.open(QIODevice::ReadOnly)) return lines;
   QDataStream in(&file);
@@ -30,12 +30,12 @@ std::vector<std::vector<TGeoPoint>> ReadCoastlines() {
   for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
     quint32 points = 0;
     in >> points;
-    std::vector<TGeoPoint> line;
+    std::vector<GeoPoint> line;
     line.reserve(points);
     for (quint32 k = 0; k < points && in.status() == QDataStream::Ok; ++k) {
       qint16 longitude = 0, latitude = 0;
       in >> longitude >> latitude;
-      line.push_back({latitude * 0.01 * kDeg, longitude * 0.01 * kDeg});
+      line.push_back({latitude * 0.01 * kRadiansPerDegree, longitude * 0.01 * kRadiansPerDegree});
     }
     lines.push_back(std::move(line));
   }
@@ -47,7 +47,7 @@ std::vector<std::vector<TGeoPoint>> ReadCoastlines() {
 struct SunOverMap {
   std::vector<double> rowSine, rowCosine, columnCosine;
 
-  SunOverMap(const TMapProjection& map, const TGeoPoint& subsolar, int width, int height) {
+  SunOverMap(const MapProjection& map, const GeoPoint& subsolar, int width, int height) {
     for (int y = 0; y < height; ++y) {
       const double latitude = map.ToGeo({0, y + 0.5}).latitude;
       rowSine.push_back(std::sin(latitude) * std::sin(subsolar.latitude));
@@ -69,14 +69,14 @@ QRgb Blend(QRgb day, QRgb night, double shade) {
               mix(qBlue(day), qBlue(night)));
 }
 
-void DrawGrid(QPainter& painter, const TMapProjection& map) {
+void DrawGrid(QPainter& painter, const MapProjection& map) {
   painter.setPen(QPen(QColor::fromRgba(kGrid), 1));
   for (int latDeg = -60; latDeg <= 60; latDeg += 30) {
-    const double y = map.ToMap({latDeg * kDeg, 0}).y;
+    const double y = map.ToMap({latDeg * kRadiansPerDegree, 0}).y;
     painter.drawLine(QPointF(0, y), QPointF(map.Width(), y));
   }
   for (int lonDeg = -180; lonDeg < 180; lonDeg += 30) {
-    const double x = map.ToMap({0, lonDeg * kDeg}).x;
+    const double x = map.ToMap({0, lonDeg * kRadiansPerDegree}).x;
     painter.drawLine(QPointF(x, 0), QPointF(x, map.Height()));
   }
 }
@@ -86,7 +86,7 @@ void DrawGrid(QPainter& painter, const TMapProjection& map) {
 QPolygonF MapPolygon(const TPolyline& piece) {
   QPolygonF polygon;
   polygon.reserve(qsizetype(piece.size()));
-  for (const TMapPoint& p : piece) polygon.append(QPointF(p.x, p.y));
+  for (const MapPoint& p : piece) polygon.append(QPointF(p.x, p.y));
   return polygon;
 }
 
@@ -103,7 +103,7 @@ MapLand MapLand::Load(const QString& imageFolder) {
   return land;
 }
 
-QImage MapLand::Render(const TMapProjection& map, const TGeoPoint& subsolar) const {
+QImage MapLand::Render(const MapProjection& map, const GeoPoint& subsolar) const {
   if (map.Width() < 1 || map.Height() < 1) return QImage();
   QImage image = HasImages() ? RenderPictures(map, subsolar) : RenderCoastlines(map, subsolar);
   QPainter painter(&image);
@@ -111,7 +111,7 @@ QImage MapLand::Render(const TMapProjection& map, const TGeoPoint& subsolar) con
   return image;
 }
 
-QImage MapLand::Projected(const QImage& picture, const TMapProjection& map) const {
+QImage MapLand::Projected(const QImage& picture, const MapProjection& map) const {
   const int width = int(map.Width()), height = int(map.Height());
   const QImage scaled =
       picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -124,7 +124,7 @@ QImage MapLand::Projected(const QImage& picture, const TMapProjection& map) cons
   return moved;
 }
 
-QImage MapLand::RenderPictures(const TMapProjection& map, const TGeoPoint& subsolar) const {
+QImage MapLand::RenderPictures(const MapProjection& map, const GeoPoint& subsolar) const {
   QImage image = Projected(day_, map);
   const QImage night = Projected(night_, map);
   const SunOverMap sun(map, subsolar, image.width(), image.height());
@@ -139,7 +139,7 @@ QImage MapLand::RenderPictures(const TMapProjection& map, const TGeoPoint& subso
   return image;
 }
 
-QImage MapLand::RenderCoastlines(const TMapProjection& map, const TGeoPoint& subsolar) const {
+QImage MapLand::RenderCoastlines(const MapProjection& map, const GeoPoint& subsolar) const {
   QImage image(int(map.Width()), int(map.Height()), QImage::Format_RGB32);
   const SunOverMap sun(map, subsolar, image.width(), image.height());
   for (int y = 0; y < image.height(); ++y) {
@@ -151,7 +151,7 @@ QImage MapLand::RenderCoastlines(const TMapProjection& map, const TGeoPoint& sub
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor::fromRgb(kCoast), 1));
-  for (const std::vector<TGeoPoint>& line : coastlines_) {
+  for (const std::vector<GeoPoint>& line : coastlines_) {
     for (const TPolyline& piece : map.Polylines(line)) painter.drawPolyline(MapPolygon(piece));
   }
   return image;

@@ -8,8 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "mapa/GeoPoint.h"
-#include "mapa/MapProjection.h"
+#include "map/GeoPoint.h"
+#include "map/MapProjection.h"
 
 // A piece of a line on the map as Qt draws it.
 QPolygonF MapPolygon(const TPolyline& piece);
@@ -24,19 +24,19 @@ class MapLand {
 
   bool HasImages() const { return !day_.isNull(); }
   // Longitude and latitude of the coastlines' points, radians; empty with the pictures.
-  const std::vector<std::vector<TGeoPoint>>& Coastlines() const { return coastlines_; }
+  const std::vector<std::vector<GeoPoint>>& Coastlines() const { return coastlines_; }
 
   // The map's background with day and night for the Sun at the zenith over subsolar; a null
   // image for a map less than a pixel wide or high.
-  QImage Render(const TMapProjection& map, const TGeoPoint& subsolar) const;
+  QImage Render(const MapProjection& map, const GeoPoint& subsolar) const;
 
  private:
   // The picture scaled to the map, its left edge moved to the map's.
-  QImage Projected(const QImage& picture, const TMapProjection& map) const;
-  QImage RenderPictures(const TMapProjection& map, const TGeoPoint& subsolar) const;
-  QImage RenderCoastlines(const TMapProjection& map, const TGeoPoint& subsolar) const;
+  QImage Projected(const QImage& picture, const MapProjection& map) const;
+  QImage RenderPictures(const MapProjection& map, const GeoPoint& subsolar) const;
+  QImage RenderCoastlines(const MapProjection& map, const GeoPoint& subsolar) const;
 
   QImage day_;
   QImage night_;
-  std::vector<std::vector<TGeoPoint>> coastlines_;
+  std::vector<std::vector<GeoPoint>> coastlines_;
 };

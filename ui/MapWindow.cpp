@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "elements/ElementFile.h"
 #include "mat/SatMat.h"
@@ -18,8 +17,6 @@
 #include "vypocet/ParallelScan.h"
 
 namespace {
-
-constexpr double kDeg = std::numbers::pi / 180;
 
 // The selected satellites with their models, in the order of the selection; those the file
 // lacks are left out, as the run leaves them out.
@@ -60,7 +57,7 @@ MapWindow::MapWindow(const TSatSettings& settings, const QString& imageFolder, Q
   centreEdit_->setDecimals(1);
   centreEdit_->setWrapping(true);
   centreEdit_->setSuffix(QStringLiteral("°"));
-  centreEdit_->setValue(frame_.ObserverSite.Longitude / kDeg);
+  centreEdit_->setValue(frame_.ObserverSite.Longitude / kRadiansPerDegree);
   passLabel_->setTextFormat(Qt::PlainText);
   passLabel_->setText(QCoreApplication::translate(
       "MapWindow", "Klepnutím na družici zobrazíte její další přelet."));
@@ -81,7 +78,7 @@ MapWindow::MapWindow(const TSatSettings& settings, const QString& imageFolder, Q
 
   connect(namesBox_, &QCheckBox::toggled, map_, &WorldMap::SetShowNames);
   connect(centreEdit_, &QDoubleSpinBox::valueChanged, map_,
-          [this](double degrees) { map_->SetCentreLongitude(degrees * kDeg); });
+          [this](double degrees) { map_->SetCentreLongitude(degrees * kRadiansPerDegree); });
   connect(map_, &WorldMap::SatelliteClicked, this, &MapWindow::Highlight);
   connect(map_, &WorldMap::SatelliteActivated, this, [this](int index) {
     if (index != map_->Highlighted()) Highlight(index);
@@ -135,7 +132,7 @@ QString MapWindow::PassText() const {
     return QCoreApplication::translate("MapWindow", "%1: nezapadá").arg(name);
   return QCoreApplication::translate("MapWindow", "%1: východ %2, max. %3° v %4, západ %5")
       .arg(name, LocalTime(nextPass_->rise, frame_.Zone))
-      .arg(std::lround(nextPass_->elevationCulmination / kDeg))
+      .arg(std::lround(nextPass_->elevationCulmination / kRadiansPerDegree))
       .arg(QString::fromLatin1(JulianToTimeText(frame_.Zone.Local(nextPass_->culmination)))
                .trimmed(),
            QString::fromLatin1(JulianToTimeText(frame_.Zone.Local(nextPass_->set))).trimmed());

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <utility>
 
-#include "mapa/Footprint.h"
-#include "mapa/Terminator.h"
+#include "map/Footprint.h"
+#include "map/Terminator.h"
 #include "mat/SatMat.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr QRgb kHaloRgba = qRgba(0, 0, 0, 170);  // round names and marks, to re
 constexpr int kTerminatorPoints = 180;
 constexpr int kNameCell = 8;  // pixels: the grid in which names are kept apart
 
-void DrawLine(QPainter& painter, const TMapProjection& map, const std::vector<TGeoPoint>& line) {
+void DrawLine(QPainter& painter, const MapProjection& map, const std::vector<GeoPoint>& line) {
   for (const TPolyline& piece : map.Polylines(line)) painter.drawPolyline(MapPolygon(piece));
 }
 
@@ -36,8 +36,8 @@ void DrawHaloText(QPainter& painter, const QPointF& at, const QString& text, con
   painter.fillPath(path, colour);
 }
 
-QPointF Pixel(const TMapProjection& map, const TGeoPoint& point) {
-  const TMapPoint p = map.ToMap(point);
+QPointF Pixel(const MapProjection& map, const GeoPoint& point) {
+  const MapPoint p = map.ToMap(point);
   return {p.x, p.y};
 }
 
@@ -54,7 +54,7 @@ WorldMap::WorldMap(MapLand land, QWidget* parent) : QWidget(parent), land_(std::
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void WorldMap::SetObserver(const TGeoPoint& place, double horizonAngle) {
+void WorldMap::SetObserver(const GeoPoint& place, double horizonAngle) {
   observer_ = place;
   horizonAngle_ = horizonAngle;
   UpdateHighlight();
@@ -64,7 +64,7 @@ void WorldMap::SetObserver(const TGeoPoint& place, double horizonAngle) {
 void WorldMap::SetSatellites(std::vector<MapSatellite> satellites) {
   satellites_ = std::move(satellites);
   // No points until ShowAt gives the instant.
-  points_.assign(satellites_.size(), TSubSatellite());
+  points_.assign(satellites_.size(), SubSatellite());
   highlighted_ = -1;
   UpdateHighlight();
   update();
@@ -107,19 +107,19 @@ void WorldMap::UpdateHighlight() {
     track_ =
         GroundTrack(model, julian_ - period, julian_ + 2 * period, period / kTrackPointsPerRev);
   }
-  const TSubSatellite& now = points_[std::size_t(highlighted_)];
+  const SubSatellite& now = points_[std::size_t(highlighted_)];
   if (now.valid) {
     footprint_ =
         FootprintCircle(now.point, FootprintRadius(now.radiusKm, horizonAngle_), kFootprintPoints);
   }
 }
 
-TMapProjection WorldMap::Projection() const {
-  return TMapProjection(centre_, width(), height());
+MapProjection WorldMap::Projection() const {
+  return MapProjection(centre_, width(), height());
 }
 
 int WorldMap::SatelliteAt(const QPointF& pixel) const {
-  const TMapProjection map = Projection();
+  const MapProjection map = Projection();
   int nearest = -1;
   double nearestSquare = double(kHitPixels) * kHitPixels;
   for (std::size_t i = 0; i < points_.size(); ++i) {
@@ -134,7 +134,7 @@ int WorldMap::SatelliteAt(const QPointF& pixel) const {
   return nearest;
 }
 
-const QImage& WorldMap::Background(const TMapProjection& map) {
+const QImage& WorldMap::Background(const MapProjection& map) {
   const QPointF sun = Pixel(map, subsolar_);
   const QString key = QStringLiteral("%1x%2 %3 %4,%5")
                           .arg(width())
@@ -150,13 +150,13 @@ const QImage& WorldMap::Background(const TMapProjection& map) {
 }
 
 void WorldMap::paintEvent(QPaintEvent*) {
-  const TMapProjection map = Projection();
+  const MapProjection map = Projection();
   QPainter painter(this);
   painter.drawImage(0, 0, Background(map));
 
   // The terminator, a thin line where the Sun is on the horizon.
   // The right edge's meridian is the left edge's: the last point stays a hair inside it.
-  std::vector<TGeoPoint> terminator;
+  std::vector<GeoPoint> terminator;
   for (int i = 0; i <= kTerminatorPoints; ++i) {
     const double longitude = map.ToGeo({map.Width() * i / kTerminatorPoints, 0}).longitude +
                              (i == kTerminatorPoints ? -1e-9 : 0);
@@ -206,7 +206,7 @@ void WorldMap::paintEvent(QPaintEvent*) {
   }
 }
 
-void WorldMap::DrawCrowd(QPainter& painter, const TMapProjection& map) const {
+void WorldMap::DrawCrowd(QPainter& painter, const MapProjection& map) const {
   // A few satellites are squares of their colour; a catalogue's are small and translucent, so
   // that the land shows through and what is drawn over them stands out. Without smoothing, fast
   // for a whole catalogue.
@@ -223,7 +223,7 @@ void WorldMap::DrawCrowd(QPainter& painter, const TMapProjection& map) const {
   painter.setRenderHint(QPainter::Antialiasing);
 }
 
-void WorldMap::DrawNames(QPainter& painter, const TMapProjection& map) const {
+void WorldMap::DrawNames(QPainter& painter, const MapProjection& map) const {
   // A name goes where no name is yet: a whole catalogue then labels what can be read, and the
   // drawing stays bounded by the map's area rather than the number of satellites.
   const QFontMetrics metrics = painter.fontMetrics();

@@ -15,9 +15,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "mapa/GeoPoint.h"
-#include "mapa/GroundPoints.h"
-#include "mapa/MapProjection.h"
+#include "map/GeoPoint.h"
+#include "map/GroundPoints.h"
+#include "map/MapProjection.h"
 #include "orbit/SatModel.h"
 #include "ui/MapLand.h"
 
@@ -37,7 +37,7 @@ class WorldMap final : public QWidget {
   explicit WorldMap(MapLand land, QWidget* parent = nullptr);
 
   // horizonAngle in radians: the footprint's edge.
-  void SetObserver(const TGeoPoint& place, double horizonAngle);
+  void SetObserver(const GeoPoint& place, double horizonAngle);
   // Their points wait for the next ShowAt.
   void SetSatellites(std::vector<MapSatellite> satellites);
   void SetCentreLongitude(double radians);
@@ -48,11 +48,11 @@ class WorldMap final : public QWidget {
   // Moves everything to the instant (Julian date, UT).
   void ShowAt(double julian);
 
-  TMapProjection Projection() const;
+  MapProjection Projection() const;
   const std::vector<MapSatellite>& Satellites() const { return satellites_; }
-  const std::vector<TSubSatellite>& Points() const { return points_; }
-  const TGeoPoint& Subsolar() const { return subsolar_; }
-  const TGeoPoint& Observer() const { return observer_; }
+  const std::vector<SubSatellite>& Points() const { return points_; }
+  const GeoPoint& Subsolar() const { return subsolar_; }
+  const GeoPoint& Observer() const { return observer_; }
   int Highlighted() const { return highlighted_; }
   bool ShowsNames() const { return showNames_; }
   bool HasImages() const { return land_.HasImages(); }
@@ -77,23 +77,23 @@ class WorldMap final : public QWidget {
  private:
   void UpdateHighlight();
   // The dots of the satellites not highlighted.
-  void DrawCrowd(QPainter& painter, const TMapProjection& map) const;
+  void DrawCrowd(QPainter& painter, const MapProjection& map) const;
   // The satellites' names beside their dots, none over another.
-  void DrawNames(QPainter& painter, const TMapProjection& map) const;
-  const QImage& Background(const TMapProjection& map);
+  void DrawNames(QPainter& painter, const MapProjection& map) const;
+  const QImage& Background(const MapProjection& map);
 
   MapLand land_;
-  TGeoPoint observer_;
+  GeoPoint observer_;
   double horizonAngle_ = 0;
   std::vector<MapSatellite> satellites_;
-  std::vector<TSubSatellite> points_;
+  std::vector<SubSatellite> points_;
   double centre_ = 0;
   bool showNames_ = false;
   int highlighted_ = -1;
   double julian_ = 0;
-  TGeoPoint subsolar_;
-  std::vector<TGeoPoint> track_;      // of the highlighted satellite
-  std::vector<TGeoPoint> footprint_;  // of the highlighted satellite
+  GeoPoint subsolar_;
+  std::vector<GeoPoint> track_;      // of the highlighted satellite
+  std::vector<GeoPoint> footprint_;  // of the highlighted satellite
   QImage background_;
   QString backgroundKey_;  // size, centre and subsolar pixel it was drawn for
 };

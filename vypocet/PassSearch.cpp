@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "elements/ElementFile.h"
+#include "mat/Sections.h"
 #include "vypocet/PassLines.h"
 #include "vypocet/PassTrack.h"
 #include "vypocet/RiseBound.h"
@@ -116,52 +117,24 @@ double TPassSearch::BisectHorizon(double a, double b, double tol) {
     AddMessage(QCoreApplication::translate("PassSearch", "Chyba při řešení půlením intervalu"));
     return 0;
   }
-  do {
-    const double m = (a + b) * 0.5;
-    // Far enough from the calendar's start, neighbouring instants lie further apart than
-    // tol: no instant is left between the ends, and halving would go on for ever.
-    if (m == a || m == b) break;
+  const TBracket last = Halve(a, b, tol, [&](double m) {
     const double fm = ElevationAt(m) - horizon;
-    if (SameSide(fa, fm)) {
-      a = m;
-      fa = fm;
-    } else {
-      b = m;
-      fb = fm;
-    }
-  } while (std::fabs(b - a) >= tol);
+    const bool movesA = SameSide(fa, fm);
+    (movesA ? fa : fb) = fm;
+    return movesA;
+  });
   // Both ends exactly on the horizon leave no line to cut; either end is the crossing.
-  if (fb == fa) return a;
-  return a + (-fa) * (b - a) / (fb - fa);
+  if (fb == fa) return last.a;
+  return last.a + (-fa) * (last.b - last.a) / (fb - fa);
 }
 
 double TPassSearch::HighestBetween(double a, double b) {
   // Three samples a scan step apart put a parabola's vertex far from the true culmination
   // of a high pass; the section search does not depend on the step.
-  const double g = (std::sqrt(5.0) - 1) / 2;
-  double c = b - g * (b - a);
-  double d = a + g * (b - a);
-  double ec = ElevationAt(c);
-  double ed = ElevationAt(d);
-  while (b - a >= kCulminationTolerance) {
-    // Far from the calendar's start the instants lie further apart than the tolerance; once
-    // none is left between the points, sectioning would go on for ever.
-    if (!(a < c && c < d && d < b)) break;
-    if (ec > ed) {
-      b = d;
-      d = c;
-      ed = ec;
-      c = b - g * (b - a);
-      ec = ElevationAt(c);
-    } else {
-      a = c;
-      c = d;
-      ec = ed;
-      d = a + g * (b - a);
-      ed = ElevationAt(d);
-    }
-  }
-  return (a + b) / 2;
+  const TBracket last = GoldenSections(a, b, kCulminationTolerance, [this](double t) {
+                          return ElevationAt(t);
+                        }).bracket;
+  return (last.a + last.b) / 2;
 }
 
 TPassRecord TPassSearch::NewRecord() const {

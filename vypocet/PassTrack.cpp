@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mat/Sections.h"
 #include "orbit/Sun.h"
 
 namespace {
@@ -35,43 +36,16 @@ bool VisibleAt(const TSatModel& model, const TObserverSite& site, double horizon
 // the visible part's ends are themselves visible instants.
 double VisibleBoundary(const TSatModel& model, const TObserverSite& site, double horizonAngle,
                        double visibleEnd, double otherEnd) {
-  while (std::abs(otherEnd - visibleEnd) > kBoundaryToleranceDays) {
-    const double middle = (visibleEnd + otherEnd) / 2;
-    // Far from the calendar's start no instant may be left between the ends.
-    if (middle == visibleEnd || middle == otherEnd) break;
-    if (VisibleAt(model, site, horizonAngle, middle)) {
-      visibleEnd = middle;
-    } else {
-      otherEnd = middle;
-    }
-  }
-  return visibleEnd;
+  return Halve(visibleEnd, otherEnd, kBoundaryToleranceDays,
+               [&](double middle) { return VisibleAt(model, site, horizonAngle, middle); })
+      .a;
 }
 
-// Golden sections of [a, b] for the highest elevation; a pass rises to one culmination and sets.
+// The highest elevation in [a, b]; a pass rises to one culmination and sets.
 double HighestElevation(const TSatModel& model, const TObserverSite& site, double a, double b) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  double c = b - ratio * (b - a);
-  double d = a + ratio * (b - a);
-  double ec = ElevationAt(model, site, c);
-  double ed = ElevationAt(model, site, d);
-  while (b - a > kGoldenToleranceDays) {
-    if (!(a < c && c < d && d < b)) break;
-    if (ec > ed) {
-      b = d;
-      d = c;
-      ed = ec;
-      c = b - ratio * (b - a);
-      ec = ElevationAt(model, site, c);
-    } else {
-      a = c;
-      c = d;
-      ec = ed;
-      d = a + ratio * (b - a);
-      ed = ElevationAt(model, site, d);
-    }
-  }
-  return std::max(ec, ed);
+  const TGoldenSections last = GoldenSections(
+      a, b, kGoldenToleranceDays, [&](double t) { return ElevationAt(model, site, t); });
+  return std::max(last.fc, last.fd);
 }
 
 }  // namespace

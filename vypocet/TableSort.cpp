@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "settings/DecimalText.h"
 #include "settings/SatSettings.h"
 #include "vypocet/PassLines.h"
 
@@ -31,31 +32,15 @@ bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
-// The whole field must be a number: blanks in front, a sign, digits with "." as the
-// decimal point, an exponent; nothing after it.
+// The whole field must be a number: blanks in front, then a number as DecimalAscii reads it
+// with "." as the decimal point.
 bool ReadReal(QStringView field, double& value) {
   qsizetype k = 0;
-  const qsizetype n = field.size();
-  while (k < n && field[k] == u' ') ++k;
-  const qsizetype begin = k;
-  if (k < n && (field[k] == u'+' || field[k] == u'-')) ++k;
-  qsizetype digits = 0;
-  while (k < n && IsDigit(field[k])) ++k, ++digits;
-  if (k < n && field[k] == u'.') {
-    ++k;
-    while (k < n && IsDigit(field[k])) ++k, ++digits;
-  }
-  if (digits == 0) return false;
-  if (k < n && (field[k] == u'e' || field[k] == u'E')) {
-    ++k;
-    if (k < n && (field[k] == u'+' || field[k] == u'-')) ++k;
-    qsizetype exponentDigits = 0;
-    while (k < n && IsDigit(field[k])) ++k, ++exponentDigits;
-    if (exponentDigits == 0) return false;
-  }
-  if (k != n) return false;
+  while (k < field.size() && field[k] == u' ') ++k;
+  const std::optional<std::string> number = DecimalAscii(field.sliced(k));
+  if (!number) return false;
   bool ok = false;
-  value = field.mid(begin).toDouble(&ok);
+  value = QByteArray::fromStdString(*number).toDouble(&ok);
   return ok;
 }
 

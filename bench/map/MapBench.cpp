@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "elements/ElementFile.h"
-#include "mapa/GroundPoints.h"
+#include "map/GroundPoints.h"
 #include "settings/SatSettings.h"
 #include "ui/MapWindow.h"
 #include "ui/WorldMap.h"
@@ -95,7 +95,7 @@ void BM_MapBackground(benchmark::State& state) {
   }
   const MapLand land = MapLand::Load(folder.path());
   if (land.HasImages() != (state.range(0) != 0)) state.SkipWithError("the pictures did not load");
-  const TMapProjection projection(0.3, kWidth, kHeight);
+  const MapProjection projection(0.3, kWidth, kHeight);
   double julian = kJulian;
   for (auto _ : state) {
     const QImage image = land.Render(projection, SubsolarPoint(julian += 60.0 / 86400));

@@ -1,10 +1,13 @@
-// What both orbit benchmarks share: the element sets of a file and the observer.
+// What both orbit benchmarks share: the element sets of a file, the observer and the loop.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "orbit/SatModel.h"
 #include "orbit/SatOrbit.h"
 
 namespace bench {
@@ -35,6 +38,27 @@ inline TObserverSite PragueSite() {
   site.Longitude = DegToRad(14.42);
   site.Height = 0.3;
   return site;
+}
+
+// The loop of the orbit benchmarks: samplesPerSatellite samples of one satellite (sample(model,
+// k) takes the k-th), then the next satellite from a new model, which derives its constants
+// again; ns per iteration is ns per sample.
+template <typename Sample>
+void SampleInTurn(benchmark::State& state, const std::vector<TSatElements>& sets,
+                  int samplesPerSatellite, Sample sample) {
+  std::vector<TSatModel> models(sets.begin(), sets.end());
+  std::size_t satellite = 0;
+  int k = 0;
+  for (auto _ : state) {
+    sample(models[satellite], k);
+    if (++k == samplesPerSatellite) {
+      k = 0;
+      satellite = (satellite + 1) % sets.size();
+      models[satellite] = TSatModel(sets[satellite]);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["sets"] = static_cast<double>(sets.size());
 }
 
 }  // namespace bench

@@ -20,29 +20,16 @@ void BM_Sdp4Sample(benchmark::State& state) {
     state.SkipWithError("no deep-space element sets");
     return;
   }
-  std::vector<TSatModel> models(sets.begin(), sets.end());
   const TObserverSite site = bench::PragueSite();
-  std::size_t satellite = 0;
-  int sample = 0;
-  for (auto _ : state) {
-    const TSatModel& model = models[satellite];
-    const TSatElements& el = model.Elements();
-    const double julian = el.EpochJulian + sample * kStepDays;
+  bench::SampleInTurn(state, sets, kSamplesPerSatellite, [&site](const TSatModel& model, int k) {
+    const double julian = model.Elements().EpochJulian + k * kStepDays;
     TSatVector position;
     TSatVector velocity;
     model.PropagateKm(julian, position, velocity);
     TLookAngles look;
     LookAngles(position, velocity, site, julian, look);
     benchmark::DoNotOptimize(look);
-    if (++sample == kSamplesPerSatellite) {
-      sample = 0;
-      satellite = (satellite + 1) % sets.size();
-      // Each visit starts from a new model, which derives its constants again.
-      models[satellite] = TSatModel(sets[satellite]);
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["sets"] = static_cast<double>(sets.size());
+  });
 }
 BENCHMARK(BM_Sdp4Sample);
 

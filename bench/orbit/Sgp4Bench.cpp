@@ -30,27 +30,16 @@ template <typename Sample>
 void SampleAsTheRun(benchmark::State& state, const Sample& sample) {
   const std::vector<TSatElements> sets = NearEarthSets(state);
   if (sets.empty()) return;
-  std::vector<TSatModel> models(sets.begin(), sets.end());
   double start = 0;
   for (const TSatElements& el : sets) start = std::max(start, el.EpochJulian);
   const TObserverStates observer(bench::PragueSite(), start, kStepDays,
                                  start + (kSamplesPerSatellite - 1) * kStepDays);
-  std::size_t satellite = 0;
-  int count = 0;
   double t = start;
-  for (auto _ : state) {
-    sample(models[satellite], t, observer.At(t));
+  bench::SampleInTurn(state, sets, kSamplesPerSatellite, [&](const TSatModel& model, int k) {
+    if (k == 0) t = start;
+    sample(model, t, observer.At(t));
     t += kStepDays;
-    if (++count == kSamplesPerSatellite) {
-      count = 0;
-      t = start;
-      satellite = (satellite + 1) % sets.size();
-      // Each visit starts from a new model, which derives its constants again.
-      models[satellite] = TSatModel(sets[satellite]);
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["sets"] = static_cast<double>(sets.size());
+  });
   state.counters["instants"] = static_cast<double>(observer.Count());
 }
 
@@ -80,27 +69,15 @@ BENCHMARK(BM_Sgp4ScanSample);
 void BM_Sgp4SampleFullCost(benchmark::State& state) {
   const std::vector<TSatElements> sets = NearEarthSets(state);
   if (sets.empty()) return;
-  std::vector<TSatModel> models(sets.begin(), sets.end());
   const TObserverSite site = bench::PragueSite();
-  std::size_t satellite = 0;
-  int sample = 0;
-  for (auto _ : state) {
-    const TSatModel& model = models[satellite];
-    const TSatElements& el = model.Elements();
-    const double minutes = sample * kStepMinutes;
+  bench::SampleInTurn(state, sets, kSamplesPerSatellite, [&site](const TSatModel& model, int k) {
+    const double minutes = k * kStepMinutes;
     auto [position, velocity, error] = model.Propagate(minutes);
     ScaleToKm(position, velocity);
     TLookAngles look;
-    LookAngles(position, velocity, site, el.EpochJulian + minutes / 1440, look);
+    LookAngles(position, velocity, site, model.Elements().EpochJulian + minutes / 1440, look);
     benchmark::DoNotOptimize(look);
-    if (++sample == kSamplesPerSatellite) {
-      sample = 0;
-      satellite = (satellite + 1) % sets.size();
-      models[satellite] = TSatModel(sets[satellite]);
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["sets"] = static_cast<double>(sets.size());
+  });
 }
 BENCHMARK(BM_Sgp4SampleFullCost);
 

@@ -14,9 +14,9 @@
 #include <numbers>
 
 #include "UiTestSupport.h"
-#include "mapa/Footprint.h"
-#include "mapa/GroundPoints.h"
-#include "mapa/Terminator.h"
+#include "map/Footprint.h"
+#include "map/GroundPoints.h"
+#include "map/Terminator.h"
 #include "settings/SatSettings.h"
 #include "ui/MapWindow.h"
 #include "ui/PassWindow.h"
@@ -43,7 +43,7 @@ int ColourDistance(QRgb a, QRgb b) {
 }
 
 // Whether a pixel within kNear of the point has the colour (to a little smoothing).
-bool ColourNear(const QImage& image, const TMapPoint& point, QRgb colour) {
+bool ColourNear(const QImage& image, const MapPoint& point, QRgb colour) {
   for (int dy = -kNear; dy <= kNear; ++dy) {
     for (int dx = -kNear; dx <= kNear; ++dx) {
       const QPoint p(int(point.x) + dx, int(point.y) + dy);
@@ -54,18 +54,18 @@ bool ColourNear(const QImage& image, const TMapPoint& point, QRgb colour) {
 }
 
 // Whether another satellite's dot lies within a few pixels of satellite i's.
-bool SatelliteNear(const WorldMap& map, std::size_t i, const TMapPoint& at) {
-  const TMapProjection projection = map.Projection();
+bool SatelliteNear(const WorldMap& map, std::size_t i, const MapPoint& at) {
+  const MapProjection projection = map.Projection();
   for (std::size_t j = 0; j < map.Points().size(); ++j) {
     if (j == i || !map.Points()[j].valid) continue;
-    const TMapPoint p = projection.ToMap(map.Points()[j].point);
+    const MapPoint p = projection.ToMap(map.Points()[j].point);
     if (std::abs(p.x - at.x) < 5 && std::abs(p.y - at.y) < 5) return true;
   }
   return false;
 }
 
 // The mean brightness of an 11 x 11 patch round the point.
-double Brightness(const QImage& image, const TMapPoint& point) {
+double Brightness(const QImage& image, const MapPoint& point) {
   double sum = 0;
   int count = 0;
   for (int dy = -5; dy <= 5; ++dy) {
@@ -185,18 +185,18 @@ void MapWindowTest::ShowsObserverSatellitesAndNight() {
   WorldMap& map = *window->Map();
   QCOMPARE(map.HasImages(), pictures);
   const QImage image = map.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const TMapProjection projection = map.Projection();
+  const MapProjection projection = map.Projection();
   QCOMPARE(image.width(), int(projection.Width()));
 
   // Trinec, 49.661 N 18.678 E, in the middle of the map centred on it.
-  const TMapPoint observer = projection.ToMap({49.661 * kDeg, 18.678 * kDeg});
+  const MapPoint observer = projection.ToMap({49.661 * kDeg, 18.678 * kDeg});
   QVERIFY(std::abs(observer.x - image.width() / 2.0) < 1);
   QVERIFY(ColourNear(image, observer, WorldMap::kObserverColour));
 
   const double julian = JulianOf(Start());
   QCOMPARE(map.Points().size(), std::size_t(2));
   for (std::size_t i = 0; i < map.Points().size(); ++i) {
-    const TSubSatellite expected = SubSatellitePoint(map.Satellites()[i].model, julian);
+    const SubSatellite expected = SubSatellitePoint(map.Satellites()[i].model, julian);
     QVERIFY(expected.valid);
     QCOMPARE(map.Points()[i].point.latitude, expected.point.latitude);
     QCOMPARE(map.Points()[i].point.longitude, expected.point.longitude);
@@ -207,12 +207,12 @@ void MapWindowTest::ShowsObserverSatellitesAndNight() {
   }
 
   // Along the Sun's parallel: lit up to 60 degrees from it, dark from 120 degrees on.
-  const TGeoPoint sun = SubsolarPoint(julian);
+  const GeoPoint sun = SubsolarPoint(julian);
   QVERIFY(ColourNear(image, projection.ToMap(sun), WorldMap::kSunColour));
   for (const double fromSunDeg : {-120.0, 120.0, 180.0}) {
     for (const double litDeg : {-60.0, -30.0, 30.0, 60.0}) {
-      const TGeoPoint dark{sun.latitude, sun.longitude + fromSunDeg * kDeg};
-      const TGeoPoint lit{sun.latitude, sun.longitude + litDeg * kDeg};
+      const GeoPoint dark{sun.latitude, sun.longitude + fromSunDeg * kDeg};
+      const GeoPoint lit{sun.latitude, sun.longitude + litDeg * kDeg};
       QVERIFY(NightShade(SunHeightSine(dark, sun)) == 1);
       QVERIFY2(Brightness(image, projection.ToMap(dark)) <
                    0.75 * Brightness(image, projection.ToMap(lit)),
@@ -225,10 +225,10 @@ void MapWindowTest::MovesWithThePlatformClock() {
   const std::unique_ptr<MapWindow> window = OpenMap(false);
   QVERIFY(window);
   const WorldMap& map = *window->Map();
-  const TGeoPoint before = map.Points()[0].point;
+  const GeoPoint before = map.Points()[0].point;
   clock_.utc = Start().addSecs(60);
   window->ShowNow();
-  const TSubSatellite expected = SubSatellitePoint(map.Satellites()[0].model, JulianOf(clock_.utc));
+  const SubSatellite expected = SubSatellitePoint(map.Satellites()[0].model, JulianOf(clock_.utc));
   QCOMPARE(map.Points()[0].point.latitude, expected.point.latitude);
   QCOMPARE(map.Points()[0].point.longitude, expected.point.longitude);
   // A minute of a low orbit is some 3.8 degrees of arc.
@@ -243,7 +243,7 @@ void MapWindowTest::ClickShowsTheNextPassAndDoubleClickOpensIt() {
   QVERIFY(window);
   WorldMap& map = *window->Map();
   QCOMPARE(map.Highlighted(), 0);
-  const TMapPoint css = map.Projection().ToMap(map.Points()[1].point);
+  const MapPoint css = map.Projection().ToMap(map.Points()[1].point);
   QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(int(css.x), int(css.y)));
   QCOMPARE(map.Highlighted(), 1);
   QVERIFY(window->NextPass());
@@ -261,7 +261,7 @@ void MapWindowTest::ClickShowsTheNextPassAndDoubleClickOpensIt() {
   QVERIFY(
       ColourNear(image, map.Projection().ToMap(map.Points()[0].point), WorldMap::kSatelliteColour));
   // The footprint's northernmost point, for the settings' horizon of 5 degrees.
-  const TSubSatellite& sub = map.Points()[1];
+  const SubSatellite& sub = map.Points()[1];
   const double radius = FootprintRadius(sub.radiusKm, 5 * kDeg);
   QVERIFY(radius > 10 * kDeg);
   QVERIFY(ColourNear(image,
@@ -282,7 +282,7 @@ void MapWindowTest::NamesCanBeSwitchedOn() {
   QVERIFY(window);
   WorldMap& map = *window->Map();
   // The highlighted satellite has its name; the others get theirs with the names on.
-  const TMapPoint css = map.Projection().ToMap(map.Points()[1].point);
+  const MapPoint css = map.Projection().ToMap(map.Points()[1].point);
   const QRect label(int(css.x) + 4, int(css.y) - 16, 60, 12);
   const QImage without = map.grab(label).toImage();
   QTest::mouseClick(window->NamesBox(), Qt::LeftButton);
@@ -348,10 +348,10 @@ void MapWindowTest::ChosenSatelliteAndObserverAreOnTopOfACatalogue() {
 
   // The crowd lies underneath, translucent: an unmarked satellite's dot, with no other near
   // it, shows the sea through its colour.
-  const TMapProjection projection = map.Projection();
+  const MapProjection projection = map.Projection();
   int seen = 0;
   for (std::size_t i = 0; i < map.Points().size() && seen < 20; ++i) {
-    const TMapPoint p = projection.ToMap(map.Points()[i].point);
+    const MapPoint p = projection.ToMap(map.Points()[i].point);
     const QPoint pixel(int(p.x), int(p.y));
     if (int(i) == chosen || !alone.rect().contains(pixel) || SatelliteNear(map, i, p)) continue;
     if (ColourDistance(alone.pixel(pixel), qRgb(22, 46, 84)) > 10) continue;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "mat/SatMat.h"
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "station/HamlibLink.h"
@@ -118,7 +119,7 @@ QString PassSummary(const TPassRecord& pass) {
   return QCoreApplication::translate("FollowCommand",
                                      "Přelet %1: východ %2, západ %3, nejvýše %4°.")
       .arg(pass.name, TimeText(MsOf(pass.rise)), TimeText(MsOf(pass.set)),
-           QString::number(pass.elevationCulmination * 180 / M_PI, 'f', 1));
+           QString::number(pass.elevationCulmination * kDegreesPerRadian, 'f', 1));
 }
 
 }  // namespace

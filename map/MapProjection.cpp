@@ -1,4 +1,4 @@
-#include "mapa/MapProjection.h"
+#include "map/MapProjection.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,24 +11,24 @@ constexpr double kPi = std::numbers::pi;
 
 }  // namespace
 
-TMapProjection::TMapProjection(double centreLongitude, double width, double height)
+MapProjection::MapProjection(double centreLongitude, double width, double height)
     : centre_(centreLongitude), width_(width), height_(height) {}
 
-double TMapProjection::EastOfEdge(double longitude) const {
+double MapProjection::EastOfEdge(double longitude) const {
   return Modulo(longitude - centre_ + kPi, kTwoPi);
 }
 
-TMapPoint TMapProjection::ToMap(const TGeoPoint& point) const {
+MapPoint MapProjection::ToMap(const GeoPoint& point) const {
   return {EastOfEdge(point.longitude) / kTwoPi * width_,
           (kPi / 2 - point.latitude) / kPi * height_};
 }
 
-TGeoPoint TMapProjection::ToGeo(const TMapPoint& point) const {
+GeoPoint MapProjection::ToGeo(const MapPoint& point) const {
   return {kPi / 2 - point.y / height_ * kPi,
           Modulo(point.x / width_ * kTwoPi + centre_, kTwoPi) - kPi};
 }
 
-std::vector<TPolyline> TMapProjection::Polylines(const std::vector<TGeoPoint>& line) const {
+std::vector<TPolyline> MapProjection::Polylines(const std::vector<GeoPoint>& line) const {
   std::vector<TPolyline> pieces;
   if (line.empty()) return pieces;
   pieces.emplace_back();

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "mapa/Footprint.h"
+#include "map/Footprint.h"
 #include "orbit/SatOrbit.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(Footprint, NothingBelowTheSurface) {
 }
 
 // Great-circle angle between two places, by the haversine.
-double ArcBetween(const TGeoPoint& a, const TGeoPoint& b) {
+double ArcBetween(const GeoPoint& a, const GeoPoint& b) {
   const double s = std::sin((b.latitude - a.latitude) / 2);
   const double t = std::sin((b.longitude - a.longitude) / 2);
   return 2 * std::asin(std::sqrt(s * s + std::cos(a.latitude) * std::cos(b.latitude) * t * t));
@@ -77,12 +77,12 @@ class FootprintCircles : public testing::TestWithParam<CircleCase> {};
 
 TEST_P(FootprintCircles, EveryPointLiesAtTheRadiusAndTheRingCloses) {
   const CircleCase& c = GetParam();
-  const TGeoPoint centre{c.latDeg * kDeg, c.lonDeg * kDeg};
-  const std::vector<TGeoPoint> circle = FootprintCircle(centre, c.radiusDeg * kDeg, 72);
+  const GeoPoint centre{c.latDeg * kDeg, c.lonDeg * kDeg};
+  const std::vector<GeoPoint> circle = FootprintCircle(centre, c.radiusDeg * kDeg, 72);
   ASSERT_EQ(circle.size(), 73u);
   EXPECT_EQ(circle.front().latitude, circle.back().latitude);
   EXPECT_EQ(circle.front().longitude, circle.back().longitude);
-  for (const TGeoPoint& p : circle) EXPECT_NEAR(ArcBetween(centre, p), c.radiusDeg * kDeg, 1e-9);
+  for (const GeoPoint& p : circle) EXPECT_NEAR(ArcBetween(centre, p), c.radiusDeg * kDeg, 1e-9);
   // The first point is due north of the centre, or past the pole on the far meridian.
   EXPECT_NEAR(
       circle.front().latitude,

@@ -5,24 +5,24 @@
 
 #include <vector>
 
-#include "mapa/GeoPoint.h"
+#include "map/GeoPoint.h"
 
-using TPolyline = std::vector<TMapPoint>;
+using TPolyline = std::vector<MapPoint>;
 
-class TMapProjection {
+class MapProjection {
  public:
   // centreLongitude in radians; width and height in pixels.
-  TMapProjection(double centreLongitude, double width, double height);
+  MapProjection(double centreLongitude, double width, double height);
 
   // x in [0, width): the longitude half a turn from the centre is the left edge; y from 0 at the
   // north pole to height at the south pole.
-  TMapPoint ToMap(const TGeoPoint& point) const;
-  TGeoPoint ToGeo(const TMapPoint& point) const;
+  MapPoint ToMap(const GeoPoint& point) const;
+  GeoPoint ToGeo(const MapPoint& point) const;
 
   // The points of a line on the Earth, each joined to the next the shorter way round; where that
   // way crosses the map's edge, the piece ends on that edge and the next begins on the other, at
   // the latitude where the line meets it.
-  std::vector<TPolyline> Polylines(const std::vector<TGeoPoint>& line) const;
+  std::vector<TPolyline> Polylines(const std::vector<GeoPoint>& line) const;
 
   double CentreLongitude() const { return centre_; }
   double Width() const { return width_; }

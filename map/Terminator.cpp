@@ -1,4 +1,4 @@
-#include "mapa/Terminator.h"
+#include "map/Terminator.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,13 +9,13 @@ const double kTwilightSine = std::sin(6 * std::numbers::pi / 180);
 
 }  // namespace
 
-double SunHeightSine(const TGeoPoint& place, const TGeoPoint& subsolar) {
+double SunHeightSine(const GeoPoint& place, const GeoPoint& subsolar) {
   return std::sin(place.latitude) * std::sin(subsolar.latitude) +
          std::cos(place.latitude) * std::cos(subsolar.latitude) *
              std::cos(place.longitude - subsolar.longitude);
 }
 
-double TerminatorLatitude(double longitude, const TGeoPoint& subsolar) {
+double TerminatorLatitude(double longitude, const GeoPoint& subsolar) {
   // sin h = sin(lat) sin(dec) + cos(lat) cos(dec) cos(dlon) = 0.
   const double north = -std::cos(longitude - subsolar.longitude) * std::cos(subsolar.latitude);
   const double sinDeclination = std::sin(subsolar.latitude);

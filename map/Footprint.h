@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "mapa/GeoPoint.h"
+#include "map/GeoPoint.h"
 
 // The angle at the Earth's centre from the point under a satellite radiusKm from the centre to
 // the footprint's edge for the horizon angle (radians): arccos((R / r) cos h) - h; 0 when the
@@ -13,4 +13,4 @@ double FootprintRadius(double radiusKm, double horizonAngle);
 
 // The circle of that angular radius round the centre, `points` points from due north through
 // east, the first repeated at the end to close it.
-std::vector<TGeoPoint> FootprintCircle(const TGeoPoint& centre, double angularRadius, int points);
+std::vector<GeoPoint> FootprintCircle(const GeoPoint& centre, double angularRadius, int points);

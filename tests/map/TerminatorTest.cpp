@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "mapa/Terminator.h"
+#include "map/Terminator.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct SunCase {
 class Terminators : public testing::TestWithParam<SunCase> {};
 
 TEST_P(Terminators, SunIsOnTheHorizonThereAndBelowItOnTheFarSide) {
-  const TGeoPoint sun{GetParam().declinationDeg * kDeg, GetParam().longitudeDeg * kDeg};
+  const GeoPoint sun{GetParam().declinationDeg * kDeg, GetParam().longitudeDeg * kDeg};
   for (double lonDeg = -180; lonDeg < 180; lonDeg += 15) {
     const double lon = lonDeg * kDeg;
     const double lat = TerminatorLatitude(lon, sun);
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Map, Terminators,
                          });
 
 TEST(Terminator, SubsolarAndAntisolarPoints) {
-  const TGeoPoint sun{12 * kDeg, -75 * kDeg};
+  const GeoPoint sun{12 * kDeg, -75 * kDeg};
   EXPECT_NEAR(SunHeightSine(sun, sun), 1, 1e-12);
   EXPECT_NEAR(SunHeightSine({-12 * kDeg, 105 * kDeg}, sun), -1, 1e-12);
 }

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "mapa/MapProjection.h"
+#include "map/MapProjection.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr double kWidth = 2048;
 constexpr double kHeight = 1024;
 constexpr double kPixel = 1e-9;  // rounding only: the projection is linear
 
-TGeoPoint Deg(double latitude, double longitude) {
+GeoPoint Deg(double latitude, double longitude) {
   return {latitude * kDeg, longitude * kDeg};
 }
 
@@ -29,11 +29,11 @@ class ProjectionPlaces : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(ProjectionPlaces, LandsOnItsPixelAndBack) {
   const PlaceCase& c = GetParam();
-  const TMapProjection map(c.centreDeg * kDeg, kWidth, kHeight);
-  const TMapPoint p = map.ToMap(Deg(c.latDeg, c.lonDeg));
+  const MapProjection map(c.centreDeg * kDeg, kWidth, kHeight);
+  const MapPoint p = map.ToMap(Deg(c.latDeg, c.lonDeg));
   EXPECT_NEAR(p.x, c.x, kPixel);
   EXPECT_NEAR(p.y, c.y, kPixel);
-  const TGeoPoint back = map.ToGeo(p);
+  const GeoPoint back = map.ToGeo(p);
   EXPECT_NEAR(back.latitude, c.latDeg * kDeg, 1e-12);
   EXPECT_NEAR(std::remainder(back.longitude - c.lonDeg * kDeg, 2 * std::numbers::pi), 0, 1e-12);
 }
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CrossingCase {
   std::string name;
   double centreDeg;
-  std::vector<TGeoPoint> line;
+  std::vector<GeoPoint> line;
   double crossingLatDeg;  // where the line meets the edge
   bool eastward;          // leaves on the right edge, comes back on the left
 };
@@ -64,12 +64,12 @@ class EdgeCrossings : public testing::TestWithParam<CrossingCase> {};
 
 TEST_P(EdgeCrossings, SplitIntoPiecesEndingOnBothEdges) {
   const CrossingCase& c = GetParam();
-  const TMapProjection map(c.centreDeg * kDeg, kWidth, kHeight);
+  const MapProjection map(c.centreDeg * kDeg, kWidth, kHeight);
   const std::vector<TPolyline> pieces = map.Polylines(c.line);
   ASSERT_EQ(pieces.size(), 2u);
   const double y = (90 - c.crossingLatDeg) / 180 * kHeight;
-  const TMapPoint leaves = pieces[0].back();
-  const TMapPoint enters = pieces[1].front();
+  const MapPoint leaves = pieces[0].back();
+  const MapPoint enters = pieces[1].front();
   EXPECT_DOUBLE_EQ(leaves.x, c.eastward ? kWidth : 0);
   EXPECT_DOUBLE_EQ(enters.x, c.eastward ? 0 : kWidth);
   EXPECT_NEAR(leaves.y, y, 1e-6);
@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MapTrack, PassingNearThePoleInsideTheMapStaysOnePiece) {
   // Half a turn of longitude in a few degrees of arc near the pole, away from the edge.
-  const TMapProjection map(0, kWidth, kHeight);
-  const std::vector<TGeoPoint> line{Deg(85, -80), Deg(89, -40), Deg(89.9, 0), Deg(89, 40),
-                                    Deg(85, 80)};
+  const MapProjection map(0, kWidth, kHeight);
+  const std::vector<GeoPoint> line{Deg(85, -80), Deg(89, -40), Deg(89.9, 0), Deg(89, 40),
+                                   Deg(85, 80)};
   const std::vector<TPolyline> pieces = map.Polylines(line);
   ASSERT_EQ(pieces.size(), 1u);
   ASSERT_EQ(pieces[0].size(), line.size());
@@ -126,7 +126,7 @@ TEST(MapTrack, PassingNearThePoleInsideTheMapStaysOnePiece) {
 }
 
 TEST(MapTrack, EmptyLineHasNoPieces) {
-  EXPECT_TRUE(TMapProjection(0, kWidth, kHeight).Polylines({}).empty());
+  EXPECT_TRUE(MapProjection(0, kWidth, kHeight).Polylines({}).empty());
 }
 
 }  // namespace

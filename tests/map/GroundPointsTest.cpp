@@ -7,7 +7,7 @@
 #include <string>
 
 #include "elements/ElementFile.h"
-#include "mapa/GroundPoints.h"
+#include "map/GroundPoints.h"
 #include "tests/orbit/ReferenceSun.h"
 
 namespace {
@@ -30,7 +30,7 @@ TSatModel Iss() {
 
 // Bowring's closed form on the observer's ellipsoid (a = 6378.135 km, f = 1/298.26), with the
 // IAU 1982 sidereal time: the place under an inertial position.
-TGeoPoint BowringPoint(const TSatVector& p, double julian) {
+GeoPoint BowringPoint(const TSatVector& p, double julian) {
   const double a = EarthRadiusKm;
   const double f = 1 / 298.26;
   const double b = a * (1 - f);
@@ -49,9 +49,9 @@ class IssGroundPoint : public testing::TestWithParam<double> {};
 TEST_P(IssGroundPoint, MatchesAnIndependentGeodeticConversion) {
   const TSatModel iss = Iss();
   const double julian = iss.Elements().EpochJulian + GetParam() / 1440;
-  const TSubSatellite sub = SubSatellitePoint(iss, julian);
+  const SubSatellite sub = SubSatellitePoint(iss, julian);
   ASSERT_TRUE(sub.valid);
-  const TGeoPoint expected = BowringPoint(iss.PositionKm(julian), julian);
+  const GeoPoint expected = BowringPoint(iss.PositionKm(julian), julian);
   EXPECT_LT(DegreesApart(sub.point.latitude, expected.latitude), kToleranceDeg);
   EXPECT_LT(DegreesApart(sub.point.longitude, expected.longitude), kToleranceDeg);
   EXPECT_GE(sub.point.longitude, -std::numbers::pi);
@@ -64,7 +64,7 @@ TEST_P(IssGroundPoint, ObserverThereSeesItAtTheZenith) {
   // the station, the pass window's look angles put it straight overhead.
   const TSatModel iss = Iss();
   const double julian = iss.Elements().EpochJulian + GetParam() / 1440;
-  const TSubSatellite sub = SubSatellitePoint(iss, julian);
+  const SubSatellite sub = SubSatellitePoint(iss, julian);
   ASSERT_TRUE(sub.valid);
   TSatVector position, velocity;
   iss.PropagateKm(julian, position, velocity);
@@ -84,13 +84,13 @@ TEST(GroundTrack, IssReachesItsInclinationAndEndsAtTheEnd) {
   const TSatModel iss = Iss();
   const double start = iss.Elements().EpochJulian;
   const double end = start + 93.0 / 1440;
-  const std::vector<TGeoPoint> track = GroundTrack(iss, start, end, 30.0 / 86400);
+  const std::vector<GeoPoint> track = GroundTrack(iss, start, end, 30.0 / 86400);
   ASSERT_EQ(track.size(), 187u);  // 93 minutes every 30 s, both ends
   double highest = 0;
-  for (const TGeoPoint& p : track) highest = std::max(highest, std::abs(p.latitude));
+  for (const GeoPoint& p : track) highest = std::max(highest, std::abs(p.latitude));
   // 51.63 degrees of inclination reach a little further in geodetic latitude.
   EXPECT_NEAR(highest / kDeg, 51.8, 0.2);
-  const TSubSatellite last = SubSatellitePoint(iss, end);
+  const SubSatellite last = SubSatellitePoint(iss, end);
   EXPECT_EQ(track.back().latitude, last.point.latitude);
   EXPECT_EQ(track.back().longitude, last.point.longitude);
 }
@@ -110,7 +110,7 @@ class SubsolarPoints : public testing::TestWithParam<SunCase> {};
 
 TEST_P(SubsolarPoints, MatchTheReferenceSunAndSiderealTime) {
   const double julian = GetParam().julian;
-  const TGeoPoint sub = SubsolarPoint(julian);
+  const GeoPoint sub = SubsolarPoint(julian);
   const reference_sun::ReferenceSun sun =
       reference_sun::ReferenceSunAt(julian + reference_sun::DeltaTSeconds(julian) / 86400);
   EXPECT_LT(DegreesApart(sub.latitude, sun.declination), kToleranceDeg);

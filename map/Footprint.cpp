@@ -1,4 +1,4 @@
-#include "mapa/Footprint.h"
+#include "map/Footprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@ double FootprintRadius(double radiusKm, double horizonAngle) {
   return std::acos(EarthRadiusKm / radiusKm * std::cos(horizonAngle)) - horizonAngle;
 }
 
-std::vector<TGeoPoint> FootprintCircle(const TGeoPoint& centre, double angularRadius, int points) {
-  std::vector<TGeoPoint> circle;
+std::vector<GeoPoint> FootprintCircle(const GeoPoint& centre, double angularRadius, int points) {
+  std::vector<GeoPoint> circle;
   if (points < 1) return circle;
   circle.reserve(std::size_t(points) + 1);
   const double sinLat = std::sin(centre.latitude);
@@ -27,7 +27,7 @@ std::vector<TGeoPoint> FootprintCircle(const TGeoPoint& centre, double angularRa
         std::atan2(std::sin(bearing) * sinRadius * cosLat, cosRadius - sinLat * sinLatitude);
     circle.push_back({latitude, centre.longitude + east});
   }
-  const TGeoPoint first = circle.front();
+  const GeoPoint first = circle.front();
   circle.push_back(first);
   return circle;
 }
