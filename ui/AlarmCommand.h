@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QString>
 
-#include "vypocet/AlarmCommandLine.h"
+#include "alarms/AlarmCommandLine.h"
 
 class AlarmCommand final : public QObject {
   Q_OBJECT

@@ -9,7 +9,7 @@
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "ui/SatVysla.h"
-#include "vypocet/AlarmTexts.h"
+#include "alarms/AlarmTexts.h"
 #include "vypocet/LocalZone.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "settings/SatSettings.h"
 #include "ui/AlarmCommand.h"
-#include "vypocet/AlarmSchedule.h"
+#include "alarms/AlarmSchedule.h"
 
 class TSatVyslaf;
 

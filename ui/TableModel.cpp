@@ -1,7 +1,7 @@
 #include "ui/TableModel.h"
 
 #include "platform/PrintableText.h"
-#include "vypocet/AlarmSchedule.h"
+#include "alarms/AlarmSchedule.h"
 
 TableModel::TableModel(QObject* parent) : QAbstractListModel(parent) {
   showTimer_.setSingleShot(true);

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "platform/Platform.h"
-#include "tests/vypocet/AlarmPasses.h"
+#include "tests/alarms/AlarmPasses.h"
 #include "ui/AlarmCommand.h"
 
 namespace {

@@ -14,14 +14,14 @@
 #include "NotificationBus.h"
 #include "UiTestSupport.h"
 #include "platform/JulianClock.h"
-#include "tests/vypocet/AlarmPasses.h"
+#include "tests/alarms/AlarmPasses.h"
 #include "ui/AlarmNotifier.h"
 #include "ui/AlarmTray.h"
 #include "ui/PassWindow.h"
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
 #include "ui/TableModel.h"
-#include "vypocet/AlarmSchedule.h"
+#include "alarms/AlarmSchedule.h"
 #include "vypocet/PassExport.h"
 
 namespace {

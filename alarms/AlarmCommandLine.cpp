@@ -1,9 +1,9 @@
-#include "vypocet/AlarmCommandLine.h"
+#include "alarms/AlarmCommandLine.h"
 
 #include <algorithm>
 
 #include "mat/SatMat.h"
-#include "vypocet/AlarmTexts.h"
+#include "alarms/AlarmTexts.h"
 
 namespace {
 

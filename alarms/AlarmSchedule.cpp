@@ -1,9 +1,9 @@
-#include "vypocet/AlarmSchedule.h"
+#include "alarms/AlarmSchedule.h"
 
 #include <algorithm>
 
 #include "mat/SatMat.h"
-#include "vypocet/AlarmTexts.h"
+#include "alarms/AlarmTexts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <utility>
 
-#include "vypocet/AlarmSchedule.h"
+#include "alarms/AlarmSchedule.h"
 
 // The values a command hears of its pass, as text.
 struct AlarmValues {

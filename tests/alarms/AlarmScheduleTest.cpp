@@ -6,10 +6,10 @@
 #include <QTimeZone>
 #include <functional>
 
-#include "tests/vypocet/AlarmPasses.h"
-#include "vypocet/AlarmCommandLine.h"
-#include "vypocet/AlarmSchedule.h"
-#include "vypocet/AlarmTexts.h"
+#include "tests/alarms/AlarmPasses.h"
+#include "alarms/AlarmCommandLine.h"
+#include "alarms/AlarmSchedule.h"
+#include "alarms/AlarmTexts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vypocet/AlarmTexts.h"
+#include "alarms/AlarmTexts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
