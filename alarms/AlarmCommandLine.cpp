@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "mat/SatMat.h"
 #include "alarms/AlarmTexts.h"
+#include "mat/SatMat.h"
 
 namespace {
 

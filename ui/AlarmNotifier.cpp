@@ -6,10 +6,10 @@
 #include <QDBusPendingReply>
 #include <algorithm>
 
+#include "alarms/AlarmTexts.h"
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "ui/SatVysla.h"
-#include "alarms/AlarmTexts.h"
 #include "vypocet/LocalZone.h"
 
 namespace {

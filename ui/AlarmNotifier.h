@@ -12,9 +12,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include "alarms/AlarmSchedule.h"
 #include "settings/SatSettings.h"
 #include "ui/AlarmCommand.h"
-#include "alarms/AlarmSchedule.h"
 
 class TSatVyslaf;
 

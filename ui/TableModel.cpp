@@ -1,7 +1,7 @@
 #include "ui/TableModel.h"
 
-#include "platform/PrintableText.h"
 #include "alarms/AlarmSchedule.h"
+#include "platform/PrintableText.h"
 
 TableModel::TableModel(QObject* parent) : QAbstractListModel(parent) {
   showTimer_.setSingleShot(true);

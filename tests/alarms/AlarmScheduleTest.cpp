@@ -6,10 +6,10 @@
 #include <QTimeZone>
 #include <functional>
 
-#include "tests/alarms/AlarmPasses.h"
 #include "alarms/AlarmCommandLine.h"
 #include "alarms/AlarmSchedule.h"
 #include "alarms/AlarmTexts.h"
+#include "tests/alarms/AlarmPasses.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "NotificationBus.h"
 #include "UiTestSupport.h"
+#include "alarms/AlarmSchedule.h"
 #include "platform/JulianClock.h"
 #include "tests/alarms/AlarmPasses.h"
 #include "ui/AlarmNotifier.h"
@@ -21,7 +22,6 @@
 #include "ui/SatMain.h"
 #include "ui/SatVysla.h"
 #include "ui/TableModel.h"
-#include "alarms/AlarmSchedule.h"
 #include "vypocet/PassExport.h"
 
 namespace {
