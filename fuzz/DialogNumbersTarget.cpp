@@ -13,7 +13,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
-#include "settings/EnhEdits.h"
+#include "nastaveni/EnhEdits.h"
 
 namespace fuzz {
 namespace {

@@ -17,12 +17,12 @@
 #include <limits>
 
 #include "elements/ElementFile.h"
+#include "nastaveni/DownloadProgress.h"
 #include "network/DownloadLog.h"
 #include "network/ElementDownload.h"
 #include "platform/JulianClock.h"
 #include "platform/Platform.h"
 #include "platform/QtStatusLine.h"
-#include "settings/DownloadProgress.h"
 #include "settings/SatSettings.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "nastaveni/SatNastaveni.h"
 #include "platform/QtStatusLine.h"
-#include "settings/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "ui/Announcer.h"
 #include "ui/PassTableView.h"
@@ -151,8 +151,8 @@ class TSatMainf final : public QMainWindow, public SatHost, public SettingsDialo
   PlaceChooser* placeChooser_;  // the saved places, in the menu bar's corner
   QElapsedTimer progressShown_;
   QElapsedTimer messagesLet_;
-  StaleTable* staleTable_;      // whether the table is still the settings', computed or marked
-  MapCommand* map_;             // "Mapa", following the table's current line
+  StaleTable* staleTable_;  // whether the table is still the settings', computed or marked
+  MapCommand* map_;         // "Mapa", following the table's current line
   QTimer nextPassT_;
   QLabel* nextPassL_;
 

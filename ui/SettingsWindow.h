@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "settings/SatNastaveni.h"
+#include "nastaveni/SatNastaveni.h"
 #include "settings/SatSettings.h"
 
 class QWidget;

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "settings/NameFilter.h"
-#include "settings/SatNastaveni.h"
+#include "nastaveni/NameFilter.h"
+#include "nastaveni/SatNastaveni.h"
 #include "settings/SatSettings.h"
 
 namespace {

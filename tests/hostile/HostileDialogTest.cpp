@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "fuzz/FuzzSupport.h"
-#include "settings/SatNastaveni.h"
+#include "nastaveni/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "tests/hostile/HostileFiles.h"
-#include "tests/settings/StillHost.h"
+#include "tests/nastaveni/StillHost.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "nastaveni/SatNastaveni.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslation.h"
-#include "settings/SatNastaveni.h"
 #include "settings/SettingsFile.h"
 #include "ui/SatMain.h"
 

@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "nastaveni/SatNastaveni.h"
 #include "platform/QtStatusLine.h"
 #include "platform/QtTranslation.h"
-#include "settings/SatNastaveni.h"
 #include "ui/SatMain.h"
 #include "ui/TableModel.h"
 

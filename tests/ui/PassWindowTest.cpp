@@ -26,7 +26,7 @@
 #include "settings/IniFile.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
-#include "tests/settings/FakeChoosers.h"
+#include "tests/nastaveni/FakeChoosers.h"
 #include "ui/FollowPanel.h"
 #include "ui/PassWindow.h"
 #include "ui/SatMain.h"

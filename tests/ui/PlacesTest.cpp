@@ -11,9 +11,9 @@
 
 #include "UiTestSupport.h"
 #include "mat/SatMat.h"
+#include "nastaveni/PlacesPage.h"
+#include "nastaveni/SatNastaveni.h"
 #include "platform/TextFile.h"
-#include "settings/PlacesPage.h"
-#include "settings/SatNastaveni.h"
 #include "ui/PlaceChooser.h"
 #include "ui/SatMain.h"
 #include "ui/SettingsWindow.h"

@@ -17,7 +17,7 @@
 
 #include "FakeChoosers.h"
 #include "UiTestSupport.h"
-#include "settings/SatNastaveni.h"
+#include "nastaveni/SatNastaveni.h"
 #include "ui/SatMain.h"
 #include "vypocet/SatVypocet.h"
 

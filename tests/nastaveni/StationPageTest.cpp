@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #include "RecordingDialogs.h"
-#include "settings/SatNastaveni.h"
+#include "nastaveni/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "settings/SettingsFile.h"
-#include "tests/settings/StillHost.h"
+#include "tests/nastaveni/StillHost.h"
 
 namespace {
 

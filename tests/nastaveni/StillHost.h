@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-#include "settings/SatNastaveni.h"
+#include "nastaveni/SatNastaveni.h"
 
 class StillHost final : public SettingsDialogHost {
  public:

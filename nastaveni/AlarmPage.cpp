@@ -1,4 +1,4 @@
-#include "settings/AlarmPage.h"
+#include "nastaveni/AlarmPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "settings/StationPage.h"
+#include "nastaveni/StationPage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "settings/NameFilter.h"
+#include "nastaveni/NameFilter.h"
 
 QString FoldForSearch(const QString& text) {
   const QString decomposed = text.normalized(QString::NormalizationForm_D);

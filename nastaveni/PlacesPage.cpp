@@ -1,4 +1,4 @@
-#include "settings/PlacesPage.h"
+#include "nastaveni/PlacesPage.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,4 +1,4 @@
-#include "settings/SatNastaveni.h"
+#include "nastaveni/SatNastaveni.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -15,15 +15,15 @@
 #include <optional>
 
 #include "elements/ElementFile.h"
+#include "nastaveni/AlarmPage.h"
+#include "nastaveni/DownloadProgress.h"
+#include "nastaveni/EnhEdits.h"
+#include "nastaveni/PlacesPage.h"
+#include "nastaveni/StationPage.h"
 #include "network/ElementSources.h"
 #include "platform/Choosers.h"
 #include "platform/Platform.h"
-#include "settings/AlarmPage.h"
-#include "settings/DownloadProgress.h"
-#include "settings/EnhEdits.h"
-#include "settings/PlacesPage.h"
 #include "settings/SatSettings.h"
-#include "settings/StationPage.h"
 #include "ui_SatNastaveni.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "settings/NameFilter.h"
+#include "nastaveni/NameFilter.h"
 #include "settings/SatSettings.h"
 
 namespace Ui {

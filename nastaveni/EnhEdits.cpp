@@ -1,4 +1,4 @@
-#include "settings/EnhEdits.h"
+#include "nastaveni/EnhEdits.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "settings/DownloadProgress.h"
+#include "nastaveni/DownloadProgress.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "RecordingDialogs.h"
-#include "settings/EnhEdits.h"
+#include "nastaveni/EnhEdits.h"
 
 Q_DECLARE_METATYPE(std::optional<long double>)
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "RecordingDialogs.h"
-#include "settings/SatNastaveni.h"
+#include "nastaveni/SatNastaveni.h"
 #include "settings/SatSettings.h"
 #include "ui/SatMain.h"
 #include "ui/SettingsWindow.h"
