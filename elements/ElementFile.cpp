@@ -85,7 +85,6 @@ platform::ReadRefusal ForEachDecodedLine(const Pieces& pieces, bool utf8,
 // What a pass over the undecoded lines tells of the data's form.
 struct Survey {
   platform::ReadRefusal refusal = platform::ReadRefusal::None;
-  bool empty = true;
   bool utf8 = true;  // every line valid UTF-8, so the whole text is
   qsizetype lineCount = 0;
   QByteArray firstLine;
@@ -108,12 +107,8 @@ void SurveyLine(Survey& survey, QByteArrayView line) {
 
 Survey SurveyOf(const Pieces& pieces) {
   Survey survey;
-  platform::LineSplitter splitter([&survey](QByteArrayView line) { SurveyLine(survey, line); });
-  survey.refusal = pieces([&](const QByteArray& piece) {
-    if (!piece.isEmpty()) survey.empty = false;
-    splitter.Add(piece);
-  });
-  splitter.Finish();
+  survey.refusal =
+      ForEachLine(pieces, [&survey](QByteArrayView line) { SurveyLine(survey, line); });
   return survey;
 }
 
@@ -171,7 +166,8 @@ Parsed ParseLines(const Pieces& pieces, const Survey& survey) {
 Parsed Parse(const Pieces& pieces, const std::function<QByteArray()>& whole) {
   const Survey survey = SurveyOf(pieces);
   if (survey.refusal != platform::ReadRefusal::None) return {{}, survey.refusal};
-  if (survey.empty) return {};
+  // Any byte makes a line, the last one needing no line end.
+  if (survey.lineCount == 0) return {};
   switch (FormOf(pieces, survey)) {
     case TElementFormat::OmmJson:
       return {elements::ReadOmmJson(whole()), {}, survey.lineOne};
